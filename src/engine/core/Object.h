@@ -1,0 +1,168 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+// A scene object: a name, an active flag, a place in the tree, a local transform and components.
+// Objects belong to a scene (or to the survivors of scene loads) and are freed at the end of the
+// frame in which they are destroyed.
+class Object {
+ public:
+  // --- creation and destruction ---
+  // Creates an object under `parent`, or at the root of the active scene.
+  static Object* Create(std::string name, Object* parent = nullptr);
+  // Marks the object and its subtree for destruction at the end of this frame; its routines end now.
+  static void Destroy(Object* object);
+  bool destroyed() const;
+  // Keeps this root object (and its subtree) alive across scene loads.
+  void SurviveSceneLoad();
+
+  // --- identity and activity ---
+  const std::string& name() const;
+  void SetName(std::string name);
+  bool activeSelf() const;
+  bool activeInHierarchy() const;  // false when this or any ancestor is inactive
+  void SetActive(bool active);     // deactivating ends the routines of the subtree
+
+  // --- tree ---
+  Object* parent() const;
+  const std::vector<Object*>& children() const;
+  // Moves the object under `parent` (nullptr: a root of its scene); the local transform is kept.
+  void SetParent(Object* parent);
+  Object* FindChild(std::string_view name) const;  // direct child by name
+
+  // --- transform (UI units; rotation in degrees about z) ---
+  Vec3 localPosition;
+  Vec3 localScale{1, 1, 1};
+  float localRotation = 0;
+  Vec3 WorldPosition() const;
+  Vec3 LocalToWorld(Vec3 local) const;
+  Vec3 WorldToLocal(Vec3 world) const;
+  float WorldScaleX() const;
+
+  // --- components ---
+  // Adds a component; its OnCreate runs before this returns, or at the end of the creation
+  // batch in progress (templates and scene building), so that every reference is wired first.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  // Every component of type T on this object and its descendants, depth first, in order.
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = true) const {
+    std::vector<T*> out;
+    CollectComponents(out, includeInactive);
+    return out;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Calls OnMessage(method) on each component until one handles it (clip end events).
+  bool SendMessage(std::string_view method);
+
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  ~Object();
+
+ private:
+  friend class Scene;
+  friend class SceneManager;
+  friend class Component;
+  explicit Object(std::string name, Scene* scene);
+
+  void Attach(std::unique_ptr<Component> component);
+  template <class T>
+  void CollectComponents(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto* child : children_) child->CollectComponents(out, includeInactive);
+  }
+  void PropagateActive(bool wasActive);
+
+  std::string name_;
+  Scene* scene_ = nullptr;
+  Object* parent_ = nullptr;
+  std::vector<Object*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool active_ = true;
+  bool destroyed_ = false;
+};
+
+// A behaviour attached to an object. The engine calls the hooks below; a component overrides
+// the ones it needs.
+class Component {
+ public:
+  virtual ~Component();
+
+  Object& object() const { return *object_; }
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  // Starts a routine owned by this component's object: it runs at once up to its first wait
+  // and ends when the object is destroyed or deactivated, or when stopped.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopAllRoutines();
+
+ protected:
+  friend class Object;
+  friend class Scene;
+  friend class SceneManager;
+  friend class Engine;
+
+  // --- lifecycle, in the order the engine calls them ---
+  virtual void OnCreate() {}               // once; every object of a batch is wired first
+  virtual void OnEnable() {}               // each time it becomes active and enabled
+  virtual void OnStart() {}                // once, before its first active frame
+  virtual void OnPhysicsStep() {}          // every fixed step of 0.02 s
+  virtual void OnFrame() {}                // every frame
+  virtual void OnLateFrame() {}            // every frame, after every OnFrame
+  virtual void OnApplicationPause(bool) {} // the application goes to (true) or leaves the background
+  virtual void OnDisable() {}              // each time it stops being active and enabled
+  virtual void OnDestroy() {}              // once, before it is freed
+  // A clip's end event or SendMessage by name; true when handled.
+  virtual bool OnMessage(std::string_view method) { return false; }
+
+ private:
+  Object* object_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool live_ = false;  // last state reported through OnEnable / OnDisable
+};
+
+// The name of a type as text, without namespaces ("GameSetting").
+std::string TypeName(const std::type_info& type);
+template <class T>
+std::string TypeName() { return TypeName(typeid(T)); }
+
+// Groups creations so that OnCreate runs only once every object of the group is wired.
+class CreationBatch {
+ public:
+  CreationBatch();
+  ~CreationBatch();
+  CreationBatch(const CreationBatch&) = delete;
+  CreationBatch& operator=(const CreationBatch&) = delete;
+};
+
+}  // namespace engine
