@@ -13,6 +13,7 @@ namespace engine {
 
 class Component;
 class Scene;
+class World;
 
 // A scene object: a name, an active flag, a place in the tree, a local transform and components.
 // Objects belong to a scene (or to the survivors of scene loads) and are freed at the end of the
@@ -24,22 +25,25 @@ class Object {
   static Object* Create(std::string name, Object* parent = nullptr);
   // Marks the object and its subtree for destruction at the end of this frame; its routines end now.
   static void Destroy(Object* object);
-  bool destroyed() const;
-  // Keeps this root object (and its subtree) alive across scene loads.
+  bool destroyed() const { return destroyed_; }
+  // Keeps this object's whole tree (from its topmost ancestor) alive across scene loads.
   void SurviveSceneLoad();
+  Scene* scene() const { return scene_; }
 
   // --- identity and activity ---
-  const std::string& name() const;
-  void SetName(std::string name);
-  bool activeSelf() const;
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;  // false when this or any ancestor is inactive
   void SetActive(bool active);     // deactivating ends the routines of the subtree
 
   // --- tree ---
-  Object* parent() const;
-  const std::vector<Object*>& children() const;
+  Object* parent() const { return parent_; }
+  const std::vector<Object*>& children() const { return children_; }
   // Moves the object under `parent` (nullptr: a root of its scene); the local transform is kept.
+  // Moving it under an object of another scene moves it into that scene.
   void SetParent(Object* parent);
+  bool IsChildOf(const Object* ancestor) const;  // true for the object itself
   Object* FindChild(std::string_view name) const;  // direct child by name
 
   // --- transform (UI units; rotation in degrees about z) ---
@@ -67,6 +71,13 @@ class Object {
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
+  // The first component of type T on this object or its nearest ancestor that has one.
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const Object* o = this; o; o = o->parent_)
+      if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
   // Every component of type T on this object and its descendants, depth first, in order.
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = true) const {
@@ -87,7 +98,8 @@ class Object {
   friend class Scene;
   friend class SceneManager;
   friend class Component;
-  explicit Object(std::string name, Scene* scene);
+  friend class World;
+  Object(std::string name, Scene* scene);
 
   void Attach(std::unique_ptr<Component> component);
   template <class T>
@@ -98,6 +110,7 @@ class Object {
     for (auto* child : children_) child->CollectComponents(out, includeInactive);
   }
   void PropagateActive(bool wasActive);
+  void MoveToScene(Scene* scene);
 
   std::string name_;
   Scene* scene_ = nullptr;
@@ -106,6 +119,7 @@ class Object {
   std::vector<std::unique_ptr<Component>> components_;
   bool active_ = true;
   bool destroyed_ = false;
+  bool finished_ = false;  // OnDestroy has run; freed with the next sweep
 };
 
 // A behaviour attached to an object. The engine calls the hooks below; a component overrides
@@ -113,6 +127,10 @@ class Object {
 class Component {
  public:
   virtual ~Component();
+
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
 
   Object& object() const { return *object_; }
   bool enabled() const { return enabled_; }
@@ -129,6 +147,7 @@ class Component {
   friend class Scene;
   friend class SceneManager;
   friend class Engine;
+  friend class World;
 
   // --- lifecycle, in the order the engine calls them ---
   virtual void OnCreate() {}               // once; every object of a batch is wired first
@@ -149,6 +168,7 @@ class Component {
   bool created_ = false;
   bool started_ = false;
   bool live_ = false;  // last state reported through OnEnable / OnDisable
+  int liveIndex_ = -1;  // place in the engine's list of live components
 };
 
 // The name of a type as text, without namespaces ("GameSetting").

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+// Routines and delayed calls that belong to no object (ad start-up and retries). Its clock runs
+// from application start; the engine steps it once per frame, after the object routines.
+class Background {
+ public:
+  static double now();
+  // Runs the routine at once up to its first wait; Seconds and ResumeAt read this clock.
+  static RoutineHandle Run(Routine routine);
+  // Calls `call` once the clock has advanced by `seconds` (in a later frame). Returns an id.
+  static int After(double seconds, std::function<void()> call);
+  static void Cancel(int id);
+  static int pendingCalls();
+
+ private:
+  friend class Engine;
+  static void Step(double now);
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+
+namespace engine {
+
+// The main loop. One engine at a time; it drives every scene object, routine and tween.
+// A frame runs: events → physics steps (OnPhysicsStep, then physics-step routines) → OnStart of
+// new components → OnFrame → frame and timed routines, background scheduler → OnLateFrame →
+// end-of-frame hooks → destroys → scene load.
+class Engine {
+ public:
+  static constexpr int kMaxPhysicsStepsPerFrame = 8;  // a long frame drops the rest
+  static constexpr double kMaxDeltaTime = 1.0 / 3;    // game time never jumps further
+
+  explicit Engine(Backend& backend);
+  ~Engine();  // destroys every object that is left
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* current();  // null when no engine exists
+  Backend& backend() const { return backend_; }
+
+  // Runs frames at the target rate until quit, sleeping the rest of each frame through the
+  // backend; then destroys every object.
+  void Run();
+  // Runs exactly one frame of `dt` seconds.
+  void Step(double dt);
+  bool inFrame() const { return inFrame_; }
+
+  void SetTargetFrameRate(int fps);  // <= 0: back to 60
+  int targetFrameRate() const { return targetFrameRate_; }
+
+  // Ends Run after the current frame. A quit event from the machine first calls
+  // OnApplicationPause(true) on every component, so the game can save.
+  void Quit() { quitting_ = true; }
+  bool quitting() const { return quitting_; }
+  // Destroys every object, survivors included (OnDisable, OnDestroy), and stops every routine.
+  void Shutdown();
+
+  // Called once per frame after OnLateFrame, in the order added.
+  int AddEndOfFrameHook(std::function<void()> hook);
+  void RemoveEndOfFrameHook(int id);
+
+ private:
+  void HandleEvents();
+  void RunPhysicsSteps(double dt);
+  void RunEndOfFrameHooks();
+
+  Backend& backend_;
+  int targetFrameRate_ = 60;
+  bool quitting_ = false;
+  bool inFrame_ = false;
+  double physicsAccumulator_ = 0;
+  double startedAt_ = 0;
+  std::vector<InputEvent> events_;
+  struct Hook {
+    int id;
+    std::function<void()> call;
+  };
+  std::vector<Hook> hooks_;
+  int nextHookId_ = 1;
+};
+
+// What game code asks of the running application.
+class Application {
+ public:
+  static void Quit();  // ends the main loop after this frame
+  static void SetTargetFrameRate(int fps);
+  static int targetFrameRate();
+  static bool isQuitting();
+};
+
+}  // namespace engine
