@@ -70,10 +70,13 @@ class Backend {
   virtual void PollEvents(std::vector<InputEvent>& out) = 0;
   virtual double Now() const = 0;  // monotonic seconds
   virtual void SleepUntil(double seconds) = 0;
+  virtual std::string userDataFolder() const = 0;  // writable, ends with '/'; empty: none
+  virtual float pixelDensity() const = 0;          // the display's dots per inch
 
   // --- images and text ---
   // An SVG is rasterised at the given pixel size; a PNG loads at its own size when w, h are 0.
   virtual TextureId LoadImage(const std::string& path, int w, int h) = 0;
+  // Row-major pixels, each 0xRRGGBBAA.
   virtual TextureId CreateTexture(int w, int h, const uint32_t* rgba) = 0;
   virtual Size TextureSize(TextureId texture) const = 0;
   virtual void FreeTexture(TextureId texture) = 0;

@@ -65,6 +65,8 @@ class HeadlessBackend : public Backend {
   void PollEvents(std::vector<InputEvent>& out) override;
   double Now() const override { return now_; }
   void SleepUntil(double seconds) override;
+  std::string userDataFolder() const override { return {}; }
+  float pixelDensity() const override { return 96; }
   TextureId LoadImage(const std::string& path, int w, int h) override;
   TextureId CreateTexture(int w, int h, const uint32_t* rgba) override;
   Size TextureSize(TextureId texture) const override;
