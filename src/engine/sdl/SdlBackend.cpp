@@ -1,0 +1,345 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/sdl/Locale.h"
+#include "engine/sdl/WindowShape.h"
+
+namespace engine::sdl {
+namespace {
+
+bool alive = false;  // SDL has one video subsystem; one backend owns it
+
+std::string DisplayValue() {
+  const char* display = std::getenv("DISPLAY");
+  return display && *display ? fmt::format("DISPLAY={}", display) : "DISPLAY is not set";
+}
+
+bool EndsWithSvg(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string end = path.substr(path.size() - 4);
+  std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::tolower(c); });
+  return end == ".svg";
+}
+
+// The asked size, a zero side following the image's own aspect.
+Size AskedSize(Size own, int w, int h) {
+  if (w > 0 && h > 0) return {w, h};
+  if (w > 0) return {w, std::max(1, int(std::lround(double(own.h) * w / own.w)))};
+  if (h > 0) return {std::max(1, int(std::lround(double(own.w) * h / own.h))), h};
+  return own;
+}
+
+// Takes `surface`; gives it back at `size` with linear filtering.
+SDL_Surface* Stretched(SDL_Surface* surface, Size size) {
+  SDL_Surface* source = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  if (!source) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out && SDL_SoftStretchLinear(source, nullptr, out, nullptr) != 0) {
+    SDL_FreeSurface(out);
+    out = nullptr;
+  }
+  SDL_FreeSurface(source);
+  return out;
+}
+
+Uint8 Channel(float value) { return Uint8(std::lround(std::clamp(value, 0.f, 1.f) * 255)); }
+
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+}  // namespace
+
+Created CreateBackend(const Options& options) {
+  Created created;
+  if (alive) {
+    created.error = "an SDL window is already open";
+    return created;
+  }
+  created.backend.reset(new SdlBackend());
+  if (std::string error = created.backend->Start(options); !error.empty()) {
+    created.backend.reset();
+    created.error = std::move(error);
+  }
+  return created;
+}
+
+std::string SdlBackend::Start(const Options& options) {
+  alive = true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the engine paces its frames
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+    return fmt::format("SDL cannot start its video ({}); {}", SDL_GetError(), DisplayValue());
+  sdlStarted_ = true;
+  counterStart_ = SDL_GetPerformanceCounter();
+  counterSeconds_ = 1.0 / double(SDL_GetPerformanceFrequency());
+
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.windowSize.w, options.windowSize.h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (!window_)
+    return fmt::format("SDL cannot open a window ({}); {}", SDL_GetError(), DisplayValue());
+  Reshape(FitWithin(options.windowSize, usableRoom()));
+
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_)
+    return fmt::format("SDL cannot draw in its window ({}); {}", SDL_GetError(), DisplayValue());
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_ShowWindow(window_);
+
+  imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  if (!imageStarted_) LogWarning(fmt::format("PNG images cannot be read: {}", IMG_GetError()));
+  ttfStarted_ = TTF_Init() == 0;
+  if (!ttfStarted_) LogWarning(fmt::format("Text cannot be drawn: {}", TTF_GetError()));
+  audio_.Open();
+
+  if (char* folder = SDL_GetPrefPath(options.organisation.c_str(), options.application.c_str())) {
+    userDataFolder_ = folder;
+    SDL_free(folder);
+  } else {
+    LogWarning(fmt::format("No user data folder: {}", SDL_GetError()));
+  }
+
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  Size size = screenSize();
+  Log(fmt::format("Window {}x{} pixels, renderer {}", size.w, size.h, info.name ? info.name : "?"));
+  return {};
+}
+
+SdlBackend::~SdlBackend() {
+  for (Texture& texture : textures_)
+    if (texture.sdl) SDL_DestroyTexture(texture.sdl);
+  fonts_.Clear();
+  if (ttfStarted_) TTF_Quit();
+  audio_.Close();
+  if (imageStarted_) IMG_Quit();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlStarted_) SDL_Quit();
+  alive = false;
+}
+
+// --- window and time ---
+
+Size SdlBackend::screenSize() const {
+  Size size;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &size.w, &size.h);
+  return size;
+}
+
+Size SdlBackend::windowSize() const {
+  Size size;
+  SDL_GetWindowSize(window_, &size.w, &size.h);
+  return size;
+}
+
+Size SdlBackend::usableRoom() const {
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0)
+    return {};
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+  return {bounds.w - left - right, bounds.h - top - bottom};
+}
+
+void SdlBackend::Reshape(Size size) {
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(window_);
+  SDL_SetWindowSize(window_, size.w, size.h);
+  int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                        SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
+void SdlBackend::SetWindowShape(bool portrait) {
+  Size current = windowSize();
+  Size shaped = Shaped(current, portrait);
+  if (shaped != current) Reshape(FitWithin(shaped, usableRoom()));
+}
+
+void SdlBackend::MoveToBackground() { SDL_MinimizeWindow(window_); }
+
+void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (events_.Translate(event, windowSize(), screenSize(), out) ==
+        EventTranslator::Action::TurnWindow)
+      Reshape(FitWithin(Turned(windowSize()), usableRoom()));
+  }
+}
+
+double SdlBackend::Now() const {
+  return double(SDL_GetPerformanceCounter() - counterStart_) * counterSeconds_;
+}
+
+void SdlBackend::SleepUntil(double seconds) {
+  double left = seconds - Now();
+  // Rounding up wakes at most a millisecond late, and never spins.
+  if (left > 0) SDL_Delay(Uint32(std::ceil(left * 1000)));
+}
+
+float SdlBackend::pixelDensity() const {
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(std::max(0, SDL_GetWindowDisplayIndex(window_)), &dpi, nullptr, nullptr) ==
+          0 &&
+      dpi > 0)
+    return dpi;
+  Size window = windowSize(), drawable = screenSize();
+  return window.w > 0 ? 96.f * drawable.w / window.w : 96.f;
+}
+
+// --- images and text ---
+
+TextureId SdlBackend::AddTexture(SDL_Surface* surface) {
+  Size size{surface->w, surface->h};
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (!texture) {
+    LogWarning(fmt::format("A {}x{} texture cannot be made: {}", size.w, size.h, SDL_GetError()));
+    return 0;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  textures_.push_back({texture, size});
+  return TextureId(textures_.size());
+}
+
+TextureId SdlBackend::LoadImage(const std::string& path, int w, int h) {
+  SDL_Surface* surface = nullptr;
+  if (EndsWithSvg(path)) {
+    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+      surface = IMG_LoadSizedSVG_RW(file, std::max(0, w), std::max(0, h));
+      SDL_RWclose(file);
+    }
+  } else {
+    surface = IMG_Load(path.c_str());
+    if (surface && surface->w > 0 && surface->h > 0) {
+      Size own{surface->w, surface->h};
+      Size asked = AskedSize(own, w, h);
+      if (asked != own) surface = Stretched(surface, asked);
+    }
+  }
+  if (!surface) {
+    LogWarning(fmt::format("Image {} cannot be read: {}", path, IMG_GetError()));
+    return 0;
+  }
+  return AddTexture(surface);
+}
+
+TextureId SdlBackend::CreateTexture(int w, int h, const uint32_t* rgba) {
+  if (w <= 0 || h <= 0 || !rgba) {
+    LogWarning(fmt::format("A {}x{} texture without pixels is not made", w, h));
+    return 0;
+  }
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!texture || SDL_UpdateTexture(texture, nullptr, rgba, w * 4) != 0) {
+    LogWarning(fmt::format("A {}x{} texture cannot be made: {}", w, h, SDL_GetError()));
+    if (texture) SDL_DestroyTexture(texture);
+    return 0;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  textures_.push_back({texture, {w, h}});
+  return TextureId(textures_.size());
+}
+
+SDL_Texture* SdlBackend::sdlTexture(TextureId texture) const {
+  return texture > 0 && texture <= textures_.size() ? textures_[texture - 1].sdl : nullptr;
+}
+
+Size SdlBackend::TextureSize(TextureId texture) const {
+  return sdlTexture(texture) ? textures_[texture - 1].size : Size{};
+}
+
+void SdlBackend::FreeTexture(TextureId texture) {
+  if (!sdlTexture(texture)) return;
+  SDL_DestroyTexture(textures_[texture - 1].sdl);
+  textures_[texture - 1] = {};
+}
+
+TextureId SdlBackend::RenderText(const TextStyle& style, const std::string& utf8) {
+  TTF_Font* font = ttfStarted_ ? fonts_.Get(style.fontPath, style.pixelSize) : nullptr;
+  if (!font || utf8.empty()) return 0;
+  // A wrap width of 0 breaks only at newlines.
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), kWhite, Uint32(std::max(0, style.wrapWidth)));
+  if (!surface) {
+    LogWarning(fmt::format("Text cannot be drawn: {}", TTF_GetError()));
+    return 0;
+  }
+  return AddTexture(surface);
+}
+
+Size SdlBackend::MeasureText(const TextStyle& style, const std::string& utf8) {
+  TTF_Font* font = ttfStarted_ ? fonts_.Get(style.fontPath, style.pixelSize) : nullptr;
+  if (!font || utf8.empty()) return {};
+  Size size;
+  if (style.wrapWidth <= 0 && utf8.find('\n') == std::string::npos) {
+    TTF_SizeUTF8(font, utf8.c_str(), &size.w, &size.h);
+    return size;
+  }
+  // Wrapped text measures exactly as it draws: SDL_ttf has no wrapped measure of its own.
+  if (SDL_Surface* surface =
+          TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), kWhite, Uint32(std::max(0, style.wrapWidth)))) {
+    size = {surface->w, surface->h};
+    SDL_FreeSurface(surface);
+  }
+  return size;
+}
+
+void SdlBackend::Present(const DrawList& list) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, Channel(list.clear.r), Channel(list.clear.g),
+                         Channel(list.clear.b), Channel(list.clear.a));
+  SDL_RenderClear(renderer_);
+  Rect clip;
+  for (const DrawItem& item : list.items) {
+    SDL_Texture* texture = sdlTexture(item.texture);
+    if (!texture || item.dst.w <= 0 || item.dst.h <= 0 || item.color.a <= 0) continue;
+    if (item.clip != clip) {
+      clip = item.clip;
+      if (clip.w > 0) {
+        int left = int(std::floor(clip.x)), top = int(std::floor(clip.y));
+        SDL_Rect r{left, top, int(std::ceil(clip.x + clip.w)) - left,
+                   int(std::ceil(clip.y + clip.h)) - top};
+        SDL_RenderSetClipRect(renderer_, &r);
+      } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+      }
+    }
+    if (clip.w > 0 && clip.h <= 0) continue;
+    SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
+                           Channel(item.color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
+    SDL_Rect src{int(std::lround(item.src.x)), int(std::lround(item.src.y)),
+                 int(std::lround(item.src.w)), int(std::lround(item.src.h))};
+    SDL_FRect dst{item.dst.x, item.dst.y, item.dst.w, item.dst.h};
+    SDL_RenderCopyExF(renderer_, texture, item.src.w > 0 ? &src : nullptr, &dst, item.rotation,
+                      nullptr, SDL_FLIP_NONE);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+// --- outside ---
+
+bool SdlBackend::OpenUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  LogWarning(fmt::format("{} cannot be opened: {}", url, SDL_GetError()));
+  return false;
+}
+
+std::string SdlBackend::PreferredLocale() const { return SystemLocale(); }
+
+}  // namespace engine::sdl
