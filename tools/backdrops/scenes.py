@@ -1,0 +1,448 @@
+"""The twelve backdrop scenes. Each draws into a W x W document, back to front.
+
+The horizon sits a little below the middle and the brightest light off the centre line, so that
+any centred crop (portrait 9:16, landscape 16:9, square) keeps sky, light and land, while the
+middle, where the cards lie, stays calm and mid-dark."""
+
+import math
+import random
+
+import shapes
+from shapes import W
+from svgdoc import mix, shade
+
+
+def sky(svg, stops, bottom=W, height=W):
+    svg.rect(0, 0, W, height, svg.linear(0, 0, 0, bottom, stops))
+
+
+def glow(svg, x, y, r, color, strength, squash=1.0, height=W):
+    """Soft light around a sun or moon; squash < 1 flattens it along the horizon."""
+    transform = None if squash == 1 else f"translate(0 {y * (1 - squash):.1f}) scale(1 {squash})"
+    fill = svg.radial(x, y, r, [(0, color, strength), (0.35, color, strength * 0.45), (1, color, 0)],
+                      transform)
+    svg.rect(0, 0, W, height, fill)
+
+
+def haze(svg, y, h, color, strength):
+    """A horizontal band of mist, densest at y."""
+    svg.rect(0, y - h, W, 2 * h, svg.linear(0, y - h, 0, y + h,
+                                            [(0, color, 0), (0.5, color, strength), (1, color, 0)]))
+
+
+def cumulus(svg, rng, x, y, w, lit, dark, opacity=1.0):
+    """A cloud with volume: a shaded underside and a lit top drawn from the same puffs."""
+    seed = rng.random()
+    h = w * 0.3
+    svg.path(shapes.cloud(random.Random(seed), x, y, w, h), dark, opacity=f"{opacity:.2f}")
+    svg.path(shapes.cloud(random.Random(seed), x, y, w, h, shrink=0.86, lift=0.16), lit,
+             opacity=f"{opacity:.2f}")
+
+
+def streaks(svg, rng, count, y0, y1, wmin, wmax, thick, color, opacity):
+    """Long flat clouds across the sky."""
+    svg.path("".join(shapes.streak(rng.uniform(60, W - 60), rng.uniform(y0, y1), rng.uniform(wmin, wmax),
+                                   thick * rng.uniform(0.6, 1.3)) for _ in range(count)),
+             color, opacity=f"{opacity:.2f}")
+
+
+def layered(svg, layers, far, near, mist=None, shadow=None):
+    """Ridges from far to near; colour moves from the haze colour to the near colour. A vertical
+    gradient on each layer darkens it downwards; `shadow` = (rng, summits per layer) shades flanks."""
+    n = len(layers)
+    for i, pts in enumerate(layers):
+        t = i / max(1, n - 1)
+        c = mix(far, near, t ** 0.8)
+        top = min(y for _, y in pts)
+        svg.path(shapes.area(pts), svg.linear(0, top, 0, top + 420, [(0, c), (1, shade(c, 0.78))]))
+        if shadow and shadow[1][i]:
+            flank(svg, shadow[0], pts, shadow[1][i], shade(c, 0.8), 0.6)
+        if mist and i < n - 1:
+            haze(svg, max(y for _, y in pts) - 20, 70, mist, 0.4 * (1 - t))
+
+
+def flank(svg, rng, pts, summits, color, strength, drift=0.35):
+    """Shaded right-hand flanks of the given summits, fading out towards the foot."""
+    top = min(shapes.height_at(pts, x) for x in summits)
+    foot = max(shapes.height_at(pts, x) for x in summits) + 240
+    svg.path(shapes.shadow_faces(rng, pts, summits, drift),
+             svg.linear(0, top, 0, foot, [(0, color, strength), (0.7, color, strength * 0.7), (1, color, 0)]))
+
+
+def finish(svg, veil, vignette=0.45):
+    """Calm the middle for the cards and darken the edges a little."""
+    if veil > 0:
+        svg.rect(0, 0, W, W, "#000000", opacity=f"{veil:.2f}")
+    svg.rect(0, 0, W, W, svg.radial(W / 2, W / 2, W * 0.75, [(0, "#000000", 0), (0.55, "#000000", 0),
+                                                             (1, "#000000", vignette)]))
+
+
+def trees_on(svg, rng, pts, count, hmin, hmax, color, kind="pine", x0=0, x1=W, sink=6):
+    d = []
+    for _ in range(count):
+        x = rng.uniform(x0, x1)
+        y = shapes.height_at(pts, x) + sink
+        h = rng.uniform(hmin, hmax)
+        d.append(shapes.pine(rng, x, y, h) if kind == "pine" else shapes.round_tree(rng, x, y, h))
+    svg.path("".join(d), color)
+
+
+def mirror(svg, horizon, draw, opacity):
+    """Draw part of the scene again upside down about the horizon (a still-water reflection).
+    `draw` must keep above the horizon, or the copy would cover the sky."""
+    with svg.group(opacity=f"{opacity:.2f}", transform=f"translate(0 {2 * horizon}) scale(1 -1)"):
+        draw()
+
+
+# ----------------------------------------------------------------------------------------------
+
+def mountains_dawn(svg, rng):
+    sky(svg, [(0, "#161d45"), (0.3, "#35366b"), (0.48, "#7c5585"), (0.58, "#d2857f"), (0.64, "#f2b27c")],
+        bottom=1440)
+    glow(svg, 1010, 770, 780, "#ffd9a0", 0.9, squash=0.7)
+    svg.circle(1010, 770, 36, "#fff3d6")
+    streaks(svg, rng, 12, 300, 680, 220, 560, 14, "#f4b19c", 0.45)
+    streaks(svg, rng, 6, 220, 420, 300, 600, 10, "#9a7fb0", 0.35)
+    layers = [
+        shapes.ridge(rng, 900, 70, 0.55, peaks=((380, 300, 170), (700, 180, 120), (1300, 260, 150))),
+        shapes.ridge(rng, 960, 60, 0.52, peaks=((160, 160, 140), (560, 90, 120), (1480, 130, 120))),
+        shapes.ridge(rng, 1050, 50, 0.5, peaks=((780, 130, 180), (1250, 80, 150))),
+        shapes.ridge(rng, 1160, 40, 0.48, peaks=((150, 90, 160), (950, 50, 200))),
+        shapes.ridge(rng, 1290, 35, 0.45, peaks=((1420, 130, 180),)),
+    ]
+    layered(svg, layers, "#b08aaa", "#15182f", mist="#f0b7a4",
+            shadow=(rng, [[380, 700, 1300], [160, 1480], [780], [], []]))
+    trees_on(svg, rng, layers[3], 60, 28, 52, "#22213d")
+    trees_on(svg, rng, layers[4], 70, 50, 110, "#101226")
+    finish(svg, 0.12)
+
+
+def lake_dusk(svg, rng):
+    horizon = 930
+    far = shapes.ridge(rng, horizon - 30, 35, 0.5, peaks=((1120, 170, 220), (260, 80, 160)))
+    near = shapes.ridge(rng, horizon - 4, 14, 0.45, peaks=((1440, 120, 150), (60, 110, 130)))
+    trees = [(rng.random(), x0, x1) for x0, x1 in ((0, 380), (1150, W))]
+    cloud_seed = rng.random()
+
+    def upper():
+        sky(svg, [(0, "#141a3c"), (0.35, "#3e3a72"), (0.55, "#9a5a7c"), (0.62, "#e28d6a")],
+            bottom=horizon, height=horizon)
+        glow(svg, 560, horizon - 10, 700, "#ffc489", 0.85, squash=0.6, height=horizon)
+        svg.circle(560, horizon - 12, 40, "#ffe6bc")
+        streaks(svg, random.Random(cloud_seed), 12, 300, 760, 220, 600, 16, "#e9967f", 0.5)
+        svg.path(shapes.area(far, horizon), "#6a4e78")
+        svg.path(shapes.area(near, horizon), "#392d51")
+        for seed, x0, x1 in trees:
+            trees_on(svg, random.Random(seed), near, 45, 30, 75, "#292140", x0=x0, x1=x1, sink=2)
+
+    upper()
+    svg.rect(0, horizon, W, W - horizon, svg.linear(0, horizon, 0, W, [(0, "#7a4f70"), (1, "#1a1936")]))
+    mirror(svg, horizon, upper, 0.6)
+    svg.rect(0, horizon, W, W - horizon, svg.linear(0, horizon, 0, W, [(0, "#1a1936", 0.1), (1, "#0e0f22", 0.8)]))
+    svg.path(shapes.wave_lines(rng, 80, 430, horizon + 6, 690, 1300, 100, 5), "#ffd6a0", opacity="0.55")
+    svg.path(shapes.wave_lines(rng, 140, 0, horizon + 16, W, W, 170, 4), "#c08aa8", opacity="0.2")
+    shore = shapes.waves(rng, 1440, ((700, 30), (230, 12)))
+    svg.path(shapes.smooth_area(shore), "#0f0f20")
+    svg.path(shapes.grass(rng, 170, -20, 520, 1455, 170), "#0f0f20")
+    svg.path(shapes.grass(rng, 130, 1120, W + 20, 1455, 150), "#0f0f20")
+    finish(svg, 0.1)
+
+
+def desert_dunes(svg, rng):
+    sky(svg, [(0, "#254f7c"), (0.38, "#6f9cbc"), (0.56, "#eec49a"), (0.62, "#f6d3a4")], bottom=1100)
+    glow(svg, 1150, 600, 620, "#fff1cf", 0.75)
+    svg.circle(1150, 600, 44, "#fff8e8")
+    streaks(svg, rng, 5, 350, 620, 300, 600, 8, "#fbe6cc", 0.5)
+    far = shapes.waves(rng, 935, ((900, 22), (300, 9)))
+    svg.path(shapes.smooth_area(far), "#d9b08e")
+    haze(svg, 940, 50, "#f6d3a4", 0.6)
+    dunes = [(990, "#d79a64", 55), (1090, "#c78550", 70), (1220, "#b46e3e", 85), (1380, "#985631", 100)]
+    for base, color, amp in dunes:
+        crest = shapes.waves(rng, base, ((rng.uniform(800, 1200), amp), (rng.uniform(380, 520), amp * 0.3)), step=24)
+        svg.path(shapes.smooth_area(crest), svg.linear(0, base - amp, 0, base + 260,
+                                                       [(0, shade(color, 1.14)), (1, shade(color, 0.8))]))
+        svg.path(shapes.lee_faces(crest, amp * 1.6), svg.linear(0, base - amp, 0, base + amp * 1.5,
+                                                               [(0, shade(color, 0.7)), (1, shade(color, 0.7), 0.2)]))
+        ripples = shapes.wave_lines(rng, 30, 0, base + 50, W, base + 200, 150, 4)
+        svg.path(ripples, shade(color, 0.78), opacity="0.4")
+    finish(svg, 0.24)
+
+
+def misty_forest(svg, rng):
+    sky(svg, [(0, "#3a5561"), (0.45, "#89a4a2"), (0.62, "#c6d1c0")], bottom=1200)
+    sun = (1060, 500)
+    glow(svg, *sun, 640, "#f5f1d6", 0.8)
+    rays = []
+    for i in range(8):
+        a = math.pi / 2 + (i - 3.5) * 0.17 + rng.uniform(-0.04, 0.04)
+        half = rng.uniform(0.02, 0.045)
+        p1 = (sun[0] + math.cos(a - half) * 2000, sun[1] + math.sin(a - half) * 2000)
+        p2 = (sun[0] + math.cos(a + half) * 2000, sun[1] + math.sin(a + half) * 2000)
+        rays.append(f"M{sun[0]} {sun[1]}L{p1[0]:.0f} {p1[1]:.0f}L{p2[0]:.0f} {p2[1]:.0f}Z")
+    svg.path("".join(rays), svg.linear(0, sun[1], 0, 1500, [(0, "#fbf6dc", 0.3), (1, "#fbf6dc", 0)]))
+    rows = [(820, "#9db1ab", 40, 80), (900, "#7c9590", 55, 110), (990, "#5a7470", 70, 150),
+            (1100, "#3c5450", 95, 200), (1250, "#22352f", 130, 290)]
+    for i, (base, color, hmin, hmax) in enumerate(rows):
+        line = shapes.waves(rng, base, ((900, 30 + i * 6), (260, 10)))
+        svg.path(shapes.smooth_area(line), color)
+        trees_on(svg, rng, line, 90 - i * 12, hmin, hmax, color, x0=-30, x1=W + 30, sink=8)
+        haze(svg, base + 30, 90, "#dfe6da", 0.55 - i * 0.08)
+    floor = shapes.waves(rng, 1420, ((800, 20), (200, 8)))
+    svg.path(shapes.smooth_area(floor), "#16221e")
+    svg.path(shapes.grass(rng, 240, -20, W + 20, 1430, 80), "#16221e")
+    finish(svg, 0.2)
+
+
+def sea_cliffs(svg, rng):
+    horizon = 900
+    sky(svg, [(0, "#1d4a80"), (0.42, "#5b8fbd"), (0.56, "#f0c59c")], bottom=horizon + 10)
+    glow(svg, 1040, horizon - 170, 640, "#ffe6bb", 0.75)
+    svg.circle(1040, horizon - 170, 40, "#fff6de")
+    for _ in range(6):
+        cumulus(svg, rng, rng.uniform(150, 1450), rng.uniform(260, 560), rng.uniform(220, 360),
+                "#fbe9da", "#c7a7a6", 0.7)
+    svg.rect(0, horizon, W, W - horizon, svg.linear(0, horizon, 0, W, [(0, "#4f86a8"), (0.4, "#2a5c7e"), (1, "#11344e")]))
+    svg.path(shapes.wave_lines(rng, 70, 900, horizon + 6, 1180, 1200, 90, 5), "#ffe9c4", opacity="0.6")
+    svg.path(shapes.wave_lines(rng, 220, 0, horizon + 10, W, W, 160, 5), "#a8d0e0", opacity="0.28")
+    # headlands receding along the coast, lighter and bluer with distance
+    capes = [(horizon + 6, 330, 130, "#8093a8"), (horizon + 40, 460, 260, "#5f6f80"),
+             (W + 20, 700, 560, None)]
+    for base, reach, height, color in capes[:2]:
+        top = shapes.ridge(rng, base - height, 14, 0.5, levels=5, x0=-40, x1=reach)
+        edge = [(reach + 60, base - height * 0.5), (reach + 90, base)]
+        svg.path("M-40 " + f"{base:.0f}" + "".join(f"L{x:.0f} {y:.0f}" for x, y in top + edge) + "Z", color)
+    face = [(-40, 560), (100, 545), (240, 575), (360, 610), (470, 680), (540, 760), (590, 880), (650, 990),
+            (640, 1100), (700, 1250), (750, 1400), (770, W + 10)]
+    svg.path("M-40 1570" + "".join(f"L{x} {y}" for x, y in face) + "Z",
+             svg.linear(0, 540, 760, 1400, [(0, "#7a685c"), (0.5, "#4d4141"), (1, "#2a2528")]))
+    cracks = []
+    for _ in range(22):
+        x = rng.uniform(40, 560)
+        y = rng.uniform(640, 1350)
+        cracks.append(f"M{x:.0f} {y:.0f}L{x + rng.uniform(-14, 14):.0f} {y + rng.uniform(90, 220):.0f}"
+                      f"L{x + 8:.0f} {y:.0f}Z")
+    svg.path("".join(cracks), "#231e21", opacity="0.5")
+    cap = face[:6]
+    svg.path(shapes.band([(x, y - 6) for x, y in cap], [(x, y + 22 - 10 * i) for i, (x, y) in enumerate(cap)]),
+             "#4d6a3f")
+    svg.path(shapes.grass(rng, 110, -40, 360, 575, 40), "#4d6a3f")
+    svg.path(shapes.wave_lines(rng, 40, 600, 990, 800, 1420, 120, 7), "#eaf4f6", opacity="0.5")
+    svg.path("M1180 905L1196 850L1215 842L1232 905Z", "#3b4656")
+    beach = shapes.waves(rng, 1450, ((900, 40), (300, 12)))
+    svg.path(shapes.smooth_area(beach), "#c2a07a")
+    svg.path(shapes.smooth_area([(x, y + 34) for x, y in beach]), "#a3805c")
+    svg.path(shapes.wave_lines(rng, 14, 720, 1435, W, 1460, 240, 5), "#f2f8f8", opacity="0.7")
+    finish(svg, 0.16)
+
+
+def snowy_peaks(svg, rng):
+    sky(svg, [(0, "#133766"), (0.42, "#4779b2"), (0.6, "#a6c4de")], bottom=1000)
+    glow(svg, 1200, 380, 560, "#ffffff", 0.45)
+    back = shapes.ridge(rng, 930, 45, 0.55, peaks=((140, 230, 150), (1500, 210, 150)))
+    svg.path(shapes.area(back), "#a7bfd8")
+    flank(svg, rng, back, [140, 1500], "#8aa3c4", 0.7)
+    peaks = shapes.ridge(rng, 1010, 60, 0.58, peaks=((420, 460, 200), (820, 560, 230), (1220, 420, 190)))
+    svg.path(shapes.area(peaks), svg.linear(0, 450, 0, 1050, [(0, "#f4f8fc"), (1, "#cbdaea")]))
+    flank(svg, rng, peaks, [420, 820, 1220], "#6f8dbd", 1.0, drift=0.45)
+    haze(svg, 1010, 90, "#e4edf6", 0.55)
+    hills = [shapes.waves(rng, 1110, ((800, 30), (300, 10))), shapes.waves(rng, 1270, ((900, 40), (250, 12)))]
+    svg.path(shapes.smooth_area(hills[0]), svg.linear(0, 1080, 0, 1300, [(0, "#dce8f2"), (1, "#a3b9d1")]))
+    trees_on(svg, rng, hills[0], 70, 40, 80, "#2c485c")
+    svg.path(shapes.smooth_area(hills[1]), svg.linear(0, 1220, 0, W, [(0, "#c4d4e4"), (1, "#8099b6")]))
+    trees_on(svg, rng, hills[1], 40, 90, 200, "#1a3246")
+    svg.path(shapes.stars(rng, 220, 0, 0, W, W, 2, 5), "#ffffff", opacity="0.5")
+    finish(svg, 0.24)
+
+
+def aurora_night(svg, rng):
+    horizon = 1040
+    hills = shapes.ridge(rng, horizon - 60, 50, 0.5, peaks=((300, 160, 220), (1200, 220, 200)))
+    star_seed, tree_seed = rng.random(), rng.random()
+    curtains = []
+    for k, (color, strength) in enumerate((("#3cf2a2", 0.6), ("#52d8cc", 0.42), ("#a677f2", 0.32))):
+        base = shapes.waves(rng, 540 + k * 80, ((1400, 110), (500, 40), (230, 15)), step=10)
+        rays = [[], [], []]
+        for (xa, ya), (xb, yb) in zip(base, base[1:]):
+            hgt = 240 + 120 * math.sin(xa / 160 + k * 2) + rng.uniform(-60, 60)
+            rays[rng.randrange(3)].append(f"M{xa:.0f} {ya:.0f}L{xa:.0f} {ya - hgt:.0f}L{xb + 1:.0f} {yb - hgt:.0f}"
+                                          f"L{xb + 1:.0f} {yb:.0f}Z")
+        curtains.append((color, strength, base, rays))
+
+    def upper():
+        sky(svg, [(0, "#040918"), (0.5, "#0b203c"), (0.78, "#12404f")], bottom=horizon, height=horizon)
+        svg.path(shapes.stars(random.Random(star_seed), 420, 0, 0, W, horizon, 1.2, 4.5), "#e8f0ff", opacity="0.85")
+        glow(svg, 700, 560, 760, "#37f0a0", 0.18, height=horizon)
+        for color, strength, base, rays in curtains:
+            top = min(y for _, y in base) - 380
+            fill = svg.linear(0, top, 0, max(y for _, y in base), [(0, color, 0), (0.75, color, strength * 0.55),
+                                                                   (1, color, strength)])
+            for j, group in enumerate(rays):
+                svg.path("".join(group), fill, opacity=f"{0.5 + 0.25 * j:.2f}")
+        svg.path(shapes.area(hills, horizon), "#0a1624")
+        trees_on(svg, random.Random(tree_seed), hills, 80, 25, 60, "#07101a", sink=3)
+
+    upper()
+    svg.rect(0, horizon, W, W - horizon, "#06101d")
+    mirror(svg, horizon, upper, 0.5)
+    svg.rect(0, horizon, W, W - horizon, svg.linear(0, horizon, 0, W, [(0, "#06101d", 0.15), (1, "#03070f", 0.8)]))
+    svg.path(shapes.wave_lines(rng, 90, 0, horizon + 10, W, 1400, 170, 3), "#6fe8c0", opacity="0.18")
+    shore = shapes.waves(rng, 1430, ((800, 30), (250, 10)))
+    svg.path(shapes.smooth_area(shore), "#03070d")
+    trees_on(svg, rng, shore, 12, 150, 320, "#03070d", x0=-40, x1=260)
+    trees_on(svg, rng, shore, 10, 150, 300, "#03070d", x0=1330, x1=W + 40)
+    finish(svg, 0.0)
+
+
+def green_hills(svg, rng):
+    sky(svg, [(0, "#2b68aa"), (0.4, "#6fa5d4"), (0.6, "#cde1ec")], bottom=1000)
+    glow(svg, 420, 360, 560, "#fffbe8", 0.55)
+    for _ in range(7):
+        cumulus(svg, rng, rng.uniform(100, 1460), rng.uniform(240, 640), rng.uniform(240, 420),
+                "#fbfdff", "#b9c9dc", 0.9)
+    far = shapes.ridge(rng, 930, 30, 0.5, peaks=((1100, 90, 260),))
+    svg.path(shapes.area(far), "#8fb0b6")
+    haze(svg, 935, 50, "#d7e8ee", 0.5)
+    hills = [(985, "#7cac66", 50), (1070, "#5c974a", 70), (1180, "#48873a", 80), (1330, "#336c2a", 90)]
+    for i, (base, color, amp) in enumerate(hills):
+        line = shapes.waves(rng, base, ((rng.uniform(700, 1100), amp), (300, amp * 0.3)))
+        svg.path(shapes.smooth_area(line), svg.linear(0, base - amp, 0, base + 300,
+                                                      [(0, shade(color, 1.1)), (1, shade(color, 0.75))]))
+        rows = "".join(shapes.streak(rng.uniform(0, W), rng.uniform(base + 30, base + 220), rng.uniform(200, 520), 5)
+                       for _ in range(10))
+        svg.path(rows, shade(color, 0.84), opacity="0.5")
+        if i >= 1:
+            d = []
+            for _ in range(6 + i * 4):
+                x = rng.uniform(0, W)
+                d.append(shapes.round_tree(rng, x, shapes.height_at(line, x) + rng.uniform(20, 90), 30 + i * 28))
+            svg.path("".join(d), shade(color, 0.55))
+    finish(svg, 0.26)
+
+
+def autumn_valley(svg, rng):
+    sky(svg, [(0, "#333f6c"), (0.4, "#ad786e"), (0.6, "#efb877")], bottom=1000)
+    glow(svg, 1120, 760, 700, "#ffcf8a", 0.7, squash=0.8)
+    svg.circle(1120, 760, 36, "#fff0cc")
+    streaks(svg, rng, 10, 300, 680, 200, 500, 14, "#f6c99a", 0.45)
+    far = shapes.ridge(rng, 880, 60, 0.5, peaks=((300, 170, 200), (1320, 190, 220)))
+    svg.path(shapes.area(far), "#8c84a6")
+    flank(svg, rng, far, [300, 1320], "#77709a", 0.7)
+    haze(svg, 900, 70, "#f3c89a", 0.45)
+    mid = shapes.waves(rng, 960, ((900, 40), (300, 12)))
+    svg.path(shapes.smooth_area(mid), svg.linear(0, 920, 0, W, [(0, "#a86a4c"), (1, "#5e3424")]))
+    river = []
+    for i in range(21):
+        t = i / 20
+        river.append((780 + 160 * math.sin(t * 5.5) * t, 975 + t * 600, 10 + t * 150))
+    left = [(x - w, y) for x, y, w in river]
+    right = [(x + w, y) for x, y, w in river]
+    svg.path(shapes.band(left, right), svg.linear(0, 975, 0, W, [(0, "#f6d2a0"), (1, "#6a789c")]))
+    svg.path(shapes.wave_lines(rng, 30, 620, 1000, 950, 1500, 60, 4), "#ffe6c0", opacity="0.45")
+    colors = ["#c2452d", "#d9782f", "#e3a33a", "#a3342a", "#8c5a2b"]
+    for k, (base, h) in enumerate(((1030, 55), (1140, 80), (1290, 110), (1450, 140))):
+        d = {c: [] for c in colors}
+        for side, bank in ((0, left), (1, right)):
+            edge = [(p[1], p[0]) for p in bank]
+            for _ in range(26 + k * 6):
+                y = base + rng.uniform(-30, 60)
+                rx = shapes.height_at(edge, y)
+                x = rx - rng.uniform(40, 620) if side == 0 else rx + rng.uniform(40, 620)
+                d[rng.choice(colors)].append(shapes.round_tree(rng, x, y, h * rng.uniform(0.8, 1.3)))
+        for c, parts in d.items():
+            svg.path("".join(parts), shade(c, 0.66 + 0.1 * k))
+    finish(svg, 0.22)
+
+
+def tropical_lagoon(svg, rng):
+    horizon = 900
+    sky(svg, [(0, "#1a6fb2"), (0.45, "#5aaed8"), (0.58, "#c9e8ef")], bottom=horizon)
+    glow(svg, 1150, 400, 520, "#fffbe6", 0.6)
+    for _ in range(6):
+        cumulus(svg, rng, rng.uniform(100, 1460), rng.uniform(280, 720), rng.uniform(220, 380),
+                "#ffffff", "#a9c7dc", 0.9)
+    island = [(x, horizon - 70 * math.sin(math.pi * (x - 980) / 420) ** 0.7) for x in range(980, 1401, 20)]
+    svg.path(shapes.smooth_area(island, horizon + 4), "#3d7a68")
+    svg.rect(0, horizon, W, W - horizon, svg.linear(0, horizon, 0, W, [(0, "#2999bd"), (0.35, "#22b4b6"), (1, "#0c7489")]))
+    svg.path(shapes.wave_lines(rng, 170, 0, horizon + 8, W, W, 170, 5), "#d7fbff", opacity="0.28")
+    sand = shapes.waves(rng, 1340, ((1000, 50), (300, 15)))
+    svg.path(shapes.smooth_area([(x, y - 22) for x, y in sand]), "#66dcd2", opacity="0.5")
+    svg.path(shapes.smooth_area(sand), svg.linear(0, 1280, 0, W, [(0, "#efdcad"), (1, "#c9a874")]))
+    svg.path(shapes.wave_lines(rng, 14, 0, 1310, W, 1330, 220, 4), "#ffffff", opacity="0.7")
+    for x, y, h, lean in ((140, 1440, 640, 0.32), (330, 1460, 500, 0.16), (1400, 1450, 580, -0.28)):
+        svg.path(shapes.palm(rng, x, y, h, lean), "#1b3a2b")
+    finish(svg, 0.3)
+
+
+def starry_canyon(svg, rng):
+    sky(svg, [(0, "#070818"), (0.5, "#19193a"), (0.72, "#3b2a47")], bottom=1100)
+    with svg.group(transform="rotate(-28 780 600)"):
+        svg.ellipse(780, 600, 1100, 150, svg.radial(780, 600, 1100, [(0, "#c8b8ff", 0.35), (1, "#c8b8ff", 0)],
+                                                    "translate(0 480) scale(1 0.2)"))
+        svg.path(shapes.stars(rng, 600, -300, 470, 1860, 730, 1, 2.6,
+                              weight=lambda x, y: math.exp(-((y - 600) / 70) ** 2)), "#ffffff", opacity="0.8")
+    svg.path(shapes.stars(rng, 300, 0, 0, W, 1000, 1.2, 5), "#f4f0ff", opacity="0.9")
+    glow(svg, 1150, 320, 400, "#dfe6ff", 0.35)
+    svg.circle(1150, 320, 32, "#f2f4ff")
+    for base, color, k in ((960, "#5a3d55", 0), (1080, "#6e3b3a", 1), (1260, "#4a2524", 2), (1460, "#2e1717", 3)):
+        mesas, shadows = [], []
+        x = rng.uniform(-300, -60)
+        while x < W + 60:
+            if k == 3 and 300 < x < 1100:  # the nearest buttes stand at the sides only
+                x = 1100
+            w = rng.uniform(300, 640) * (1 + k * 0.3)
+            h = rng.uniform(70, 150) * (1 + k * 0.6)
+            top = base - h
+            talus = base - h * 0.4
+            outline = [(x, base), (x + w * 0.08, talus), (x + w * 0.14, top + 6), (x + w * 0.16, top),
+                       (x + w * 0.84, top + rng.uniform(-6, 6)), (x + w * 0.86, top + 6), (x + w * 0.92, talus),
+                       (x + w, base)]
+            mesas.append("M" + "L".join(f"{px:.0f} {py:.0f}" for px, py in outline) + "Z")
+            shadows.append("M" + "L".join(f"{px:.0f} {py:.0f}" for px, py in
+                                          [(x + w * 0.7, base), (x + w * 0.72, top + 10), (x + w * 0.84, top),
+                                           (x + w * 0.86, top + 6), (x + w * 0.92, talus), (x + w, base)]) + "Z")
+            x += w * rng.uniform(1.0, 1.7)
+        svg.path("".join(mesas), svg.linear(0, base - 300, 0, base + 100, [(0, shade(color, 1.25)), (1, shade(color, 0.7))]))
+        svg.path("".join(shadows), shade(color, 0.6), opacity="0.6")
+        svg.rect(0, base - 4, W, W - base + 4, svg.linear(0, base, 0, base + 200, [(0, shade(color, 0.7)), (1, shade(color, 0.45))]))
+        haze(svg, base - 10, 40, "#8a6a8a", 0.25)
+    finish(svg, 0.05)
+
+
+def lavender_field(svg, rng):
+    horizon = 960
+    sky(svg, [(0, "#252e5c"), (0.35, "#6c5890"), (0.55, "#e49888"), (0.62, "#f7c78f")], bottom=horizon + 40)
+    glow(svg, 520, horizon - 40, 680, "#ffd9a0", 0.8, squash=0.7)
+    svg.circle(520, horizon - 42, 40, "#fff1d2")
+    streaks(svg, rng, 10, 320, 760, 220, 520, 16, "#f1a895", 0.45)
+    far = shapes.waves(rng, horizon - 20, ((900, 20), (300, 6)))
+    svg.path(shapes.smooth_area(far), "#786891")
+    trees_on(svg, rng, far, 16, 20, 40, "#594971", kind="round", x0=900, x1=1500)
+    svg.rect(0, horizon, W, W - horizon, svg.linear(0, horizon, 0, W, [(0, "#6a538c"), (1, "#38285a")]))
+    vanish = (520, horizon - 30)
+    rows, light = [], []
+    for i in range(-18, 19):
+        xb = 780 + i * 150
+        rows.append(f"M{vanish[0]} {vanish[1]}L{xb - 48} {W}L{xb + 48} {W}Z")
+        light.append(f"M{vanish[0]} {vanish[1]}L{xb + 48} {W}L{xb + 78} {W}Z")
+    svg.path("".join(rows), svg.linear(0, horizon, 0, W, [(0, "#7c58a6"), (1, "#582d8a")]))
+    svg.path("".join(light), "#f0b890", opacity="0.22")
+    haze(svg, horizon + 10, 40, "#f4c2a8", 0.5)
+    svg.path(shapes.stars(rng, 500, 0, 1150, W, W, 2, 7), "#b07ad6", opacity="0.6")
+    svg.path(shapes.round_tree(rng, 1210, horizon + 40, 230), "#281e3a")
+    finish(svg, 0.2)
+
+
+SCENES = [
+    ("BG01", "mountains at dawn", mountains_dawn),
+    ("BG02", "a lake at dusk", lake_dusk),
+    ("BG03", "desert dunes", desert_dunes),
+    ("BG04", "a misty forest", misty_forest),
+    ("BG05", "a sea coast with cliffs", sea_cliffs),
+    ("BG06", "snowy peaks", snowy_peaks),
+    ("BG07", "an aurora night", aurora_night),
+    ("BG08", "rolling green hills", green_hills),
+    ("BG09", "an autumn valley", autumn_valley),
+    ("BG10", "a tropical lagoon", tropical_lagoon),
+    ("BG11", "a starry canyon", starry_canyon),
+    ("BG12", "a lavender field", lavender_field),
+]

@@ -1,0 +1,253 @@
+"""Landscape pieces as SVG path data: ridges, hills, trees, clouds, stars, waves.
+
+Every function takes its random source explicitly so that a scene is reproducible from its seed.
+Many small shapes of one colour go into one path (one draw for the rasteriser)."""
+
+import math
+
+from svgdoc import num
+
+W = 1560  # backdrops are square, W x W units
+
+
+def ridge(rng, base, amp, rough=0.55, levels=7, x0=-40, x1=W + 40, peaks=()):
+    """Jagged skyline by midpoint displacement; peaks = ((x, height, width), ...) adds mountains."""
+    pts = [base + rng.uniform(-amp, amp) * 0.5, base + rng.uniform(-amp, amp) * 0.5]
+    scale = amp
+    for _ in range(levels):
+        nxt = []
+        for a, b in zip(pts, pts[1:]):
+            nxt += [a, (a + b) / 2 + rng.uniform(-scale, scale)]
+        nxt.append(pts[-1])
+        pts = nxt
+        scale *= rough
+    n = len(pts) - 1
+    out = []
+    for i, y in enumerate(pts):
+        x = x0 + (x1 - x0) * i / n
+        for px, ph, pw in peaks:
+            u = abs(x - px) / pw
+            y -= ph * (0.5 * math.exp(-u * u) + 0.5 * math.exp(-1.6 * u))
+        out.append((x, y))
+    return out
+
+
+def waves(rng, base, terms, x0=-40, x1=W + 40, step=20):
+    """Smooth rolling line: a sum of sines with random phases; terms = ((period, amplitude), ...)."""
+    phases = [rng.uniform(0, 2 * math.pi) for _ in terms]
+    out = []
+    x = x0
+    while x <= x1 + step:
+        y = base + sum(a * math.sin(2 * math.pi * x / p + ph) for (p, a), ph in zip(terms, phases))
+        out.append((x, y))
+        x += step
+    return out
+
+
+def height_at(pts, x):
+    for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
+        if xa <= x <= xb:
+            return ya + (yb - ya) * (x - xa) / (xb - xa)
+    return pts[-1][1] if x > pts[-1][0] else pts[0][1]
+
+
+def area(pts, bottom=W + 10):
+    """Closed path under a polyline down to `bottom`."""
+    d = [f"M{num(pts[0][0])} {num(bottom)}"]
+    d += [f"L{num(x)} {num(y)}" for x, y in pts]
+    d.append(f"L{num(pts[-1][0])} {num(bottom)}Z")
+    return "".join(d)
+
+
+def smooth_area(pts, bottom=W + 10):
+    """Closed path under a Catmull-Rom curve through pts, down to `bottom`."""
+    d = [f"M{num(pts[0][0])} {num(bottom)}L{num(pts[0][0])} {num(pts[0][1])}"]
+    d.append(curve(pts))
+    d.append(f"L{num(pts[-1][0])} {num(bottom)}Z")
+    return "".join(d)
+
+
+def curve(pts):
+    """Cubic segments through pts (no initial move)."""
+    d = []
+    for i in range(len(pts) - 1):
+        p0 = pts[max(i - 1, 0)]
+        p1, p2 = pts[i], pts[i + 1]
+        p3 = pts[min(i + 2, len(pts) - 1)]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        d.append(f"C{num(c1[0])} {num(c1[1])} {num(c2[0])} {num(c2[1])} {num(p2[0])} {num(p2[1])}")
+    return "".join(d)
+
+
+def band(top, bottom_pts):
+    """Closed path between an upper polyline and a lower one (given left to right)."""
+    d = [f"M{num(top[0][0])} {num(top[0][1])}"]
+    d += [f"L{num(x)} {num(y)}" for x, y in top[1:]]
+    d += [f"L{num(x)} {num(y)}" for x, y in reversed(bottom_pts)]
+    return "".join(d) + "Z"
+
+
+def disc(x, y, r):
+    """A circle as a sub-path (clockwise), so that many of them union in one path."""
+    return (f"M{num(x - r)} {num(y)}A{num(r)} {num(r)} 0 1 1 {num(x + r)} {num(y)}"
+            f"A{num(r)} {num(r)} 0 1 1 {num(x - r)} {num(y)}Z")
+
+
+def pine(rng, x, y, h, w=None):
+    """A fir silhouette standing at (x, y): tiers of ragged triangles and a short trunk."""
+    w = w or h * 0.36
+    tiers = 4 if h > 40 else 3
+    d = [f"M{num(x - w * 0.06)} {num(y)}L{num(x - w * 0.06)} {num(y - h * 0.12)}"]
+    left, right = [], []
+    for t in range(tiers):
+        f = t / tiers
+        ty = y - h * (0.1 + 0.9 * f)
+        tw = w * (1 - f * 0.78) * rng.uniform(0.85, 1.1)
+        nxt = y - h * (0.1 + 0.9 * (t + 1) / tiers)
+        left += [(x - tw / 2, ty), (x - tw * 0.18, ty - (ty - nxt) * 0.25)]
+        right += [(x + tw / 2, ty), (x + tw * 0.18, ty - (ty - nxt) * 0.25)]
+    d += [f"L{num(px)} {num(py)}" for px, py in left]
+    d.append(f"L{num(x)} {num(y - h)}")
+    d += [f"L{num(px)} {num(py)}" for px, py in reversed(right)]
+    d.append(f"L{num(x + w * 0.06)} {num(y - h * 0.12)}L{num(x + w * 0.06)} {num(y)}Z")
+    return "".join(d)
+
+
+def round_tree(rng, x, y, h):
+    """A broadleaf tree: a trunk and a crown of a few overlapping discs."""
+    r = h * 0.3
+    d = [f"M{num(x - h * 0.035)} {num(y)}L{num(x - h * 0.025)} {num(y - h * 0.5)}"
+         f"L{num(x + h * 0.025)} {num(y - h * 0.5)}L{num(x + h * 0.035)} {num(y)}Z"]
+    for _ in range(5):
+        d.append(disc(x + rng.uniform(-r, r) * 0.6, y - h + r + rng.uniform(0, r * 0.8),
+                      r * rng.uniform(0.55, 0.8)))
+    return "".join(d)
+
+
+def cloud(rng, x, y, w, h, puffs=7, shrink=1.0, lift=0.0):
+    """A cumulus: discs along a flat base, biggest in the middle. With the same random state,
+    shrink < 1 and lift > 0 give the lit tops of the very same puffs."""
+    d = []
+    for i in range(puffs):
+        t = (i + 0.5) / puffs
+        r = h * (0.35 + 0.65 * math.sin(math.pi * t)) * rng.uniform(0.75, 1.05)
+        cx = x - w / 2 + w * t + rng.uniform(-w, w) * 0.03
+        d.append(disc(cx, y - r * 0.7 - r * lift, r * shrink))
+    return "".join(d)
+
+
+def streak(x, y, w, h):
+    """A thin lens shape: long flat clouds, light on water."""
+    return (f"M{num(x - w / 2)} {num(y)}Q{num(x)} {num(y - h)} {num(x + w / 2)} {num(y)}"
+            f"Q{num(x)} {num(y + h * 0.4)} {num(x - w / 2)} {num(y)}Z")
+
+
+def stars(rng, count, x0, y0, x1, y1, rmin, rmax, weight=None):
+    """Small four-point sparks scattered in a box; weight(x, y) in 0..1 thins them out."""
+    d = []
+    placed = 0
+    tries = 0
+    while placed < count and tries < count * 20:
+        tries += 1
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
+        if weight and rng.random() > weight(x, y):
+            continue
+        r = rmin + (rmax - rmin) * rng.random() ** 3
+        d.append(f"M{num(x)} {num(y - r)}L{num(x + r * 0.8)} {num(y)}L{num(x)} {num(y + r)}"
+                 f"L{num(x - r * 0.8)} {num(y)}Z")
+        placed += 1
+    return "".join(d)
+
+
+def wave_lines(rng, count, x0, y0, x1, y1, length, thick, spread=1.0):
+    """Short horizontal crests of water, longer and thicker towards the viewer (lower y)."""
+    d = []
+    for _ in range(count):
+        y = rng.uniform(y0, y1)
+        depth = (y - y0) / max(1, y1 - y0)
+        near = 0.3 + 0.7 * depth ** spread
+        w = length * near * rng.uniform(0.5, 1.2)
+        x = rng.uniform(x0 - w / 2, x1 + w / 2)
+        d.append(streak(x, y, w, thick * near))
+    return "".join(d)
+
+
+def palm(rng, x, y, h, lean):
+    """A palm: a curved tapering trunk and drooping feathered fronds, one path."""
+    tx, ty = x + lean * h, y - h
+    cx = x + lean * h * 0.15
+    d = [f"M{num(x - 11)} {num(y)}Q{num(cx - 8)} {num(y - h * 0.55)} {num(tx - 4)} {num(ty)}"
+         f"L{num(tx + 4)} {num(ty)}Q{num(cx + 8)} {num(y - h * 0.55)} {num(x + 11)} {num(y)}Z"]
+    for i in range(9):
+        a = math.pi * (i / 8) + rng.uniform(-0.1, 0.1)  # fan from the right (0) to the left (pi)
+        length = h * rng.uniform(0.32, 0.44)
+        droop = length * (0.25 + 0.5 * abs(math.cos(a)))
+        ex, ey = tx + math.cos(a) * length, ty - math.sin(a) * length * 0.35 + droop
+        mx, my = tx + math.cos(a) * length * 0.5, ty - math.sin(a) * length * 0.45 - length * 0.08
+        upper, lower = [], []
+        for k in range(1, 11):
+            t = k / 10
+            px = (1 - t) ** 2 * tx + 2 * (1 - t) * t * mx + t * t * ex
+            py = (1 - t) ** 2 * ty + 2 * (1 - t) * t * my + t * t * ey
+            wdt = length * 0.11 * math.sin(math.pi * min(1.0, t * 1.15)) + 1
+            jag = wdt * (1.6 if k % 2 else 0.8)
+            upper.append((px, py - jag))
+            lower.append((px + wdt * 0.4, py + jag * 0.9))
+        d.append(f"M{num(tx)} {num(ty)}" + "".join(f"L{num(px)} {num(py)}" for px, py in upper)
+                 + "".join(f"L{num(px)} {num(py)}" for px, py in reversed(lower)) + "Z")
+    return "".join(d)
+
+
+def shadow_faces(rng, pts, summits, drift=0.35):
+    """Shaded flanks of mountains lit from the left: for each summit x, the area between a
+    jagged spine falling to the right and the skyline down to the next valley."""
+    d = []
+    for sx in summits:
+        near = [p for p in pts if abs(p[0] - sx) < 260]
+        top = min(near, key=lambda p: p[1])
+        k = pts.index(top)
+        while k + 1 < len(pts) and (pts[k + 1][1] >= pts[k][1] - 2 or pts[k][0] - top[0] < 60):
+            k += 1
+        valley = pts[k]
+        foot = max(valley[1], top[1]) + 240
+        spine = [top]
+        for step in range(1, 9):
+            t = step / 8
+            x = top[0] + (foot - top[1]) * drift * t + rng.uniform(-18, 18)
+            spine.append((min(x, valley[0]), top[1] + (foot - top[1]) * t))
+        outline = spine + [(valley[0], foot)] + list(reversed(pts[pts.index(top) + 1:k + 1]))
+        d.append(f"M{num(top[0])} {num(top[1])}" + "".join(f"L{num(px)} {num(py)}" for px, py in outline) + "Z")
+    return "".join(d)
+
+
+def lee_faces(pts, depth):
+    """Shadowed slopes of dunes lit from the right: below each rise from a trough to the next
+    crest, a wedge that narrows from the crest down to the trough."""
+    d = []
+    i = 1
+    while i < len(pts) - 1:
+        if pts[i][1] < pts[i - 1][1] and pts[i][1] <= pts[i + 1][1]:  # a crest
+            j = i
+            while j > 0 and pts[j - 1][1] > pts[j][1]:
+                j -= 1
+            slope = pts[j:i + 1]
+            (tx, ty), (cx, cy) = slope[0], slope[-1]
+            foot = (tx + (cx - tx) * 0.55, ty + depth)
+            d.append(f"M{num(tx)} {num(ty)}" + "".join(f"L{num(x)} {num(y)}" for x, y in slope[1:])
+                     + f"Q{num(cx - (cx - tx) * 0.05)} {num(cy + depth * 0.8)} {num(foot[0])} {num(foot[1])}Z")
+        i += 1
+    return "".join(d)
+
+
+def grass(rng, count, x0, x1, y, h):
+    """Blades of grass or reeds along a line, as thin curved spikes."""
+    d = []
+    for _ in range(count):
+        x = rng.uniform(x0, x1)
+        bh = h * rng.uniform(0.4, 1.0)
+        bend = rng.uniform(-0.35, 0.35) * bh
+        bw = rng.uniform(2.5, 5)
+        d.append(f"M{num(x - bw)} {num(y)}Q{num(x + bend * 0.3)} {num(y - bh * 0.6)} {num(x + bend)} {num(y - bh)}"
+                 f"Q{num(x + bend * 0.3 + bw * 0.4)} {num(y - bh * 0.6)} {num(x + bw)} {num(y)}Z")
+    return "".join(d)
