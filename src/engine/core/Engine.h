@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <vector>
 
 #include "engine/backend/Backend.h"
@@ -55,13 +56,12 @@ class Engine {
   bool quitting_ = false;
   bool inFrame_ = false;
   double physicsAccumulator_ = 0;
-  double startedAt_ = 0;
   std::vector<InputEvent> events_;
   struct Hook {
     int id;
     std::function<void()> call;
   };
-  std::vector<Hook> hooks_;
+  std::list<Hook> hooks_;  // stable while a hook adds or removes hooks
   int nextHookId_ = 1;
 };
 

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Component;
 class Object;
 
 // The scheduler of every running routine, object-owned and background alike. Driven by the
@@ -15,8 +16,11 @@ class Routines {
   enum class Clock { Game, Background };
 
   // Runs `routine` at once up to its first wait. `owner` null: it belongs to no object.
-  static RoutineHandle Start(Routine routine, Object* owner, Clock clock);
-  static void StopOwnedBy(const Object* owner);
+  static RoutineHandle Start(Routine routine, Object* owner, Clock clock,
+                             const Component* starter = nullptr);
+  static void StopStartedBy(const Component* starter);
+  // Stops every routine owned by `root` or by an object under it.
+  static void StopOwnedWithin(const Object* root);
   static void StopAll();
 
   // One pass over the routines waiting for a frame or a time (their clocks read `gameTime` and

@@ -63,6 +63,11 @@ class SceneManager {
     auto all = FindAll<T>(includeInactive);
     return all.empty() ? nullptr : all.front();
   }
+
+ private:
+  friend class Engine;
+  static void RunPendingLoad();  // at the end of the frame
+  static void UnloadAll();       // survivors too
 };
 
 // Object templates by path ("Prefabs/CardBase"). A build function creates the template's
