@@ -9,6 +9,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import backs  # noqa: E402
 import courts  # noqa: E402
 import faces  # noqa: E402
 
@@ -21,7 +22,7 @@ def main(argv=None):
     args = parser.parse_args(argv)
     os.makedirs(args.out, exist_ok=True)
     written = []
-    for name, svg in faces.all_sprites() + courts.all_sprites():
+    for name, svg in faces.all_sprites() + courts.all_sprites() + backs.all_sprites():
         written.append(svg.save(args.out, name))
     for path in written:
         print("wrote", os.path.relpath(path))
