@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "EngineFixture.h"
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Routines.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+
+namespace engine::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct Counter : Component {
+  int physicsSteps = 0;
+  void OnPhysicsStep() override { ++physicsSteps; }
+};
+
+struct StepCase {
+  const char* name;
+  std::vector<double> deltas;
+  std::vector<int> stepsPerFrame;
+};
+
+class PhysicsStepTest : public EngineTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(PhysicsStepTest, FixedStepsFollowTheAccumulatedTime) {
+  auto* counter = Object::Create("counter")->AddComponent<Counter>();
+  engine.Step(0);  // starts the counter
+  std::vector<int> steps;
+  for (double dt : GetParam().deltas) {
+    const int before = counter->physicsSteps;
+    engine.Step(dt);
+    steps.push_back(counter->physicsSteps - before);
+  }
+  EXPECT_EQ(steps, GetParam().stepsPerFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deltas, PhysicsStepTest,
+    ::testing::Values(StepCase{"ExactStep", {0.02, 0.02, 0.02}, {1, 1, 1}},
+                      StepCase{"SixtyHertz", std::vector<double>(7, 1 / 60.), {0, 1, 1, 1, 1, 1, 0}},
+                      StepCase{"HalfSteps", {0.01, 0.01, 0.01, 0.01}, {0, 1, 0, 1}},
+                      StepCase{"LongFrame", {0.07, 0.01}, {3, 1}},
+                      StepCase{"CappedHitch", {5.0, 0.02}, {Engine::kMaxPhysicsStepsPerFrame, 1}},
+                      StepCase{"NoTime", {0, 0}, {0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Notes each phase of the frame it sees, to check their order.
+class PhaseNoter : public Component {
+ public:
+  explicit PhaseNoter(std::vector<std::string>& journal) : journal_(journal) {}
+  Routine Routine1() {
+    for (;;) {
+      co_await NextFrame{};
+      journal_.push_back("routine");
+    }
+  }
+  Routine Physics() {
+    for (;;) {
+      co_await NextPhysicsStep{};
+      journal_.push_back("physics routine");
+    }
+  }
+
+ protected:
+  void OnStart() override {
+    journal_.push_back("start");
+    StartRoutine(Routine1());
+    StartRoutine(Physics());
+  }
+  void OnPhysicsStep() override { journal_.push_back("physics"); }
+  void OnFrame() override { journal_.push_back("frame"); }
+  void OnLateFrame() override { journal_.push_back("late"); }
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
+TEST_F(EngineTest, FrameRunsItsPhasesInOrder) {
+  Object::Create("noter")->AddComponent<PhaseNoter>(journal);
+  engine.AddEndOfFrameHook([this] { journal.push_back("hook"); });
+  Frames(1, 0.02);
+  EXPECT_THAT(journal, ElementsAre("start", "frame", "late", "hook")) << "not started at the physics step";
+  journal.clear();
+  Frames(1, 0.02);
+  EXPECT_THAT(journal, ElementsAre("physics", "physics routine", "frame", "routine", "late", "hook"));
+}
+
+TEST_F(EngineTest, EndOfFrameHooksCanBeRemoved) {
+  int calls = 0;
+  const int id = engine.AddEndOfFrameHook([&] { ++calls; });
+  Frames(2);
+  engine.RemoveEndOfFrameHook(id);
+  Frames(2);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(EngineTest, TimeAdvancesByTheFrameDeltaCappedForGameTime) {
+  Frames(3, 0.25);
+  EXPECT_EQ(Time::frameCount(), 3u);
+  EXPECT_DOUBLE_EQ(Time::time(), 0.75);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 0.25f);
+  engine.Step(2.0);
+  EXPECT_DOUBLE_EQ(Time::time(), 0.75 + Engine::kMaxDeltaTime);
+  EXPECT_DOUBLE_EQ(Time::realtimeSinceStartup(), 2.75);
+}
+
+TEST_F(EngineTest, RunKeepsTheTargetFrameRateUntilQuit) {
+  struct Quitter : Component {
+    int* frames = nullptr;  // outside the object, which Run frees at the end
+    void OnFrame() override {
+      if (++*frames == 30) Application::Quit();
+    }
+  };
+  int frames = 0;
+  Object::Create("q")->AddComponent<Quitter>()->frames = &frames;
+  Object::Create("watch")->AddComponent<Recorder>(journal, "watch");
+  Application::SetTargetFrameRate(30);
+  EXPECT_EQ(Application::targetFrameRate(), 30);
+  engine.Run();
+  EXPECT_EQ(frames, 30);
+  EXPECT_NEAR(backend.Now(), 29.0 / 30, 1e-9) << "slept 1/30 s after each of the first 29 frames";
+  EXPECT_EQ(journal.back(), "watch:Destroy");
+  EXPECT_TRUE(SceneManager::active().roots().empty());
+}
+
+TEST_F(EngineTest, InputReportsThisFramesPointerKeysAndBack) {
+  backend.Tap({10, 20});
+  backend.PressKey('z', true);
+  backend.PressBack();
+  Frames(1);
+  EXPECT_TRUE(Input::primaryPressed());
+  EXPECT_FALSE(Input::primaryHeld());
+  EXPECT_EQ(Input::pointerPosition(), (Vec2{10, 20}));
+  ASSERT_EQ(Input::pointerEvents().size(), 2u);
+  EXPECT_EQ(Input::pointerEvents()[0].kind, InputEvent::Kind::PointerDown);
+  Frames(1);
+  EXPECT_FALSE(Input::primaryPressed()) << "pressed only in its own frame";
+  EXPECT_TRUE(Input::KeyPressed('z', true));
+  EXPECT_FALSE(Input::KeyPressed('z', false));
+  Frames(1);
+  EXPECT_TRUE(Input::backPressed());
+  EXPECT_TRUE(Input::keys().empty());
+}
+
+TEST_F(EngineTest, TouchesCountFingersAndTheFirstOneBegins) {
+  backend.Queue({{InputEvent::Kind::PointerDown, {5, 5}, 1}});
+  backend.Queue({{InputEvent::Kind::PointerDown, {9, 9}, 2}});
+  backend.Queue({{InputEvent::Kind::PointerUp, {5, 5}, 1}});
+  Frames(1);
+  EXPECT_EQ(Input::touchCount(), 1);
+  EXPECT_TRUE(Input::firstTouchBegan());
+  EXPECT_FALSE(Input::primaryPressed());
+  Frames(1);
+  EXPECT_EQ(Input::touchCount(), 2);
+  EXPECT_FALSE(Input::firstTouchBegan()) << "a second finger is not the first touch";
+  Frames(1);
+  EXPECT_EQ(Input::touchCount(), 1);
+}
+
+TEST_F(EngineTest, ScreenFollowsResizesAndAsksTheBackendToReshape) {
+  std::vector<Size> heard;
+  const int id = Screen::AddResizeListener([&](Size s) { heard.push_back(s); });
+  EXPECT_EQ(Screen::size(), (Size{720, 1280}));
+  EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
+
+  Screen::SetOrientation(ScreenOrientation::LandscapeRight);
+  EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeRight);
+  EXPECT_THAT(backend.windowShapeRequests(), ElementsAre(false));
+  Frames(1);
+  EXPECT_EQ(Screen::size(), (Size{1280, 720}));
+  EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeRight);
+  EXPECT_EQ(Screen::deviceOrientation(), DeviceOrientation::LandscapeLeft);
+
+  backend.Resize({600, 900});  // the player turns the window back
+  Frames(1);
+  EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
+  EXPECT_EQ(Screen::deviceOrientation(), DeviceOrientation::Portrait);
+  EXPECT_THAT(heard, ElementsAre(Size{1280, 720}, Size{600, 900}));
+
+  Screen::RemoveResizeListener(id);
+  backend.Resize({700, 1000});
+  Frames(1);
+  EXPECT_EQ(heard.size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine::test
