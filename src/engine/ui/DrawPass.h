@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/backend/Backend.h"
+#include "engine/ui/Affine.h"
+
+namespace engine {
+
+class Collider;
+class Panel;
+class UIRoot;
+class UISystem;
+class Widget;
+
+// A widget as the walk found it: where it lands on the screen and what it inherits.
+struct WidgetNode {
+  Widget* widget = nullptr;
+  Affine toScreen;          // the widget's local units to screen pixels
+  Rect clip;                // screen pixels; w == 0: none
+  float alpha = 1;          // inherited from the panels and widgets above it
+  float pixelsPerUnit = 1;  // of its root: the scale its art is rasterised at
+  int panelDepth = 0;
+  int depth = 0;
+  int order = 0;            // tree order
+  friend bool operator==(const WidgetNode&, const WidgetNode&) = default;
+};
+
+// A hit area as the walk found it.
+struct HitNode {
+  Collider* collider = nullptr;
+  Affine toScreen;
+  Rect clip;
+  int panelDepth = 0;
+  int depth = 0;
+  int order = 0;
+};
+
+struct ModalNode {
+  Panel* panel = nullptr;
+  int depth = 0;
+};
+
+// What a widget draws with.
+struct DrawContext {
+  UISystem& ui;
+  Backend& backend;
+  std::vector<DrawItem>& items;
+
+  // Appends a quad covering `local` (the widget's local units) of `node`.
+  void Quad(const WidgetNode& node, Rect local, TextureId texture, Rect src, Color color) const;
+};
+
+// Walks the roots' trees each frame and builds the draw list when anything visible changed.
+class DrawPass {
+ public:
+  // Collects every visible widget and hit area under the roots, in tree order. True when the
+  // widgets, their places, clips or alpha differ from the previous walk.
+  bool Walk(const std::vector<UIRoot*>& roots, Size screen, float orthographicSize);
+  // Sorts the last walk by depth and lets each widget emit its quads.
+  void Build(UISystem& ui, DrawList& list);
+
+  const std::vector<HitNode>& hits() const { return hits_; }
+  const std::vector<ModalNode>& modals() const { return modals_; }
+  const std::vector<WidgetNode>& widgets() const { return widgets_; }
+
+  // World units to screen pixels: the camera at the origin shows 2 × orthographicSize of height.
+  static Affine ScreenMapping(Size screen, float orthographicSize);
+
+ private:
+  struct Inherited {
+    int panelDepth = 0;
+    float alpha = 1;
+    Rect clip;
+    float pixelsPerUnit = 1;
+  };
+  void Visit(Object& object, const Affine& parent, Inherited inherited);
+
+  std::vector<WidgetNode> widgets_, previous_;
+  std::vector<HitNode> hits_;
+  std::vector<ModalNode> modals_;
+  std::vector<const WidgetNode*> sorted_;
+  int order_ = 0;
+};
+
+}  // namespace engine

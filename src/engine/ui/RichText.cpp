@@ -1,0 +1,227 @@
+#include "engine/ui/RichText.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace engine {
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "[rrggbb]" at `at`: the colour, or false.
+bool ReadCode(std::string_view text, size_t at, uint32_t& rgb) {
+  if (at + 8 > text.size() || text[at] != '[' || text[at + 7] != ']') return false;
+  rgb = 0;
+  for (size_t i = at + 1; i < at + 7; ++i) {
+    int d = HexDigit(text[i]);
+    if (d < 0) return false;
+    rgb = rgb << 4 | static_cast<uint32_t>(d);
+  }
+  return true;
+}
+
+bool IsClose(std::string_view text, size_t at) { return text.substr(at, 3) == "[-]"; }
+
+// Length in bytes of the UTF-8 sequence starting with `lead` (1 for a stray byte).
+size_t SequenceLength(unsigned char lead) {
+  if (lead >= 0xf0) return 4;
+  if (lead >= 0xe0) return 3;
+  if (lead >= 0xc0) return 2;
+  return 1;
+}
+
+uint32_t CodePoint(std::string_view s) {
+  auto b = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(s[i])); };
+  switch (s.size()) {
+    case 2: return (b(0) & 0x1f) << 6 | (b(1) & 0x3f);
+    case 3: return (b(0) & 0x0f) << 12 | (b(1) & 0x3f) << 6 | (b(2) & 0x3f);
+    case 4: return (b(0) & 0x07) << 18 | (b(1) & 0x3f) << 12 | (b(2) & 0x3f) << 6 | (b(3) & 0x3f);
+    default: return b(0);
+  }
+}
+
+// Scripts written without spaces: a line may break between any two of their characters.
+bool BreaksAnywhere(uint32_t cp) {
+  return (cp >= 0x2e80 && cp <= 0x9fff) || (cp >= 0xac00 && cp <= 0xd7af) || (cp >= 0xf900 && cp <= 0xfaff) ||
+         (cp >= 0xff00 && cp <= 0xffef) || (cp >= 0x20000 && cp <= 0x2fa1f);
+}
+
+struct Piece {
+  size_t run;
+  std::string text;
+};
+
+struct Unit {
+  enum Kind { Word, Space, Newline } kind = Word;
+  std::vector<Piece> pieces;
+  int width = 0;
+};
+
+void Append(Unit& unit, size_t run, std::string_view bytes) {
+  if (unit.pieces.empty() || unit.pieces.back().run != run) unit.pieces.push_back({run, {}});
+  unit.pieces.back().text.append(bytes);
+}
+
+std::vector<Unit> SplitUnits(const std::vector<TextRun>& runs) {
+  std::vector<Unit> units;
+  Unit current;
+  auto flush = [&] {
+    if (!current.pieces.empty()) units.push_back(std::move(current));
+    current = Unit{};
+  };
+  for (size_t r = 0; r < runs.size(); ++r) {
+    std::string_view text = runs[r].text;
+    for (size_t i = 0; i < text.size();) {
+      size_t n = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+      std::string_view ch = text.substr(i, n);
+      i += n;
+      if (ch == "\n") {
+        flush();
+        units.push_back({Unit::Newline, {}, 0});
+      } else if (ch == " ") {
+        if (current.kind != Unit::Space) flush();
+        current.kind = Unit::Space;
+        Append(current, r, ch);
+      } else if (BreaksAnywhere(CodePoint(ch))) {
+        flush();
+        Append(current, r, ch);
+        flush();
+      } else {
+        if (current.kind != Unit::Word) flush();
+        Append(current, r, ch);
+      }
+    }
+  }
+  flush();
+  return units;
+}
+
+}  // namespace
+
+std::vector<TextRun> ParseColorCodes(std::string_view text) {
+  std::vector<TextRun> runs;
+  std::vector<Color> stack;
+  std::string pending;
+  auto emit = [&] {
+    if (pending.empty()) return;
+    if (stack.empty())
+      runs.push_back({std::move(pending), Color{}, false});
+    else
+      runs.push_back({std::move(pending), stack.back(), true});
+    pending.clear();
+  };
+  for (size_t i = 0; i < text.size();) {
+    uint32_t rgb;
+    if (ReadCode(text, i, rgb)) {
+      emit();
+      stack.push_back(Color::FromRgb(rgb));
+      i += 8;
+    } else if (IsClose(text, i)) {
+      emit();
+      if (!stack.empty()) stack.pop_back();
+      i += 3;
+    } else {
+      pending.push_back(text[i++]);
+    }
+  }
+  emit();
+  return runs;
+}
+
+std::string StripColorCodes(std::string_view text) {
+  std::string out;
+  for (auto& run : ParseColorCodes(text)) out += run.text;
+  return out;
+}
+
+TextLayout LayOutText(const std::vector<TextRun>& runs, int pixelSize, int wrapWidth, const MeasureFn& measure) {
+  TextLayout layout;
+  layout.pixelSize = pixelSize;
+  layout.lineHeight = measure(pixelSize, "Ag").h;
+
+  std::vector<Unit> units = SplitUnits(runs);
+  for (auto& unit : units)
+    for (auto& piece : unit.pieces) unit.width += measure(pixelSize, piece.text).w;
+
+  std::vector<std::vector<Piece>> lines(1);
+  int lineWidth = 0;
+  bool lineHasWord = false;
+  auto dropTrailingSpaces = [](std::vector<Piece>& line) {
+    while (!line.empty()) {
+      auto& text = line.back().text;
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      if (!text.empty()) break;
+      line.pop_back();
+    }
+  };
+  auto newLine = [&] {
+    lines.emplace_back();
+    lineWidth = 0;
+    lineHasWord = false;
+  };
+  for (auto& unit : units) {
+    if (unit.kind == Unit::Newline) {
+      newLine();
+      continue;
+    }
+    if (unit.kind == Unit::Word && wrapWidth > 0 && lineHasWord && lineWidth + unit.width > wrapWidth) {
+      dropTrailingSpaces(lines.back());
+      newLine();
+    }
+    if (unit.kind == Unit::Space && wrapWidth > 0 && !lineHasWord && lines.size() > 1) continue;
+    for (auto& piece : unit.pieces) lines.back().push_back(std::move(piece));
+    lineWidth += unit.width;
+    lineHasWord = lineHasWord || unit.kind == Unit::Word;
+  }
+
+  for (size_t l = 0; l < lines.size(); ++l) {
+    auto& line = lines[l];
+    if (wrapWidth > 0) dropTrailingSpaces(line);
+    int x = 0;
+    for (size_t i = 0; i < line.size();) {
+      size_t run = line[i].run;
+      std::string text;
+      for (; i < line.size() && line[i].run == run; ++i) text += line[i].text;
+      int w = measure(pixelSize, text).w;
+      layout.runs.push_back({std::move(text), runs[run].color, runs[run].coloured, static_cast<int>(l), x, w});
+      x += w;
+    }
+    layout.lineWidths.push_back(x);
+    layout.width = std::max(layout.width, x);
+  }
+  bool empty = layout.runs.empty();
+  layout.height = empty ? 0 : static_cast<int>(lines.size()) * layout.lineHeight;
+  return layout;
+}
+
+TextLayout FitText(const std::vector<TextRun>& runs, int maxPixelSize, int minPixelSize, int boxW, int boxH,
+                   bool wrap, const MeasureFn& measure) {
+  auto layOut = [&](int size) { return LayOutText(runs, size, wrap ? boxW : 0, measure); };
+  auto fits = [&](const TextLayout& l) { return (boxW <= 0 || l.width <= boxW) && (boxH <= 0 || l.height <= boxH); };
+  minPixelSize = std::max(1, std::min(minPixelSize, maxPixelSize));
+  TextLayout best = layOut(maxPixelSize);
+  if (fits(best) || maxPixelSize <= minPixelSize) return best;
+  // Larger text never fits where smaller text does not, so a bisection finds the largest size.
+  int lo = minPixelSize, hi = maxPixelSize - 1;
+  best = layOut(lo);
+  if (!fits(best)) return best;
+  while (lo < hi) {
+    int mid = (lo + hi + 1) / 2;
+    TextLayout l = layOut(mid);
+    if (fits(l)) {
+      lo = mid;
+      best = std::move(l);
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/ui/TextureResource.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/ui/ImageInfo.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kExtensions[] = {".svg", ".png", ".jpg", ".jpeg"};
+
+bool IsPicture(const std::filesystem::path& path) {
+  std::string ext = path.extension().string();
+  return std::any_of(std::begin(kExtensions), std::end(kExtensions), [&](const char* e) { return ext == e; });
+}
+
+}  // namespace
+
+std::shared_ptr<TextureResource> TextureResource::Load(const std::string& path) {
+  auto* ui = UISystem::current();
+  return ui ? ui->textures().Load(path) : nullptr;
+}
+
+std::shared_ptr<TextureResource> TextureResource::LoadFile(const std::string& file) {
+  auto* ui = UISystem::current();
+  return ui ? ui->textures().LoadFile(file) : nullptr;
+}
+
+std::vector<std::shared_ptr<TextureResource>> TextureResource::LoadAll(const std::string& folder) {
+  auto* ui = UISystem::current();
+  return ui ? ui->textures().LoadAll(folder) : std::vector<std::shared_ptr<TextureResource>>{};
+}
+
+TextureResource::TextureResource(std::shared_ptr<Backend*> backend, std::string name, std::string file, bool svg,
+                                 Vec2 size, TextureId loaded)
+    : backend_(std::move(backend)), name_(std::move(name)), file_(std::move(file)), svg_(svg), size_(size),
+      texture_(loaded) {}
+
+TextureResource::~TextureResource() {
+  if (texture_ && *backend_) (*backend_)->FreeTexture(texture_);
+}
+
+TextureId TextureResource::Raster(int w, int h) {
+  Backend* backend = *backend_;
+  if (!backend) return 0;
+  if (!svg_) return texture_;
+  w = std::max(1, w);
+  h = std::max(1, h);
+  if (texture_ && rasterSize_ == Size{w, h}) return texture_;
+  if (texture_) backend->FreeTexture(texture_);
+  texture_ = backend->LoadImage(file_, w, h);
+  rasterSize_ = {w, h};
+  return texture_;
+}
+
+TextureStore::TextureStore(Backend& backend, std::string assetsRoot)
+    : backend_(std::make_shared<Backend*>(&backend)), assetsRoot_(std::move(assetsRoot)) {}
+
+TextureStore::~TextureStore() { *backend_ = nullptr; }
+
+std::shared_ptr<TextureResource> TextureStore::Open(const std::string& file) {
+  auto& slot = open_[file];
+  if (auto shared = slot.lock()) return shared;
+  std::filesystem::path path(file);
+  std::string name = path.stem().string();
+  std::shared_ptr<TextureResource> made;
+  if (path.extension() == ".svg") {
+    auto info = ReadImageInfo(file);
+    if (!info) {
+      Log("Texture unreadable: " + file);
+      return nullptr;
+    }
+    made.reset(new TextureResource(backend_, name, file, true, info->size, 0));
+  } else {
+    Backend& backend = **backend_;
+    TextureId id = backend.LoadImage(file, 0, 0);
+    if (!id) {
+      Log("Texture unreadable: " + file);
+      return nullptr;
+    }
+    Size s = backend.TextureSize(id);
+    made.reset(new TextureResource(backend_, name, file, false, {float(s.w), float(s.h)}, id));
+  }
+  slot = made;
+  return made;
+}
+
+std::shared_ptr<TextureResource> TextureStore::Load(const std::string& path) {
+  std::error_code error;
+  for (const char* ext : kExtensions) {
+    std::string file = assetsRoot_ + path + ext;
+    if (std::filesystem::is_regular_file(file, error)) return Open(file);
+  }
+  return nullptr;
+}
+
+std::shared_ptr<TextureResource> TextureStore::LoadFile(const std::string& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return nullptr;
+  return Open(file);
+}
+
+std::vector<std::shared_ptr<TextureResource>> TextureStore::LoadAll(const std::string& folder) {
+  // One texture per name, in name order; an SVG wins over a picture of the same name.
+  std::set<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(assetsRoot_ + folder, error))
+    if (entry.is_regular_file(error) && IsPicture(entry.path())) names.insert(entry.path().stem().string());
+  std::vector<std::shared_ptr<TextureResource>> out;
+  for (const auto& name : names)
+    if (auto texture = Load(folder + "/" + name)) out.push_back(std::move(texture));
+  return out;
+}
+
+}  // namespace engine

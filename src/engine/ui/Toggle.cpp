@@ -1,0 +1,27 @@
+#include "engine/ui/Toggle.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+void Toggle::Show() {
+  if (checkmark) checkmark->SetAlpha(value_ ? 1.f : 0.f);
+}
+
+void Toggle::SetValue(bool value) {
+  if (value == value_) return;
+  value_ = value;
+  Show();
+  if (value_ && group != 0)
+    for (Toggle* other : SceneManager::FindAll<Toggle>(true))
+      if (other != this && other->group == group) other->SetValue(false);
+  onChange.Invoke(value_);
+}
+
+void Toggle::OnPointerTap() {
+  if (!interactive || (group != 0 && value_)) return;
+  SetValue(!value_);
+}
+
+}  // namespace engine
