@@ -1,0 +1,173 @@
+"""White line icons on transparent, 64 x 64 units: one stroke weight, round caps and joins."""
+
+import math
+
+from svgdoc import num
+
+SIZE = 64
+WEIGHT = 5
+WHITE = "#ffffff"
+
+
+def line(svg, d, weight=WEIGHT):
+    svg.path(d, "none", stroke=WHITE, stroke_width=weight, stroke_linecap="round", stroke_linejoin="round")
+
+
+def solid(svg, d):
+    svg.path(d, WHITE)
+
+
+def rounded(x, y, w, h, r):
+    """A rounded rectangle as path data (so it can be stroked or filled like any path)."""
+    return (f"M{num(x + r)} {num(y)}H{num(x + w - r)}A{num(r)} {num(r)} 0 0 1 {num(x + w)} {num(y + r)}"
+            f"V{num(y + h - r)}A{num(r)} {num(r)} 0 0 1 {num(x + w - r)} {num(y + h)}H{num(x + r)}"
+            f"A{num(r)} {num(r)} 0 0 1 {num(x)} {num(y + h - r)}V{num(y + r)}A{num(r)} {num(r)} 0 0 1 {num(x + r)} {num(y)}Z")
+
+
+def star_points(cx, cy, outer, inner, points=5, turn=-math.pi / 2):
+    pts = []
+    for i in range(points * 2):
+        r = outer if i % 2 == 0 else inner
+        a = turn + i * math.pi / points
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def poly(pts, close=True):
+    return "M" + "L".join(f"{num(x)} {num(y)}" for x, y in pts) + ("Z" if close else "")
+
+
+def spade(cx, cy, s):
+    """A spade of height about 2s centred at (cx, cy), for small marks."""
+    return (f"M{num(cx)} {num(cy - s)}C{num(cx + s * 0.2)} {num(cy - s * 0.6)} {num(cx + s)} {num(cy - s * 0.2)} "
+            f"{num(cx + s)} {num(cy + s * 0.3)}C{num(cx + s)} {num(cy + s * 0.75)} {num(cx + s * 0.3)} {num(cy + s * 0.85)} "
+            f"{num(cx + s * 0.08)} {num(cy + s * 0.45)}L{num(cx + s * 0.35)} {num(cy + s)}H{num(cx - s * 0.35)}"
+            f"L{num(cx - s * 0.08)} {num(cy + s * 0.45)}C{num(cx - s * 0.3)} {num(cy + s * 0.85)} {num(cx - s)} "
+            f"{num(cy + s * 0.75)} {num(cx - s)} {num(cy + s * 0.3)}C{num(cx - s)} {num(cy - s * 0.2)} "
+            f"{num(cx - s * 0.2)} {num(cy - s * 0.6)} {num(cx)} {num(cy - s)}Z")
+
+
+def options(svg):
+    teeth, pts = 8, []
+    for i in range(teeth * 4):
+        a = (i / (teeth * 4)) * 2 * math.pi - math.pi / teeth / 4
+        r = 24 if i % 4 in (1, 2) else 18
+        pts.append((32 + r * math.cos(a), 32 + r * math.sin(a)))
+    line(svg, poly(pts))
+    svg.circle(32, 32, 7.5, "none", stroke=WHITE, stroke_width=WEIGHT)
+
+
+def daily(svg):
+    line(svg, rounded(9, 13, 46, 42, 7))
+    line(svg, "M9 25H55")
+    line(svg, "M21 8V17M43 8V17")
+    for i, (x, y) in enumerate(((20, 35), (32, 35), (44, 35), (20, 46), (32, 46))):
+        svg.circle(x, y, 3, WHITE)
+    line(svg, "M40 46L43 49L49 42", 4)
+
+
+def game(svg):
+    with svg.group(transform="rotate(-12 32 34)"):
+        line(svg, rounded(12, 14, 26, 36, 4))
+    line(svg, rounded(24, 12, 28, 40, 5))
+    solid(svg, spade(38, 31, 8))
+
+
+def hint(svg):
+    line(svg, "M24 44C24 36 15 32 15 23A17 17 0 0 1 49 23C49 32 40 36 40 44Z")
+    line(svg, "M25 51H39M27 57H37")
+    line(svg, "M32 44V34M27 30L32 34L37 30", 3.5)
+
+
+def undo(svg):
+    line(svg, "M16 26H40A13 13 0 0 1 40 52H26")
+    line(svg, "M25 15L14 26L25 37")
+
+
+def more_games(svg):
+    for x, y in ((10, 10), (36, 10), (10, 36)):
+        line(svg, rounded(x, y, 18, 18, 5))
+    svg.circle(45, 45, 10, "none", stroke=WHITE, stroke_width=WEIGHT)
+
+
+def collapse(svg):
+    line(svg, "M14 24L32 42L50 24")
+
+
+def statistics(svg):
+    line(svg, "M10 54H54")
+    for x, top in ((18, 34), (32, 18), (46, 27)):
+        line(svg, f"M{x} 46V{top}", 8)
+
+
+def backdrop(svg):
+    line(svg, rounded(7, 12, 50, 40, 6))
+    line(svg, "M12 46L26 30L36 40L42 34L52 46")
+    svg.circle(43, 23, 4.5, WHITE)
+
+
+def card_back(svg):
+    line(svg, rounded(15, 7, 34, 50, 6))
+    line(svg, poly([(32, 17), (41, 32), (32, 47), (23, 32)]), 4)
+    svg.circle(32, 32, 3, WHITE)
+
+
+def close(svg):
+    line(svg, "M17 17L47 47M47 17L17 47")
+
+
+def back(svg):
+    line(svg, "M52 32H14M28 17L13 32L28 47")
+
+
+def check(svg):
+    line(svg, "M13 33L26 46L51 19", 6)
+
+
+def play(svg):
+    svg.circle(32, 32, 23, "none", stroke=WHITE, stroke_width=WEIGHT)
+    svg.path("M27 21.5L44 32L27 42.5Z", WHITE, stroke=WHITE, stroke_width=3, stroke_linejoin="round")
+
+
+def sound(svg):
+    svg.path("M10 25H19L31 14V50L19 39H10Z", WHITE, stroke=WHITE, stroke_width=3, stroke_linejoin="round")
+    line(svg, "M39 24A11 11 0 0 1 39 40")
+    line(svg, "M45 16A21 21 0 0 1 45 48")
+
+
+def language(svg):
+    svg.circle(32, 32, 23, "none", stroke=WHITE, stroke_width=WEIGHT)
+    svg.ellipse(32, 32, 10, 23, "none", stroke=WHITE, stroke_width=4)
+    line(svg, "M10 25H54M10 39H54", 4)
+
+
+def share(svg):
+    line(svg, "M22 30L42 19M22 34L42 45", 4)
+    for x, y in ((18, 32), (46, 17), (46, 47)):
+        svg.circle(x, y, 7, "none", stroke=WHITE, stroke_width=WEIGHT)
+
+
+def rate(svg):
+    line(svg, poly(star_points(32, 34, 24, 10.5)))
+
+
+ICONS = [
+    ("Icon-Options", options, "options (gear)"),
+    ("Icon-Daily", daily, "daily calendar"),
+    ("Icon-Game", game, "game menu (cards)"),
+    ("Icon-Hint", hint, "hint (light bulb)"),
+    ("Icon-Undo", undo, "undo (arrow turning back)"),
+    ("Icon-MoreGames", more_games, "more games (app tiles)"),
+    ("Icon-Collapse", collapse, "collapse / expand arrow, points down; the bar rotates it"),
+    ("Icon-Statistics", statistics, "statistics (bar chart)"),
+    ("Icon-Backdrop", backdrop, "backdrop chooser (picture)"),
+    ("Icon-CardBack", card_back, "card back chooser"),
+    ("Icon-Close", close, "close"),
+    ("Icon-Back", back, "back"),
+    ("Icon-Check", check, "check mark"),
+    ("Icon-Play", play, "watch a video"),
+    ("Icon-Sound", sound, "sound"),
+    ("Icon-Language", language, "language (globe)"),
+    ("Icon-Share", share, "share / invite"),
+    ("Icon-Rate", rate, "rate (star outline)"),
+]
