@@ -15,6 +15,7 @@ struct Call {
   std::function<void()> call;
 };
 std::vector<Call> calls;
+constexpr double kTimeSlack = 1e-9;  // the clock is a sum of frame deltas
 int nextCallId = 1;
 
 }  // namespace
@@ -47,7 +48,7 @@ void Background::Step(double now) {
     Call& c = calls[i];
     if (c.id == 0) {
       calls.erase(calls.begin() + static_cast<long>(i));
-    } else if (c.at <= now && c.frame < frame) {
+    } else if (c.at <= now + kTimeSlack && c.frame < frame) {
       auto call = std::move(c.call);
       calls.erase(calls.begin() + static_cast<long>(i));
       call();

@@ -14,6 +14,10 @@ namespace {
 
 using Kind = Routine::WaitAwaiter::Kind;
 
+// Clocks are sums of frame deltas (ten frames of 0.1 s make 0.9999999999999999): a wait that
+// close to its time is due.
+constexpr double kTimeSlack = 1e-9;
+
 struct Task {
   Routine::Handle root;     // owns every frame of the routine through the awaited children
   Routine::Handle current;  // the innermost frame, the one to resume
@@ -62,7 +66,7 @@ bool Ready(const Task& task, uint64_t frame, double gameTime, double backgroundT
   if (!task.inUse || task.running || task.stopped || task.wait == Kind::PhysicsStep) return false;
   if (task.waitedFrame >= frame) return false;
   if (task.wait == Kind::Frame) return true;
-  return (task.clock == Routines::Clock::Game ? gameTime : backgroundTime) >= task.resumeAt;
+  return (task.clock == Routines::Clock::Game ? gameTime : backgroundTime) + kTimeSlack >= task.resumeAt;
 }
 
 }  // namespace

@@ -7,6 +7,13 @@
 #include "engine/core/Time.h"
 
 namespace engine {
+namespace {
+
+// Sums of float frame steps land a hair short of an end (12 × 1/60 s of 0.2 s gives 0.99999994);
+// that close counts as arrived, so a tween takes the frames its duration says.
+constexpr float kArrival = 1e-5f;
+
+}  // namespace
 
 void Tween::Play(bool forward) {
   forward_ = forward;
@@ -28,8 +35,8 @@ void Tween::OnFrame() {
   progress_ += forward_ ? step : -step;
   switch (style) {
     case TweenStyle::Once:
-      if (progress_ >= 1 || progress_ <= 0) {
-        progress_ = progress_ >= 1 ? 1.f : 0.f;
+      if (forward_ ? progress_ >= 1 - kArrival : progress_ <= kArrival) {
+        progress_ = forward_ ? 1.f : 0.f;
         Sample();
         SetEnabled(false);
         return;
