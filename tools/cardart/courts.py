@@ -22,8 +22,11 @@ OUTLINE = 1.6  # stroke weight of the figure's contour, in frame units
 
 
 class Figure:
-    def __init__(self, svg, suit, kind):
-        self.svg, self.suit, self.kind = svg, suit, kind
+    def __init__(self, svg, suit, kind, cropped):
+        # the crop ends the figure at its own bottom edge: nothing may rely on the sprite's
+        # edge to cut it, since a composed picture has no such edge
+        self.svg, self.suit, self.kind, self.full = svg, suit, kind, not cropped
+        self.bottom = CROP_TOP + CROP_SIZE if cropped else FRAME_H
         self.robe, self.trim, self.accent, self.panel, hair = PALETTES[suit]
         self.hair = {"King": "#ece7de", "Queen": hair[0], "Jack": hair[1]}[kind]
         self.line = dict(stroke=INK, stroke_width=OUTLINE, stroke_linejoin="round")
@@ -45,27 +48,33 @@ class Figure:
     def back_hair(self):
         svg = self.svg
         if self.kind == "Queen":
-            svg.path("M34 66C30 90 28 112 22 132C40 138 80 138 98 132C92 112 90 90 86 66C84 46 36 46 34 66Z",
-                     fill=self.hair, **self.line)
+            end = ("22 132C40 138 80 138 98 132" if self.full else f"24 {self.bottom}H96")
+            svg.path(f"M34 66C30 90 28 112 {end}C92 112 90 90 86 66C84 46 36 46 34 66Z", fill=self.hair, **self.line)
         elif self.kind == "King":
             svg.path("M38 70C34 88 36 102 42 112H78C84 102 86 88 82 70Z", fill=dark(self.hair, 0.12), **self.line)
 
     def robe_body(self):
         svg = self.svg
         cloth = svg.linear([(0, light(self.robe, 0.18)), (1, dark(self.robe, 0.25))])
-        svg.path("M12 176C13 146 22 124 44 114L60 110L76 114C98 124 107 146 108 176Z", fill=cloth, **self.line)
-        # folds
-        svg.path("M30 176C31 156 35 140 42 130M90 176C89 156 85 140 78 130", fill="none",
-                 stroke=dark(self.robe, 0.4), stroke_width=1.2, opacity=0.7)
+        if self.full:
+            svg.path("M12 176C13 146 22 124 44 114L60 110L76 114C98 124 107 146 108 176Z", fill=cloth, **self.line)
+            svg.path("M30 176C31 156 35 140 42 130M90 176C89 156 85 140 78 130", fill="none",
+                     stroke=dark(self.robe, 0.4), stroke_width=1.2, opacity=0.7)
+        else:
+            b = self.bottom
+            svg.path(f"M18 {b}C19 126 26 119 44 114L60 110L76 114C94 119 101 126 102 {b}Z", fill=cloth, **self.line)
         # front panel of the garment with the suit on the chest
         under = light(self.trim, 0.55) if self.kind != "Jack" else light(self.accent, 0.25)
-        svg.path("M46 114L60 110L74 114L70 176H50Z", fill=under, **self.line)
-        svg.path("M56 138H64V176H56Z", fill=self.trim, stroke=dark(self.trim, 0.35), stroke_width=0.8)
-        for y in (146, 157, 168):
-            svg.circle(60, y, 2.2, fill=light(self.trim, 0.6), stroke=dark(self.trim, 0.4), stroke_width=0.8)
+        side = 4 * (self.bottom - 114) / 62
+        svg.path(f"M46 114L60 110L74 114L{74 - side:.2f} {self.bottom}H{46 + side:.2f}Z", fill=under, **self.line)
+        if self.full:
+            svg.path("M56 138H64V176H56Z", fill=self.trim, stroke=dark(self.trim, 0.35), stroke_width=0.8)
+            for y in (146, 157, 168):
+                svg.circle(60, y, 2.2, fill=light(self.trim, 0.6), stroke=dark(self.trim, 0.4), stroke_width=0.8)
 
     def chest_mark(self):
-        self.suit_mark(60, 130, 13)
+        if self.full:
+            self.suit_mark(60, 130, 13)
 
     def collar(self):
         svg = self.svg
@@ -163,12 +172,13 @@ class Figure:
         svg = self.svg
         hand = dict(fill=SKIN, **self.line)
         if self.kind == "King":
-            svg.rect(93, 50, 5, 126, fill=svg.linear([(0, light(GOLD, 0.3)), (1, GOLD_DARK)], x2=1, y2=0),
+            svg.rect(93, 50, 5, self.bottom - 50, fill=svg.linear([(0, light(GOLD, 0.3)), (1, GOLD_DARK)], x2=1, y2=0),
                      **self.line)
             svg.circle(95.5, 44, 8, fill=GOLD, **self.line)
             self.suit_mark(95.5, 44, 10, fill=suits.colour_of(self.suit))
-            svg.ellipse(95.5, 142, 7.5, 6.5, **hand)
-        elif self.kind == "Queen":
+            if self.full:
+                svg.ellipse(95.5, 142, 7.5, 6.5, **hand)
+        elif self.kind == "Queen" and self.full:
             svg.path("M30 176C32 158 34 144 36 130", fill="none", stroke="#3f7a3a", stroke_width=2.4)
             svg.path("M34 150C26 148 22 142 22 138C28 138 33 142 34 150Z", fill="#4f9a46", stroke=INK, stroke_width=0.8)
             petal = self.trim if self.suit in ("Spades", "Clubs") else "#e8486a"
@@ -176,11 +186,12 @@ class Figure:
                 svg.circle(a, b, 5.2, fill=petal, stroke=INK, stroke_width=0.9)
             svg.circle(36, 128, 3.6, fill=dark(petal, 0.25))
             svg.ellipse(37, 146, 7, 6, **hand)
-        else:
-            svg.rect(20.5, 48, 4, 128, fill="#8a5a2b", **self.line)
+        elif self.kind == "Jack":
+            svg.rect(20.5, 48, 4, self.bottom - 48, fill="#8a5a2b", **self.line)
             svg.path("M22.5 20L30 38L22.5 50L15 38Z", fill=svg.linear([(0, "#f4f6f8"), (1, "#9aa3ad")]), **self.line)
             svg.path("M22.5 44C30 44 34 50 34 58C30 54 26 53 22.5 53Z", fill="#d6dbe0", **self.line)
-            svg.ellipse(22.5, 140, 7, 6.5, **hand)
+            if self.full:
+                svg.ellipse(22.5, 140, 7, 6.5, **hand)
 
     def draw(self):
         self.back_hair()
@@ -207,7 +218,7 @@ def picture(suit, kind, cropped):
         svg = Svg(FRAME_W / 2, FRAME_H / 2)
         svg.group(transform="scale(0.5)")
         box = (1, 1, FRAME_W - 2, FRAME_H - 2, 8)
-    figure = Figure(svg, suit, kind)
+    figure = Figure(svg, suit, kind, cropped)
     figure.panel_fill(*box)
     svg.path(rounded_rect_path(box[0] + 3, box[1] + 3, box[2] - 6, box[3] - 6, box[4] - 3), fill="none",
              stroke=figure.trim, stroke_width=1, opacity=0.9)

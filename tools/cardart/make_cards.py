@@ -12,6 +12,8 @@ sys.path.insert(0, HERE)
 import backs  # noqa: E402
 import courts  # noqa: E402
 import faces  # noqa: E402
+import marks  # noqa: E402
+import pngart  # noqa: E402
 
 DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "atlas", "cards"))
 
@@ -24,6 +26,10 @@ def main(argv=None):
     written = []
     for name, svg in faces.all_sprites() + courts.all_sprites() + backs.all_sprites():
         written.append(svg.save(args.out, name))
+    # the style samples are composed from the faces written above
+    for name, svg in marks.all_sprites(args.out):
+        written.append(svg.save(args.out, name))
+    written += pngart.all_pngs(args.out)
     for path in written:
         print("wrote", os.path.relpath(path))
     print(f"make_cards: {len(written)} files written to {args.out}")

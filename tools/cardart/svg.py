@@ -84,6 +84,12 @@ class Svg:
         opacity = f' stop-opacity="{num(s[2])}"' if len(s) > 2 else ""
         return f'<stop offset="{num(s[0])}" stop-color="{s[1]}"{opacity}/>'
 
+    def raw(self, body, defs=""):
+        """Adds markup made elsewhere (a sprite being composed into a larger picture)."""
+        if defs:
+            self.defs.append(defs)
+        self.body.append(body)
+
     def add(self, tag, **kw):
         self.body.append("  " * self.depth + f"<{tag} {_attrs(kw)}/>")
 
