@@ -1,0 +1,371 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// Sets an environment variable for the lifetime of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A mono 16-bit WAV of `samples` samples of a square wave at 44100 Hz.
+std::string Wav(int samples) {
+  auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+  auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+  std::string data;
+  for (int i = 0; i < samples; ++i) data += u16(i / 50 % 2 ? 8000 : uint16_t(-8000));
+  return "RIFF" + u32(36 + uint32_t(data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
+         u32(44100) + u32(88200) + u16(2) + u16(16) + "data" + u32(uint32_t(data.size())) + data;
+}
+
+// A real backend on SDL's offscreen video driver with the software renderer and the silent
+// audio driver: no display, the same pixels on every machine. One for the whole suite, because
+// opening SDL is the slow part.
+class SdlBackendTest : public ::testing::Test {
+ protected:
+  struct Drivers {
+    ScopedEnv video{"SDL_VIDEODRIVER", "offscreen"};
+    ScopedEnv renderer{"SDL_RENDER_DRIVER", "software"};
+    ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
+  };
+
+  static void SetUpTestSuite() {
+    drivers_ = std::make_unique<Drivers>();
+    auto created = CreateBackend();
+    shared_ = std::move(created.backend);
+    error_ = created.error;
+  }
+  static void TearDownTestSuite() {
+    shared_.reset();
+    drivers_.reset();
+  }
+
+  void SetUp() override {
+    if (!shared_) GTEST_SKIP() << "no offscreen SDL: " << error_;
+    backend = shared_.get();
+    dir_ = fs::temp_directory_path() / ("tolvaren-sdl-" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  // The pixel last presented at (x, y), as 0xRRGGBBAA.
+  uint32_t Pixel(int x, int y) const {
+    SDL_Rect at{x, y, 1, 1};
+    uint32_t pixel = 0;
+    SDL_RenderReadPixels(backend->renderer(), &at, SDL_PIXELFORMAT_RGBA8888, &pixel, 4);
+    return pixel;
+  }
+
+  TextureId Solid(int w, int h, uint32_t rgba) {
+    std::vector<uint32_t> pixels(size_t(w) * h, rgba);
+    return backend->CreateTexture(w, h, pixels.data());
+  }
+
+  static inline std::unique_ptr<Drivers> drivers_;
+  static inline std::unique_ptr<SdlBackend> shared_;
+  static inline std::string error_;
+  fs::path dir_;
+  SdlBackend* backend = nullptr;
+};
+
+// Each channel within 2 of the expected one (blending rounds).
+::testing::AssertionResult Near(uint32_t actual, uint32_t expected) {
+  for (int shift = 8; shift < 32; shift += 8) {
+    int a = (actual >> shift) & 0xff, e = (expected >> shift) & 0xff;
+    if (std::abs(a - e) > 2)
+      return ::testing::AssertionFailure() << std::hex << "0x" << actual << " is not 0x" << expected;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(SdlBackendTest, PresentDrawsEveryItemTintedClippedAndTurned) {
+  TextureId white = Solid(4, 4, 0xffffffff);
+  TextureId bar = Solid(40, 4, 0xffffffff);
+  std::vector<uint32_t> redGreen{0xff0000ff, 0x00ff00ff};
+  TextureId pair = backend->CreateTexture(2, 1, redGreen.data());
+  TextureId freed = Solid(4, 4, 0xffffffff);
+  backend->FreeTexture(freed);
+
+  DrawList list;
+  list.clear = {0, 0, 1, 1};
+  list.items = {
+      {white, {}, {10, 10, 20, 20}, {1, 0, 0, 1}, 0, {}},
+      {white, {}, {40, 10, 20, 20}, {0, 1, 0, 0.5f}, 0, {}},
+      {white, {}, {70, 10, 20, 20}, {1, 1, 1, 1}, 0, {70, 10, 10, 20}},
+      {white, {}, {100, 10, 20, 20}, {1, 1, 1, 0}, 0, {}},
+      {bar, {}, {130, 38, 40, 4}, {1, 1, 1, 1}, 90, {}},
+      {pair, {1, 0, 1, 1}, {180, 10, 10, 10}, {1, 1, 1, 1}, 0, {}},
+      {pair, {}, {200, 10, 20, 10}, {1, 1, 1, 1}, 0, {}},
+      {freed, {}, {230, 10, 20, 20}, {1, 1, 1, 1}, 0, {}},
+  };
+  backend->Present(list);
+
+  struct Case {
+    const char* what;
+    int x, y;
+    uint32_t rgba;
+  };
+  const Case cases[] = {
+      {"clear colour", 5, 5, 0x0000ffff},
+      {"colour modulation", 20, 20, 0xff0000ff},
+      {"alpha over the clear colour", 50, 20, 0x008080ff},
+      {"inside the clip", 75, 20, 0xffffffff},
+      {"cut by the clip", 85, 20, 0x0000ffff},
+      {"fully transparent item", 110, 20, 0x0000ffff},
+      {"turned a quarter about its centre: above", 150, 25, 0xffffffff},
+      {"turned a quarter about its centre: beside", 135, 40, 0x0000ffff},
+      {"source rectangle: the right pixel", 185, 15, 0x00ff00ff},
+      {"0xRRGGBBAA pixels: red on the left", 203, 15, 0xff0000ff},
+      {"0xRRGGBBAA pixels: green on the right", 217, 15, 0x00ff00ff},
+      {"a freed texture draws nothing", 240, 20, 0x0000ffff},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(Near(Pixel(c.x, c.y), c.rgba)) << c.what;
+}
+
+TEST_F(SdlBackendTest, ImagesLoadAtTheAskedSize) {
+  WriteFile(Path("tall.svg"),
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="20" viewBox="0 0 10 20">)"
+            R"(<rect width="10" height="20" fill="#ff0000"/></svg>)");
+  // Float error in SDL_image would round this one up to 16 × 16.
+  WriteFile(Path("square.svg"),
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="1600" height="1600" viewBox="0 0 1600 1600">)"
+            R"(<rect width="1600" height="1600" fill="#ff0000"/></svg>)");
+  SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(png, nullptr, SDL_MapRGBA(png->format, 0, 255, 0, 255));
+  ASSERT_EQ(IMG_SavePNG(png, Path("wide.png").c_str()), 0);
+  SDL_FreeSurface(png);
+
+  struct Case {
+    const char* file;
+    int w, h;
+    Size size;
+  };
+  const Case cases[] = {
+      {"tall.svg", 0, 0, {10, 20}},  {"tall.svg", 30, 60, {30, 60}}, {"tall.svg", 15, 0, {15, 30}},
+      {"tall.svg", 0, 128, {64, 128}}, {"square.svg", 15, 15, {15, 15}},
+      {"wide.png", 0, 0, {8, 4}},    {"wide.png", 16, 0, {16, 8}},
+      {"wide.png", 0, 2, {4, 2}},    {"wide.png", 4, 4, {4, 4}},
+  };
+  for (const Case& c : cases) {
+    TextureId texture = backend->LoadImage(Path(c.file), c.w, c.h);
+    EXPECT_NE(texture, 0u) << c.file;
+    EXPECT_EQ(backend->TextureSize(texture), c.size) << c.file << " at " << c.w << "x" << c.h;
+  }
+
+  TextureId svg = backend->LoadImage(Path("tall.svg"), 30, 60);
+  TextureId scaledPng = backend->LoadImage(Path("wide.png"), 16, 8);
+  DrawList list;
+  list.items = {{svg, {}, {0, 0, 30, 60}, {}, 0, {}}, {scaledPng, {}, {40, 0, 16, 8}, {}, 0, {}}};
+  backend->Present(list);
+  EXPECT_TRUE(Near(Pixel(15, 30), 0xff0000ff)) << "the SVG's own colour";
+  EXPECT_TRUE(Near(Pixel(48, 4), 0x00ff00ff)) << "the PNG's own colour";
+}
+
+TEST_F(SdlBackendTest, UnreadableImagesGiveNoneAndOneLineNamingTheFile) {
+  WriteFile(Path("broken.png"), "not an image");
+  for (const char* file : {"missing.svg", "missing.png", "broken.png"}) {
+    LogCapture log;
+    EXPECT_EQ(backend->LoadImage(Path(file), 10, 10), 0u) << file;
+    EXPECT_EQ(log.entries().size(), 1u) << file;
+    EXPECT_TRUE(log.Contains(Path(file))) << file;
+  }
+  LogCapture log;
+  EXPECT_EQ(backend->CreateTexture(0, 4, nullptr), 0u);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_EQ(backend->TextureSize(0), Size{});
+  EXPECT_EQ(backend->TextureSize(12345), Size{});
+  backend->FreeTexture(12345);
+}
+
+TEST_F(SdlBackendTest, TextMeasuresExactlyAsItDraws) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int wrapWidth;
+  };
+  const Case cases[] = {
+      {"one line", "Solitaire Tolvaren", 0},
+      {"a newline without wrapping", "Moves\nTime", 0},
+      {"wrapped", "A longer sentence that cannot stay on a single short line", 200},
+      {"accented letters", "Déplacements réussis", 0},
+  };
+  for (const Case& c : cases) {
+    TextStyle style{kFont, 24, c.wrapWidth};
+    Size measured = backend->MeasureText(style, c.text);
+    TextureId texture = backend->RenderText(style, c.text);
+    ASSERT_NE(texture, 0u) << c.name;
+    EXPECT_EQ(backend->TextureSize(texture), measured) << c.name;
+    EXPECT_GT(measured.w, 0) << c.name;
+  }
+  TextStyle oneLine{kFont, 24, 0}, wrapped{kFont, 24, 200};
+  const std::string sentence = "A longer sentence that cannot stay on a single short line";
+  Size line = backend->MeasureText(oneLine, "A");
+  Size block = backend->MeasureText(wrapped, sentence);
+  EXPECT_LE(block.w, 200);
+  EXPECT_GE(block.h, 3 * line.h) << "wraps to at least three lines";
+  EXPECT_GT(backend->MeasureText(oneLine, sentence).w, 200);
+}
+
+TEST_F(SdlBackendTest, TextIsWhiteSoTheItemTintsIt) {
+  TextureId text = backend->RenderText({kFont, 64, 0}, "\xe2\x96\x88");  // a full block
+  Size size = backend->TextureSize(text);
+  ASSERT_GT(size.w, 0);
+  DrawList list;
+  list.clear = {0, 0, 0, 1};
+  list.items = {{text, {}, {0, 0, float(size.w), float(size.h)}, {1, 1, 0, 1}, 0, {}}};
+  backend->Present(list);
+  EXPECT_TRUE(Near(Pixel(size.w / 2, size.h / 2), 0xffff00ff));
+}
+
+TEST_F(SdlBackendTest, AMissingFontIsLoggedOnceAndDrawsNothing) {
+  LogCapture log;
+  TextStyle style{Path("no-such-font.ttf"), 20, 0};
+  EXPECT_EQ(backend->RenderText(style, "Score"), 0u);
+  EXPECT_EQ(backend->MeasureText(style, "Score"), Size{});
+  EXPECT_EQ(backend->RenderText({style.fontPath, 30, 0}, "Time"), 0u);
+  EXPECT_EQ(log.entries().size(), 1u);
+  EXPECT_TRUE(log.Contains("no-such-font.ttf"));
+  EXPECT_EQ(backend->RenderText({kFont, 20, 0}, ""), 0u) << "empty text draws nothing";
+}
+
+TEST_F(SdlBackendTest, SoundsDecodeOncePerFileAndPlayOnGrowingChannels) {
+  if (!backend->soundEnabled()) GTEST_SKIP() << "SDL's dummy audio driver is missing";
+  WriteFile(Path("flip.wav"), Wav(2205));  // 50 ms
+  WriteFile(Path("broken.wav"), "RIFF nonsense");
+  SoundId flip = backend->LoadSound(Path("flip.wav"));
+  EXPECT_NE(flip, 0u);
+  EXPECT_EQ(backend->LoadSound(Path("flip.wav")), flip);
+  {
+    LogCapture log;
+    EXPECT_EQ(backend->LoadSound(Path("broken.wav")), 0u);
+    EXPECT_EQ(backend->LoadSound(Path("broken.wav")), 0u);
+    EXPECT_EQ(log.entries().size(), 1u) << "a bad file is read once";
+    EXPECT_TRUE(log.Contains("broken.wav"));
+  }
+
+  std::vector<int> channels;
+  for (int i = 0; i < 20; ++i) channels.push_back(backend->OpenChannel());
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(channels[i], i);
+  EXPECT_FALSE(backend->IsPlaying(19));
+  backend->Play(19, flip, 1.0f);
+  EXPECT_TRUE(backend->IsPlaying(19)) << "a channel beyond the mixer's first eight plays";
+  EXPECT_FALSE(backend->IsPlaying(18));
+  double end = backend->Now() + 5;
+  while (backend->IsPlaying(19) && backend->Now() < end) SDL_Delay(5);
+  EXPECT_FALSE(backend->IsPlaying(19)) << "played once, not looped";
+}
+
+TEST_F(SdlBackendTest, WindowTakesTheAskedShapeWithinTheDisplay) {
+  Size start = backend->screenSize();
+  SDL_DisplayMode display{};
+  SDL_GetCurrentDisplayMode(0, &display);
+  EXPECT_GT(start.h, start.w) << "starts in portrait";
+  EXPECT_LE(start.h, display.h);
+
+  std::vector<InputEvent> events;
+  backend->PollEvents(events);
+  backend->SetWindowShape(false);
+  Size landscape = backend->screenSize();
+  EXPECT_EQ(landscape, (Size{start.h, start.w}));
+  events.clear();
+  backend->PollEvents(events);
+  EXPECT_TRUE(std::any_of(events.begin(), events.end(),
+                          [](const InputEvent& e) { return e.kind == InputEvent::Kind::Resized; }));
+
+  backend->SetWindowShape(false);
+  EXPECT_EQ(backend->screenSize(), landscape) << "already landscape";
+
+  SDL_Event turn{};
+  turn.type = SDL_KEYDOWN;
+  turn.key.keysym.sym = SDLK_r;
+  turn.key.keysym.mod = KMOD_LCTRL;
+  SDL_PushEvent(&turn);
+  events.clear();
+  backend->PollEvents(events);
+  EXPECT_EQ(backend->screenSize(), start) << "Ctrl+R turns the window back";
+}
+
+TEST_F(SdlBackendTest, ClockRunsAndSleepsUntilTheAskedTime) {
+  double before = backend->Now();
+  backend->SleepUntil(before + 0.02);
+  double after = backend->Now();
+  EXPECT_GE(after, before + 0.02);
+  backend->SleepUntil(after - 1);  // the past: returns at once
+  EXPECT_FALSE(backend->userDataFolder().empty());
+  EXPECT_EQ(backend->userDataFolder().back(), '/');
+  EXPECT_GT(backend->pixelDensity(), 0);
+}
+
+TEST_F(SdlBackendTest, OnlyOneBackendAtATime) {
+  auto second = CreateBackend();
+  EXPECT_FALSE(second.backend);
+  EXPECT_FALSE(second.error.empty());
+}
+
+TEST(SdlBackendStart, NoDisplayGivesTheCauseAndTheDisplayValue) {
+  ScopedEnv video("SDL_VIDEODRIVER", "no-such-driver");
+  ScopedEnv display("DISPLAY", ":4242");
+  auto created = CreateBackend();
+  EXPECT_FALSE(created.backend);
+  EXPECT_NE(created.error.find("no-such-driver"), std::string::npos) << created.error;
+  EXPECT_NE(created.error.find("DISPLAY=:4242"), std::string::npos) << created.error;
+}
+
+TEST(SdlBackendStart, WithoutAnAudioDeviceSoundIsQuietlyOff) {
+  ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
+  ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
+  ScopedEnv audio("SDL_AUDIODRIVER", "no-such-driver");
+  LogCapture log;
+  auto created = CreateBackend();
+  if (!created.backend) GTEST_SKIP() << "no offscreen SDL: " << created.error;
+  SdlBackend& backend = *created.backend;
+  EXPECT_FALSE(backend.soundEnabled());
+  EXPECT_TRUE(log.Contains("Sound is off"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  EXPECT_EQ(backend.LoadSound("/nowhere/flip.wav"), 0u);
+  int first = backend.OpenChannel();
+  EXPECT_EQ(backend.OpenChannel(), first + 1) << "channels are still handed out";
+  backend.Play(first, 1, 1.0f);
+  EXPECT_FALSE(backend.IsPlaying(first));
+}
+
+}  // namespace
+}  // namespace engine::sdl
