@@ -40,6 +40,7 @@ def layout(text, gap=2):
     """The glyphs of text placed side by side: ([(x offset, paths)], total width)."""
     placed, x = [], 0
     glyphs = TEN if text == "10" else [GLYPHS[ch] for ch in text]
+    gap = 5 if text == "10" else gap
     for i, (advance, paths) in enumerate(glyphs):
         placed.append((x, paths))
         x += advance + (gap if i + 1 < len(glyphs) else 0)

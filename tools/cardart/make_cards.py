@@ -12,6 +12,7 @@ sys.path.insert(0, HERE)
 import backs  # noqa: E402
 import courts  # noqa: E402
 import faces  # noqa: E402
+import layout_doc  # noqa: E402
 import marks  # noqa: E402
 import pngart  # noqa: E402
 
@@ -30,6 +31,7 @@ def main(argv=None):
     for name, svg in marks.all_sprites(args.out):
         written.append(svg.save(args.out, name))
     written += pngart.all_pngs(args.out)
+    written.append(layout_doc.save(args.out))
     for path in written:
         print("wrote", os.path.relpath(path))
     print(f"make_cards: {len(written)} files written to {args.out}")
