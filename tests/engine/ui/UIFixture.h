@@ -40,6 +40,10 @@ class UIWorld {
   void Frame(int count = 1) {
     for (int i = 0; i < count; ++i) engine.Step(1.0 / 60);
   }
+  // Frames until every queued input batch (one per frame) has been delivered.
+  void Deliver() {
+    while (backend.pendingBatches() > 0) Frame();
+  }
 
   // An SVG of `w` × `h` units under the assets folder.
   void WriteSvg(const std::string& relative, int w, int h, const std::string& extra = "") {
