@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Camera;
+}
+
+// The start-up scene's script: fits the camera, prepares the managers that take time to load,
+// waits and then loads the game scene.
+class LoginScene : public engine::Component {
+ public:
+  static constexpr int kGameScene = 1;
+  static constexpr float kDesignAspect = 0.5625f;
+  static constexpr double kWaitSeconds = 1.5;
+
+  engine::Camera* uiCamera = nullptr;
+
+  // The camera size that shows a 9:16 design on a taller screen (1 otherwise).
+  static float CameraSizeFor(int width, int height);
+
+ protected:
+  void OnStart() override;
+
+ private:
+  engine::Routine Run();
+};

@@ -1,0 +1,92 @@
+#include "control/Scenes.h"
+
+#include <string>
+
+#include "control/GameControl.h"
+#include "control/LoginScene.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Texture.h"
+#include "engine/ui/UIRoot.h"
+#include "table/CardBase.h"
+#include "table/TablePrefabs.h"
+
+namespace {
+
+using engine::Object;
+
+constexpr const char* kFirstBackdrop = "Textures/UI/BG/BG01";
+constexpr int kBackdropSide = 1600;  // covers every screen shape the UI root shows
+
+Object* BuildUIRoot(engine::Camera** camera) {
+  Object* root = Object::Create("UI Root");
+  root->AddComponent<engine::UIRoot>();
+  *camera = root->AddComponent<engine::Camera>();
+  return root;
+}
+
+engine::Texture* BuildBackdrop(Object* parent) {
+  Object* object = Object::Create("Backdrop", parent);
+  auto* backdrop = object->AddComponent<engine::Texture>();
+  backdrop->SetFill(engine::Texture::Fill::Cover);
+  backdrop->SetSize(kBackdropSide, kBackdropSide);
+  backdrop->SetDepth(-100);
+  backdrop->SetTexture(kFirstBackdrop);
+  return backdrop;
+}
+
+void BuildLoginScene() {
+  engine::Camera* camera = nullptr;
+  Object* root = BuildUIRoot(&camera);
+  BuildBackdrop(root);
+  Object* title = Object::Create("Title", root);
+  title->localPosition = {0, 80, 0};
+  auto* label = title->AddComponent<engine::Label>();
+  label->SetSize(640, 160);
+  label->SetFontSize(72);
+  label->SetText("Solitaire Tolvaren");
+  Object* script = Object::Create("LoginScene");
+  script->AddComponent<LoginScene>()->uiCamera = camera;
+}
+
+// Pile anchors in registry order. Portrait: foundations, waste and stock across the top, the
+// seven columns below; landscape: the same rows, lower and flatter.
+std::vector<Object*> BuildAnchors(Object* parent, const char* name, float topRow, float columnsRow) {
+  std::vector<Object*> anchors;
+  constexpr float kPitch = 103;
+  const float left = -3 * kPitch;
+  for (int index = 0; index <= 13; ++index) {
+    Object* anchor = Object::Create(std::string(name) + std::to_string(index), parent);
+    const int column = index <= 6 ? index : index - 7;
+    anchor->localPosition = {left + column * kPitch, index <= 6 ? topRow : columnsRow, 0};
+    anchors.push_back(anchor);
+  }
+  return anchors;
+}
+
+void BuildGameScene() {
+  engine::Camera* camera = nullptr;
+  Object* root = BuildUIRoot(&camera);
+  engine::Texture* backdrop = BuildBackdrop(root);
+  Object* table = Object::Create("Table", root);
+  Object* anchors = Object::Create("Anchors", table);
+  Object* cards = Object::Create("Cards", root);
+
+  Object* controlObject = Object::Create("GameControl");
+  auto* control = controlObject->AddComponent<GameControl>();
+  control->uiRoot = root->GetComponent<engine::UIRoot>();
+  control->uiTableGo = table;
+  control->uiCardsContainerGo = cards;
+  control->uiBackgroud = backdrop;
+  control->allCardSlot = BuildAnchors(anchors, "Portrait", 472, 316);
+  control->allCardSlotLandscape = BuildAnchors(anchors, "Landscape", 232, 76);
+}
+
+}  // namespace
+
+void RegisterScenes() {
+  RegisterTablePrefabs();
+  engine::SceneManager::Register(0, BuildLoginScene);
+  engine::SceneManager::Register(LoginScene::kGameScene, BuildGameScene);
+}
