@@ -80,10 +80,16 @@ void BuildTable(int routines) {
   }
 }
 
-void Measure(benchmark::State& state, int routines) {
+// Creates and destroys one object a frame: the control that shows the counter counts.
+struct Spawner : Component {
+  void OnFrame() override { Object::Destroy(Object::Create("spark")); }
+};
+
+void Measure(benchmark::State& state, int routines, bool spawn = false) {
   HeadlessBackend backend;
   Engine engine(backend);
   BuildTable(routines);
+  if (spawn) Object::Create("spawner")->AddComponent<Spawner>();
   for (int i = 0; i < 120; ++i) engine.Step(1.0 / 60);  // starts, first growth of every list
   const long before = allocations.load();
   long frames = 0;
@@ -97,9 +103,11 @@ void Measure(benchmark::State& state, int routines) {
 
 void BM_EngineFrame(benchmark::State& state) { Measure(state, 0); }
 void BM_EngineFrameWithRoutines(benchmark::State& state) { Measure(state, 50); }
+void BM_EngineFrameCreatingAnObject(benchmark::State& state) { Measure(state, 0, true); }
 
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineFrameWithRoutines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrameCreatingAnObject)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
