@@ -365,10 +365,10 @@ DESIGNS = {
 }
 
 
-def back(number):
+def back(number, seed):
     pattern, colours, centre = DESIGNS[number]
     svg = Svg(W, H)
-    b = Back(svg, colours, seed=number)
+    b = Back(svg, colours, seed=seed * 1000 + number)
     r = layout.CORNER
     svg.path(rounded_rect_path(0.5, 0.5, W - 1, H - 1, r - 0.5), fill=b.border)
     svg.rect(INSET, INSET, W - 2 * INSET, H - 2 * INSET, rx=2.5,
@@ -385,5 +385,5 @@ def back(number):
     return svg
 
 
-def all_sprites():
-    return [(f"Card-Back-BG-{n:02d}", back(n)) for n in sorted(DESIGNS)]
+def all_sprites(seed):
+    return [(f"Card-Back-BG-{n:02d}", back(n, seed)) for n in sorted(DESIGNS)]
