@@ -196,4 +196,7 @@ std::string TypeName(const std::type_info& type) {
 CreationBatch::CreationBatch() { World::BeginBatch(); }
 CreationBatch::~CreationBatch() { World::EndBatch(); }
 
+ImmediateCreation::ImmediateCreation() : outerDepth_(World::SuspendBatches()) {}
+ImmediateCreation::~ImmediateCreation() { World::ResumeBatches(outerDepth_); }
+
 }  // namespace engine

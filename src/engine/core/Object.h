@@ -185,4 +185,17 @@ class CreationBatch {
   CreationBatch& operator=(const CreationBatch&) = delete;
 };
 
+// Inside an open batch, components added during its lifetime still run OnCreate at once: a
+// manager created on first access must be ready when the access returns.
+class ImmediateCreation {
+ public:
+  ImmediateCreation();
+  ~ImmediateCreation();
+  ImmediateCreation(const ImmediateCreation&) = delete;
+  ImmediateCreation& operator=(const ImmediateCreation&) = delete;
+
+ private:
+  int outerDepth_;
+};
+
 }  // namespace engine

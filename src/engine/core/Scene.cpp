@@ -62,8 +62,11 @@ void SceneManager::RunPendingLoad() {
 void SceneManager::UnloadAll() {
   Registry& r = registry();
   r.loadPending = false;
-  World::DestroyScene(active());
-  World::DestroyScene(survivors());
+  // OnDestroy may create objects (a manager touched while quitting): a few passes take those.
+  for (int pass = 0; pass < 4 && !(active().roots().empty() && survivors().roots().empty()); ++pass) {
+    World::DestroyScene(active());
+    World::DestroyScene(survivors());
+  }
   r.active.reset(new Scene(kNothingLoaded));
 }
 

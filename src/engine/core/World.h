@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -14,6 +15,8 @@ class World {
   static void Attached(Component* component);  // OnCreate now, or at the end of the batch
   static void BeginBatch();
   static void EndBatch();
+  static int SuspendBatches() { return std::exchange(batchDepth_, 0); }  // returns the depth
+  static void ResumeBatches(int depth) { batchDepth_ = depth; }
 
   // --- activity ---
   // Brings OnEnable / OnDisable and the live list up to date with the component's state.

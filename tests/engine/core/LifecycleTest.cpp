@@ -38,6 +38,17 @@ TEST_F(LifecycleTest, BatchWiresEveryReferenceBeforeAnyCreate) {
   EXPECT_THAT(journal, ElementsAre("a:Create", "b:Create", "a:Enable", "b:Enable"));
 }
 
+TEST_F(LifecycleTest, ImmediateCreationInsideABatchCreatesAtOnce) {
+  CreationBatch batch;
+  Object::Create("scene object")->AddComponent<Recorder>(journal, "scene object");
+  {
+    ImmediateCreation now;
+    Object::Create("manager")->AddComponent<Recorder>(journal, "manager");
+  }
+  Object::Create("late")->AddComponent<Recorder>(journal, "late");
+  EXPECT_THAT(journal, ElementsAre("manager:Create", "manager:Enable"));
+}
+
 TEST_F(LifecycleTest, StartRunsBeforeFirstFrameAndWaitsForActivation) {
   Object* shown = Object::Create("shown");
   auto* s = shown->AddComponent<Recorder>(journal, "shown");
@@ -209,14 +220,23 @@ TEST_F(SceneTest, UnknownSceneLogsAndChangesNothing) {
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
+// Touches a manager from its OnDestroy, as a component that reports on its way out does.
+struct LateToucher : Component {
+  std::vector<std::string>* journal = nullptr;
+  void OnDestroy() override { Object::Create("late manager")->AddComponent<Recorder>(*journal, "late"); }
+};
+
 TEST_F(LifecycleTest, ShutdownDestroysEverythingIncludingSurvivors) {
   Object* keeper = Object::Create("keeper");
   keeper->AddComponent<Recorder>(journal, "keeper");
+  keeper->AddComponent<LateToucher>()->journal = &journal;
   keeper->SurviveSceneLoad();
   journal.clear();
   engine.Shutdown();
-  EXPECT_THAT(journal, ElementsAre("keeper:Disable", "keeper:Destroy"));
+  EXPECT_THAT(journal, ElementsAre("keeper:Disable", "keeper:Destroy", "late:Create", "late:Enable",
+                                   "late:Disable", "late:Destroy"));
   EXPECT_THAT(SceneManager::survivors().roots(), IsEmpty());
+  EXPECT_THAT(SceneManager::active().roots(), IsEmpty());
 }
 
 struct Card : Component {
