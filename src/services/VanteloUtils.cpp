@@ -49,9 +49,11 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   }
 }
 
+// A bridge result of the expected kind, by value (results are temporaries).
 template <class T>
-const T* As(const platform::JavaValue& value) {
-  return std::get_if<T>(&value);
+std::optional<T> As(const platform::JavaValue& value) {
+  if (const T* held = std::get_if<T>(&value)) return *held;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -149,17 +151,18 @@ std::vector<std::string> Utils::QueryInstalledPackages() {
   JavaRef activity = bridge->CurrentActivity();
   JavaRef managerClass = bridge->GetClass("android.content.pm.PackageManager");
   if (!activity || !managerClass) return packages;
-  const JavaRef* manager = As<JavaRef>(bridge->Call(activity, "getPackageManager", {}));
-  const int* flag = As<int>(bridge->GetStatic(managerClass, "GET_META_DATA"));
-  if (!manager || !*manager || !flag) return packages;
-  const JavaRef* list = As<JavaRef>(bridge->Call(*manager, "getInstalledApplications", {*flag}));
-  if (!list || !*list) return packages;
-  const int* size = As<int>(bridge->Call(*list, "size", {}));
-  for (int i = 0; size && i < *size; ++i) {
-    const JavaRef* item = As<JavaRef>(bridge->Call(*list, "get", {i}));
-    if (!item || !*item) continue;
-    if (const auto* name = As<std::string>(bridge->GetField(*item, "packageName")))
-      packages.push_back(*name);
+  JavaRef manager = As<JavaRef>(bridge->Call(activity, "getPackageManager", {})).value_or(nullptr);
+  std::optional<int> flag = As<int>(bridge->GetStatic(managerClass, "GET_META_DATA"));
+  if (!manager || !flag) return packages;
+  JavaRef list =
+      As<JavaRef>(bridge->Call(manager, "getInstalledApplications", {*flag})).value_or(nullptr);
+  if (!list) return packages;
+  int size = As<int>(bridge->Call(list, "size", {})).value_or(0);
+  for (int i = 0; i < size; ++i) {
+    JavaRef item = As<JavaRef>(bridge->Call(list, "get", {i})).value_or(nullptr);
+    if (!item) continue;
+    if (auto name = As<std::string>(bridge->GetField(item, "packageName")))
+      packages.push_back(std::move(*name));
   }
   return packages;
 }
