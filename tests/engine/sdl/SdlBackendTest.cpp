@@ -63,6 +63,7 @@ class SdlBackendTest : public ::testing::Test {
     ScopedEnv video{"SDL_VIDEODRIVER", "offscreen"};
     ScopedEnv renderer{"SDL_RENDER_DRIVER", "software"};
     ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
+    ScopedEnv noGl{"SDL_FRAMEBUFFER_ACCELERATION", "0"};  // keeps GL (and its leaks) out
   };
 
   static void SetUpTestSuite() {
@@ -352,6 +353,7 @@ TEST(SdlBackendStart, NoDisplayGivesTheCauseAndTheDisplayValue) {
 TEST(SdlBackendStart, WithoutAnAudioDeviceSoundIsQuietlyOff) {
   ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
   ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
+  ScopedEnv noGl("SDL_FRAMEBUFFER_ACCELERATION", "0");
   ScopedEnv audio("SDL_AUDIODRIVER", "no-such-driver");
   LogCapture log;
   auto created = CreateBackend();
