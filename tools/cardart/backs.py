@@ -197,6 +197,8 @@ def stars(b):
             x = 12 + i * 14 + (7 if j % 2 else 0) + b.rng.uniform(-2.5, 2.5)
             y = 11 + j * 12 + b.rng.uniform(-2.5, 2.5)
             size = b.rng.uniform(1.6, 3.4)
+            if not (PANEL[0] + size < x < PANEL[2] - size and PANEL[1] + size < y < PANEL[3] - size):
+                continue
             b.polygon(geometry.star_points(x, y, size, size * 0.45), fill=b.figure if b.rng.random() < 0.7 else b.accent)
 
 
@@ -252,13 +254,14 @@ def sky(b, top, bottom):
 
 
 def mountains(b):
-    sky(b, "#f6b26b", "#fde6c8")
-    b.svg.circle(58, 52, 13, fill="#fff4d6")
+    sky(b, "#f08a5d", "#fcdcaa")
+    b.svg.circle(27, 32, 10, fill="#fff3c8")
+    b.svg.circle(27, 32, 14, fill="#fff3c8", opacity=0.3)
     for pts, c in (([(5, 88), (24, 58), (36, 70), (56, 40), (76, 66), (87, 56), (87, 123), (5, 123)], "#b07aa1"),
                    ([(5, 98), (20, 80), (40, 96), (62, 70), (87, 92), (87, 123), (5, 123)], "#6a4c93"),
                    ([(5, 110), (30, 96), (52, 108), (74, 94), (87, 102), (87, 123), (5, 123)], "#3b2c5e")):
         b.polygon(pts, fill=c)
-    b.polygon([(56, 40), (62, 49), (58, 47), (54, 51), (50, 48)], fill="#fbeff5")
+    b.polygon([(56, 40), (63, 49), (60, 47.5), (57, 51), (53.5, 47.5), (49, 50.5)], fill="#fbeff5")
 
 
 def night(b):
@@ -288,7 +291,9 @@ def forest(b):
     sky(b, "#cfe8d5", "#f3faf2")
     b.svg.circle(66, 30, 10, fill="#fffbe6")
     for row, (base, col, size) in enumerate(((80, "#9cc5a4", 11), (98, "#5f9c73", 14), (118, "#2f6b4b", 17))):
-        b.polygon([(INSET, base - 1), (W - INSET, base - 3), (W - INSET, H - INSET), (INSET, H - INSET)], fill=col)
+        # the nearer ground hides the feet of the row behind
+        b.polygon([(INSET, base - size * 0.45), (W - INSET, base - size * 0.6), (W - INSET, H - INSET), (INSET, H - INSET)],
+                  fill=col)
         for i in range(-1, 7):
             x = INSET + i * size * 1.25 + (size * 0.6 if row % 2 else 0) + b.rng.uniform(-1.5, 1.5)
             h = size * b.rng.uniform(2.3, 2.8)

@@ -40,6 +40,10 @@ def _attrs(kw):
     return " ".join(parts)
 
 
+def _percent(**kw):
+    return {k: (None if v is None else num(v * 100) + "%") for k, v in kw.items()}
+
+
 def rounded_rect_path(x, y, w, h, r):
     """A rounded rectangle as a path, so it can be combined with others under evenodd."""
     return (f"M{num(x + r)} {num(y)}H{num(x + w - r)}A{num(r)} {num(r)} 0 0 1 {num(x + w)} {num(y + r)}"
@@ -66,16 +70,20 @@ class Svg:
         self.next_id += 1
         return f"d{self.next_id}"
 
-    def linear(self, stops, x1=0, y1=0, x2=0, y2=1, units=None):
-        """A linear gradient; stops are (offset, colour[, opacity]). Returns the fill value."""
+    # The rasteriser scales bounding-box gradient coordinates only when they are percentages,
+    # so fractions of the shape's box are written as such.
+    def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
+        """A linear gradient across the shape's box (coordinates 0 to 1); stops are
+        (offset, colour[, opacity]). Returns the fill value."""
         gid = self._id()
-        self.defs.append(f'<linearGradient id="{gid}" {_attrs(dict(x1=x1, y1=y1, x2=x2, y2=y2, gradientUnits=units))}>'
+        self.defs.append(f'<linearGradient id="{gid}" {_attrs(_percent(x1=x1, y1=y1, x2=x2, y2=y2))}>'
                          + "".join(self._stop(s) for s in stops) + "</linearGradient>")
         return f"url(#{gid})"
 
-    def radial(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, units=None):
+    def radial(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
+        """A radial gradient in the shape's box (coordinates 0 to 1)."""
         gid = self._id()
-        self.defs.append(f'<radialGradient id="{gid}" {_attrs(dict(cx=cx, cy=cy, r=r, fx=fx, fy=fy, gradientUnits=units))}>'
+        self.defs.append(f'<radialGradient id="{gid}" {_attrs(_percent(cx=cx, cy=cy, r=r, fx=fx, fy=fy))}>'
                          + "".join(self._stop(s) for s in stops) + "</radialGradient>")
         return f"url(#{gid})"
 
