@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/data/Localization.h"
 #include "engine/ui/UIRoot.h"
@@ -152,11 +151,7 @@ void GameControl::DealShuffled() {
   for (CardSlot* slot : MoveRule::Instance()->allCardSlot)
     if (slot) slot->Clear();
   std::vector<CardBase*> cards = deck;
-  for (size_t n = cards.size(); n > 1;) {
-    const size_t k = static_cast<size_t>(engine::Random::Int(static_cast<int>(n)));
-    --n;
-    std::swap(cards[k], cards[n]);
-  }
+  Vantelo::Utils::Shuffle(cards);
   for (CardBase* card : cards) {
     card->slot = nullptr;
     card->SetIdle();

@@ -188,7 +188,8 @@ int CardBase::height() const { return cardBack() ? cardBack()->height() : kHeigh
 void CardBase::OnPointerTap() {
   if (!clickable || state != State::ide || !GameControl::Clickable()) return;
   state = State::click;
-  if (!slot || !slot->OnTapCard(*this)) state = State::ide;
+  // A pile that refused the tap has started the shake; the card keeps shaking until its clip ends.
+  if ((!slot || !slot->OnTapCard(*this)) && state == State::click) state = State::ide;
 }
 
 void CardBase::OnPointerDragStart() {

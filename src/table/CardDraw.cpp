@@ -59,7 +59,8 @@ void CardDraw::Refresh() {
     cardStack[count - 1]->SetPosition(rightSlot);
   }
   for (int i = 0; i < count; ++i) cardStack[i]->clickable = i == count - 1;
-  if (count > 0) cardStack[0]->Flip(true, false);
+  // Turning an already face-up bottom card again would bring back the shadow hidden above.
+  if (count > 0 && !cardStack[0]->flip) cardStack[0]->Flip(true, false);
 }
 
 std::vector<engine::Vec3> CardDraw::GetEmptyPosition(int num) const {

@@ -1,0 +1,154 @@
+#include "TableFixture.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "control/GameSetting.h"
+#include "control/Scenes.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Tween.h"
+#include "engine/data/Files.h"
+#include "engine/data/PrefsStore.h"
+#include "engine/ui/UIRoot.h"
+#include "platform/Singleton.h"
+#include "table/CardDeck.h"
+#include "table/MoveRule.h"
+
+namespace {
+const std::filesystem::path kAssets = std::filesystem::path(TOLVAREN_SOURCE_DIR) / "assets";
+}
+
+std::string CardName(const CardBase& card) {
+  static const char* suits = "DHSC";
+  return std::string(1, suits[static_cast<int>(card.suit)]) + std::to_string(card.rank);
+}
+
+void TableFixture::SetUp() {
+  backend = std::make_unique<engine::HeadlessBackend>(engine::Size{720, 1280});
+  engine::Files::SetAssetsRoot(kAssets);
+  engine::PrefsStore::Install(engine::PrefsStore::OpenInMemory());
+  engine = std::make_unique<engine::Engine>(*backend);
+  ui = std::make_unique<engine::UISystem>(*engine, kAssets.string());
+  RegisterScenes();
+  engine::SceneManager::Load(1);
+  Step();
+  control = GameControl::gameControl;
+  ASSERT_NE(control, nullptr);
+}
+
+void TableFixture::TearDown() {
+  engine->Shutdown();
+  ui.reset();
+  engine.reset();
+  platform::Singletons::ForgetAll();
+}
+
+void TableFixture::SetDrawMode(int cardMode) { GameSetting::Instance()->cardMode = cardMode; }
+
+void TableFixture::SetScreen(engine::Size size) {
+  backend->Resize(size);
+  Step(2);
+}
+
+CardBase& TableFixture::Card(Suit suit, int rank) const {
+  return *control->deck[static_cast<int>(suit) * 13 + rank - 1];
+}
+
+CardSlot& TableFixture::Pile(int index) const { return *MoveRule::Instance()->GetSlot(index); }
+
+std::vector<std::string> TableFixture::Names(int index) const {
+  std::vector<std::string> out;
+  for (const CardBase* card : Pile(index).cardStack) out.push_back(CardName(*card));
+  return out;
+}
+
+void TableFixture::Deal(std::initializer_list<std::pair<int, std::vector<Placed>>> piles) {
+  for (CardSlot* slot : MoveRule::Instance()->allCardSlot) slot->Clear();
+  std::vector<CardBase*> rest = control->deck;
+  for (CardBase* card : rest) {
+    card->slot = nullptr;
+    card->SetIdle();
+  }
+  for (const auto& [index, cards] : piles) {
+    std::vector<CardBase*> chosen;
+    for (const Placed& p : cards) {
+      CardBase& card = Card(p.suit, p.rank);
+      card.Flip(p.up, false);
+      chosen.push_back(&card);
+      rest.erase(std::find(rest.begin(), rest.end(), &card));
+    }
+    Pile(index).AddCards(chosen);
+    for (size_t i = 0; i < chosen.size(); ++i) chosen[i]->Flip(cards.begin()[i].up, false);
+    Pile(index).SetRefresh();
+  }
+  Pile(MoveRule::deckIndex).AddCards(rest);
+  for (CardSlot* slot : MoveRule::Instance()->allCardSlot) slot->SetRefresh();
+  control->ShowCards(true);
+  control->gameInit = false;
+  Step();
+}
+
+void TableFixture::Step(int frames, double dt) {
+  for (int i = 0; i < frames; ++i) {
+    backend->Advance(dt);
+    engine->Step(dt);
+  }
+}
+
+void TableFixture::Settle() {
+  for (int i = 0; i < 300; ++i) {
+    bool busy = false;
+    for (const CardBase* card : control->deck)
+      busy = busy || card->tweenPosition->enabled() || card->state != CardBase::State::ide;
+    for (const CardSlot* slot : MoveRule::Instance()->allCardSlot) busy = busy || slot->needRefresh || slot->moveCtrl->Count() > 0;
+    if (!busy) return;
+    Step();
+  }
+  ADD_FAILURE() << "the table never came to rest";
+}
+
+engine::Vec2 TableFixture::ScreenOf(engine::Vec3 ui) const {
+  return engine::UIRoot::Find()->UIToScreen({ui.x, ui.y});
+}
+
+void TableFixture::Tap(const CardBase& card) {
+  // A point on the card's visible strip near its top edge, so that fanned cards are hit.
+  const engine::Vec3 at = card.GetPosition();
+  backend->Tap(ScreenOf({at.x, at.y + CardBase::kHeight / 2.f - 6, 0}));
+  Step();
+}
+
+void TableFixture::TapStock() {
+  const engine::Vec3 at = Pile(MoveRule::deckIndex).GetPosition();
+  backend->Tap(ScreenOf(at));
+  Step();
+}
+
+void TableFixture::DragBy(const CardBase& card, engine::Vec2 offset) {
+  const engine::Vec3 at = card.GetPosition();
+  const engine::Vec3 grab{at.x, at.y + CardBase::kHeight / 2.f - 6, 0};
+  std::vector<engine::Vec2> path;
+  for (int i = 0; i <= 6; ++i) path.push_back(ScreenOf({grab.x + offset.x * i / 6, grab.y + offset.y * i / 6, 0}));
+  backend->Drag(path);
+  Step(2);
+}
+
+void TableFixture::DragTo(const CardBase& card, engine::Vec3 uiTarget) {
+  const engine::Vec3 at = card.GetPosition();
+  DragBy(card, {uiTarget.x - at.x, uiTarget.y - at.y});
+}
+
+void TableFixture::ExpectDeckWhole() const {
+  for (const CardBase* card : control->deck) {
+    int holders = 0;
+    for (const CardSlot* slot : MoveRule::Instance()->allCardSlot) holders += slot->Contains(*card);
+    EXPECT_EQ(holders, 1) << CardName(*card) << " lies in " << holders << " piles";
+    if (holders == 1) EXPECT_TRUE(card->slot && card->slot->Contains(*card)) << CardName(*card) << " names the wrong pile";
+  }
+}
+
+int TableFixture::SoundsPlayed(const std::string& name) const {
+  return static_cast<int>(std::count_if(backend->played().begin(), backend->played().end(), [&](const auto& p) {
+    return std::filesystem::path(p.path).stem() == name;
+  }));
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "control/GameControl.h"
+#include "engine/core/Engine.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/ui/UISystem.h"
+#include "table/CardBase.h"
+#include "table/CardSlot.h"
+
+// Boots the game scene on the headless backend and lets a test lay out chosen cards, tap and
+// drag them through real pointer events, and step frames until every motion has ended.
+class TableFixture : public ::testing::Test {
+ public:
+  // A card to place: suit, rank and whether it lies face up.
+  struct Placed {
+    Suit suit;
+    int rank;
+    bool up = true;
+  };
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Puts the listed cards (bottom first; for the stock, top first) on pile `index`, face as
+  // given; every other card goes to the stock's bottom so the deck stays whole.
+  void Deal(std::initializer_list<std::pair<int, std::vector<Placed>>> piles);
+  void SetDrawMode(int cardMode);
+  void SetScreen(engine::Size size);
+
+  CardBase& Card(Suit suit, int rank) const;
+  CardSlot& Pile(int index) const;
+  std::vector<std::string> Names(int index) const;  // "H7" style, pile order
+
+  void Step(int frames = 1, double dt = 1.0 / 60);
+  // Steps until no card glides or shakes (at most a few seconds of game time).
+  void Settle();
+  void Tap(const CardBase& card);
+  void TapStock();
+  // Drags the card by `offset` UI units, in a few moves, then releases.
+  void DragBy(const CardBase& card, engine::Vec2 offset);
+  void DragTo(const CardBase& card, engine::Vec3 uiTarget);
+  engine::Vec2 ScreenOf(engine::Vec3 ui) const;
+
+  // Every card lies in exactly one pile.
+  void ExpectDeckWhole() const;
+  int SoundsPlayed(const std::string& name) const;
+
+  std::unique_ptr<engine::HeadlessBackend> backend;
+  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<engine::UISystem> ui;
+  GameControl* control = nullptr;
+};
+
+std::string CardName(const CardBase& card);
