@@ -28,7 +28,8 @@ class Figure:
         self.svg, self.suit, self.kind, self.full = svg, suit, kind, not cropped
         self.bottom = CROP_TOP + CROP_SIZE if cropped else FRAME_H
         self.robe, self.trim, self.accent, self.panel, hair = PALETTES[suit]
-        self.hair = {"King": "#ece7de", "Queen": hair[0], "Jack": hair[1]}[kind]
+        king_hair = {"Diamonds": "#9a6a45", "Hearts": "#ece7de", "Spades": "#b3aea5", "Clubs": "#d9a066"}[suit]
+        self.hair = {"King": king_hair, "Queen": hair[0], "Jack": hair[1]}[kind]
         self.line = dict(stroke=INK, stroke_width=OUTLINE, stroke_linejoin="round")
 
     def suit_mark(self, cx, cy, size, fill=None):
@@ -72,6 +73,15 @@ class Figure:
             for y in (146, 157, 168):
                 svg.circle(60, y, 2.2, fill=light(self.trim, 0.6), stroke=dark(self.trim, 0.4), stroke_width=0.8)
 
+    def robe_motifs(self):
+        if not self.full:
+            return
+        left = (42, 44) if self.kind == "Queen" else (34, 40)
+        for x, y in ((left[0], 156), (left[1], 170), (80, 170), (86, 156)):
+            self.svg.group(opacity=0.6)
+            self.suit_mark(x, y, 7, fill=self.trim)
+            self.svg.end()
+
     def chest_mark(self):
         if self.full:
             self.suit_mark(60, 130, 13)
@@ -110,7 +120,7 @@ class Figure:
         for x in (52.5, 67.5):
             svg.ellipse(x, 75, 2.3, 2.8, fill=INK)
             svg.circle(x + 0.8, 74, 0.8, fill="#ffffff")
-        brow = dict(fill="none", stroke=dark(self.hair, 0.45) if self.kind != "King" else "#8f8779",
+        brow = dict(fill="none", stroke=dark(self.hair, 0.45),
                     stroke_width=1.4, stroke_linecap="round")
         svg.path("M48 69C50 67 54 67 56 68", **brow)
         svg.path("M64 68C66 67 70 67 72 69", **brow)
@@ -171,7 +181,18 @@ class Figure:
     def attribute(self):
         svg = self.svg
         hand = dict(fill=SKIN, **self.line)
-        if self.kind == "King":
+        if self.kind == "King" and self.suit in ("Spades", "Clubs"):
+            # an upright sword, blade above the hand
+            steel = svg.linear([(0, "#f6f8fa"), (0.5, "#c3cad3"), (1, "#8a949f")], x2=1, y2=0)
+            guard = min(self.bottom, 128)
+            svg.path(f"M96 24L100 34V{guard}H92V34Z", fill=steel, **self.line)
+            svg.path(f"M96 34V{guard - 4}", stroke="#8a949f", stroke_width=0.8)
+            if self.full:
+                svg.rect(84, 128, 24, 5, rx=2, fill=GOLD, **self.line)
+                svg.rect(93.5, 133, 5, 18, fill="#6b3f1f", **self.line)
+                svg.circle(96, 154, 4, fill=GOLD, **self.line)
+                svg.ellipse(96, 142, 7.5, 6.5, **hand)
+        elif self.kind == "King":
             svg.rect(93, 50, 5, self.bottom - 50, fill=svg.linear([(0, light(GOLD, 0.3)), (1, GOLD_DARK)], x2=1, y2=0),
                      **self.line)
             svg.circle(95.5, 44, 8, fill=GOLD, **self.line)
@@ -196,6 +217,7 @@ class Figure:
     def draw(self):
         self.back_hair()
         self.robe_body()
+        self.robe_motifs()
         self.collar()
         self.chest_mark()
         self.neck_and_face()
