@@ -20,8 +20,8 @@ STYLES = {
         "suffix": "",
         "widgets": [
             ("face base", "Card-Front", (92, 128), (0, 0)),
-            ("rank glyph", "Card-{colour}-Num-{rank:02d}", (18, 22), (-33, 49)),
-            ("small pip", "Card-Color-{suit}", (14, 14), (-33, 29)),
+            ("rank glyph", "Card-{colour}-Num-{rank:02d}", (20, 24), (-32, 48)),
+            ("small pip", "Card-Color-{suit}", (14, 14), (-32, 28)),
             ("centre, ranks 1-10", "Card-Color-{suit}", (48, 48), (4, -10)),
             ("centre, ranks 11-13", "Card-Texture-{court}{suit}", (60, 88), (9, -16)),
         ],
