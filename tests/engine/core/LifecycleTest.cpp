@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routines.h"
 #include "engine/core/Scene.h"
 
 namespace engine::test {
@@ -185,18 +186,44 @@ class SceneTest : public LifecycleTest {
 
 TEST_F(SceneTest, LoadInsideAFrameWaitsForItsEndAndKeepsSurvivors) {
   SceneManager::Load(0);
-  EXPECT_EQ(SceneManager::activeIndex(), 0);
+  EXPECT_EQ(SceneManager::activeIndex(), 0) << "outside a frame a load happens at once";
   Frames(1);
   journal.clear();
 
   struct Loader : Component {
-    void OnFrame() override { SceneManager::Load(1); }
+    int* indexRightAfterLoad = nullptr;  // outside the object, which goes with scene 0
+    void OnFrame() override {
+      SceneManager::Load(1);
+      *indexRightAfterLoad = SceneManager::activeIndex();
+    }
   };
-  Object::Create("loader")->AddComponent<Loader>();
+  int indexRightAfterLoad = -1;
+  Object::Create("loader")->AddComponent<Loader>()->indexRightAfterLoad = &indexRightAfterLoad;
   Frames(1);
+  EXPECT_EQ(indexRightAfterLoad, 0);
   EXPECT_EQ(SceneManager::activeIndex(), 1);
   EXPECT_THAT(journal, ElementsAre("login:Disable", "login:Destroy", "table:Create", "table:Enable"));
   EXPECT_EQ(SceneManager::FindAll<Recorder>(false).size(), 2u) << "the keeper survives";
+}
+
+// The start-up scene's routine: a few frames, a timed wait, then the game scene.
+struct StartUp : Component {
+  Routine Run() {
+    for (int i = 0; i < 5; ++i) co_await NextFrame{};
+    co_await Seconds{1.5};
+    SceneManager::Load(1);
+  }
+  void OnStart() override { StartRoutine(Run()); }
+};
+
+TEST_F(SceneTest, StartUpRoutineLoadsTheGameSceneAfterItsWaits) {
+  SceneManager::Register(2, [] { Object::Create("login")->AddComponent<StartUp>(); });
+  SceneManager::Load(2);
+  Frames(6 + 89);  // start + five frames, then 1.5 s is frame 90 of the wait at 60 Hz
+  EXPECT_EQ(SceneManager::activeIndex(), 2);
+  Frames(1);
+  EXPECT_EQ(SceneManager::activeIndex(), 1);
+  EXPECT_EQ(Routines::running(), 0) << "the routine ended with its scene";
 }
 
 TEST_F(SceneTest, FindAllSeesSurvivorsAndInactiveOnlyWhenAsked) {
