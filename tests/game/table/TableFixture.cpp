@@ -62,7 +62,7 @@ std::vector<std::string> TableFixture::Names(int index) const {
   return out;
 }
 
-void TableFixture::Deal(std::initializer_list<std::pair<int, std::vector<Placed>>> piles) {
+void TableFixture::Deal(const PileCards& piles) {
   for (CardSlot* slot : MoveRule::Instance()->allCardSlot) slot->Clear();
   std::vector<CardBase*> rest = control->deck;
   for (CardBase* card : rest) {
@@ -78,7 +78,7 @@ void TableFixture::Deal(std::initializer_list<std::pair<int, std::vector<Placed>
       rest.erase(std::find(rest.begin(), rest.end(), &card));
     }
     Pile(index).AddCards(chosen);
-    for (size_t i = 0; i < chosen.size(); ++i) chosen[i]->Flip(cards.begin()[i].up, false);
+    for (size_t i = 0; i < chosen.size(); ++i) chosen[i]->Flip(cards[i].up, false);
     Pile(index).SetRefresh();
   }
   Pile(MoveRule::deckIndex).AddCards(rest);
@@ -100,7 +100,7 @@ void TableFixture::Settle() {
     bool busy = false;
     for (const CardBase* card : control->deck)
       busy = busy || card->tweenPosition->enabled() || card->state != CardBase::State::ide;
-    for (const CardSlot* slot : MoveRule::Instance()->allCardSlot) busy = busy || slot->needRefresh || slot->moveCtrl->Count() > 0;
+    for (const CardSlot* slot : MoveRule::Instance()->allCardSlot) busy = busy || slot->needRefresh || slot->moveCtrl->state != MoveCardCtrl::State::none;
     if (!busy) return;
     Step();
   }
@@ -126,16 +126,32 @@ void TableFixture::TapStock() {
 
 void TableFixture::DragBy(const CardBase& card, engine::Vec2 offset) {
   const engine::Vec3 at = card.GetPosition();
-  const engine::Vec3 grab{at.x, at.y + CardBase::kHeight / 2.f - 6, 0};
-  std::vector<engine::Vec2> path;
-  for (int i = 0; i <= 6; ++i) path.push_back(ScreenOf({grab.x + offset.x * i / 6, grab.y + offset.y * i / 6, 0}));
-  backend->Drag(path);
-  Step(2);
+  DragTo(card, {at.x + offset.x, at.y + offset.y, at.z});
 }
 
 void TableFixture::DragTo(const CardBase& card, engine::Vec3 uiTarget) {
+  using Kind = engine::InputEvent::Kind;
+  auto send = [this](Kind kind, engine::Vec2 at) {
+    engine::InputEvent event;
+    event.kind = kind;
+    event.position = at;
+    backend->Queue({event});
+    Step();
+  };
   const engine::Vec3 at = card.GetPosition();
-  DragBy(card, {uiTarget.x - at.x, uiTarget.y - at.y});
+  engine::Vec2 pointer = ScreenOf({at.x, at.y + CardBase::kHeight / 2.f - 6, 0});
+  send(Kind::PointerDown, pointer);
+  // Past the tap slop first; then the rest, measured on the card itself so the drop is exact.
+  // A drag delta reaches the cards on the frame after it arrives.
+  pointer = pointer + engine::Vec2{0, 24};
+  send(Kind::PointerMove, pointer);
+  Step();
+  const engine::Vec3 now = card.GetPosition();
+  const engine::Vec2 rest = ScreenOf(uiTarget) - ScreenOf(now);
+  pointer = pointer + rest;
+  send(Kind::PointerMove, pointer);
+  Step();
+  send(Kind::PointerUp, pointer);
 }
 
 void TableFixture::ExpectDeckWhole() const {

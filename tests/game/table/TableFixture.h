@@ -30,7 +30,8 @@ class TableFixture : public ::testing::Test {
 
   // Puts the listed cards (bottom first; for the stock, top first) on pile `index`, face as
   // given; every other card goes to the stock's bottom so the deck stays whole.
-  void Deal(std::initializer_list<std::pair<int, std::vector<Placed>>> piles);
+  using PileCards = std::vector<std::pair<int, std::vector<Placed>>>;
+  void Deal(const PileCards& piles);
   void SetDrawMode(int cardMode);
   void SetScreen(engine::Size size);
 
