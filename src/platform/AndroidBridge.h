@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/Installed.h"
+
 namespace platform {
 
 // A Java object or class held across the bridge.
@@ -18,7 +20,7 @@ using JavaValue = std::variant<std::monostate, JavaRef, int, bool, std::string>;
 
 // Calls into Android's Java classes. Only an Android build installs one; on the desktop
 // `Current()` is null and every caller answers from its empty state.
-class AndroidBridge {
+class AndroidBridge : public Installed<AndroidBridge> {
  public:
   virtual ~AndroidBridge() = default;
 
@@ -32,12 +34,6 @@ class AndroidBridge {
   virtual JavaValue Call(const JavaRef& object, const std::string& method,
                          const std::vector<JavaValue>& args) = 0;
   virtual JavaValue GetField(const JavaRef& object, const std::string& field) = 0;
-
-  static AndroidBridge* Current() { return current_; }
-  static void Install(AndroidBridge* bridge) { current_ = bridge; }
-
- private:
-  static inline AndroidBridge* current_ = nullptr;
 };
 
 }  // namespace platform
