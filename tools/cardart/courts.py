@@ -207,6 +207,14 @@ class Figure:
                 svg.circle(a, b, 5.2, fill=petal, stroke=INK, stroke_width=0.9)
             svg.circle(36, 128, 3.6, fill=dark(petal, 0.25))
             svg.ellipse(37, 146, 7, 6, **hand)
+        elif self.kind == "Jack" and self.suit in ("Diamonds", "Hearts"):
+            if self.full:
+                # a round shield on the left arm
+                svg.circle(31, 150, 19, fill=svg.radial([(0, light(self.accent, 0.35)), (1, dark(self.accent, 0.2))],
+                                                        cx=0.4, cy=0.35, r=0.7), stroke=GOLD_DARK, stroke_width=2.4)
+                svg.circle(31, 150, 19, fill="none", stroke=INK, stroke_width=0.8)
+                svg.circle(31, 150, 15, fill="none", stroke=GOLD, stroke_width=1)
+                self.suit_mark(31, 150, 15, fill=light(self.trim, 0.3))
         elif self.kind == "Jack":
             svg.rect(20.5, 48, 4, self.bottom - 48, fill="#8a5a2b", **self.line)
             svg.path("M22.5 20L30 38L22.5 50L15 38Z", fill=svg.linear([(0, "#f4f6f8"), (1, "#9aa3ad")]), **self.line)
