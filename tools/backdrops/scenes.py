@@ -21,7 +21,10 @@ def glow(svg, x, y, r, color, strength, squash=1.0, height=W):
     transform = None if squash == 1 else f"translate(0 {y * (1 - squash):.1f}) scale(1 {squash})"
     fill = svg.radial(x, y, r, [(0, color, strength), (0.35, color, strength * 0.45), (1, color, 0)],
                       transform)
-    svg.rect(0, 0, W, height, fill)
+    if height >= y + r * squash:
+        svg.ellipse(x, y, r, r * squash, fill)
+    else:  # the light is cut at the horizon (a reflection is drawn below it)
+        svg.rect(max(0, x - r), max(0, y - r * squash), min(W, x + r) - max(0, x - r), height - max(0, y - r * squash), fill)
 
 
 def haze(svg, y, h, color, strength):
@@ -69,12 +72,20 @@ def flank(svg, rng, pts, summits, color, strength, drift=0.35):
              svg.linear(0, top, 0, foot, [(0, color, strength), (0.7, color, strength * 0.7), (1, color, 0)]))
 
 
-def finish(svg, veil, vignette=0.45):
-    """Calm the middle for the cards and darken the edges a little."""
-    if veil > 0:
-        svg.rect(0, 0, W, W, "#000000", opacity=f"{veil:.2f}")
-    svg.rect(0, 0, W, W, svg.radial(W / 2, W / 2, W * 0.75, [(0, "#000000", 0), (0.55, "#000000", 0),
-                                                             (1, "#000000", vignette)]))
+def calm(svg, veil, tint):
+    """Calm the table for white cards: every colour drawn from here on is mixed towards a dusky
+    tint. Drawing a translucent veil over the finished picture would look the same, but would
+    cost the rasteriser one more pass over the whole screen."""
+    svg.tone = (tint, veil) if veil > 0 else None
+
+
+def sun(svg, x, y, r, color):
+    """A sun in its full light, untouched by the calming tint; draw it last, and only where
+    nothing stands in front of it."""
+    tone, svg.tone = svg.tone, None
+    svg.circle(x, y, r * 3, svg.radial(x, y, r * 3, [(0, color, 0.5), (0.4, color, 0.15), (1, color, 0)]))
+    svg.circle(x, y, r, color)
+    svg.tone = tone
 
 
 def trees_on(svg, rng, pts, count, hmin, hmax, color, kind="pine", x0=0, x1=W, sink=6):
@@ -97,10 +108,10 @@ def mirror(svg, horizon, draw, opacity):
 # ----------------------------------------------------------------------------------------------
 
 def mountains_dawn(svg, rng):
+    calm(svg, 0.22, "#140a2a")
     sky(svg, [(0, "#161d45"), (0.3, "#35366b"), (0.48, "#7c5585"), (0.58, "#d2857f"), (0.64, "#f2b27c")],
         bottom=1440)
     glow(svg, 1010, 770, 780, "#ffd9a0", 0.9, squash=0.7)
-    svg.circle(1010, 770, 36, "#fff3d6")
     streaks(svg, rng, 12, 300, 680, 220, 560, 14, "#f4b19c", 0.45)
     streaks(svg, rng, 6, 220, 420, 300, 600, 10, "#9a7fb0", 0.35)
     layers = [
@@ -114,10 +125,11 @@ def mountains_dawn(svg, rng):
             shadow=(rng, [[380, 700, 1300], [160, 1480], [780], [], []]))
     trees_on(svg, rng, layers[3], 60, 28, 52, "#22213d")
     trees_on(svg, rng, layers[4], 70, 50, 110, "#101226")
-    finish(svg, 0.12)
+    sun(svg, 1010, 770, 36, "#fff3d6")
 
 
 def lake_dusk(svg, rng):
+    calm(svg, 0.25, "#140a2a")
     horizon = 930
     far = shapes.ridge(rng, horizon - 30, 35, 0.5, peaks=((1120, 170, 220), (260, 80, 160)))
     near = shapes.ridge(rng, horizon - 4, 14, 0.45, peaks=((1440, 120, 150), (60, 110, 130)))
@@ -145,13 +157,12 @@ def lake_dusk(svg, rng):
     svg.path(shapes.smooth_area(shore), "#0f0f20")
     svg.path(shapes.grass(rng, 170, -20, 520, 1455, 170), "#0f0f20")
     svg.path(shapes.grass(rng, 130, 1120, W + 20, 1455, 150), "#0f0f20")
-    finish(svg, 0.1)
 
 
 def desert_dunes(svg, rng):
-    sky(svg, [(0, "#254f7c"), (0.38, "#6f9cbc"), (0.56, "#eec49a"), (0.62, "#f6d3a4")], bottom=1100)
+    calm(svg, 0.46, "#24100c")
+    sky(svg, [(0, "#1f3566"), (0.38, "#5f709c"), (0.56, "#e2a878"), (0.62, "#f2c28e")], bottom=1100)
     glow(svg, 1150, 600, 620, "#fff1cf", 0.75)
-    svg.circle(1150, 600, 44, "#fff8e8")
     streaks(svg, rng, 5, 350, 620, 300, 600, 8, "#fbe6cc", 0.5)
     far = shapes.waves(rng, 935, ((900, 22), (300, 9)))
     svg.path(shapes.smooth_area(far), "#d9b08e")
@@ -165,10 +176,11 @@ def desert_dunes(svg, rng):
                                                                [(0, shade(color, 0.7)), (1, shade(color, 0.7), 0.2)]))
         ripples = shapes.wave_lines(rng, 30, 0, base + 50, W, base + 200, 150, 4)
         svg.path(ripples, shade(color, 0.78), opacity="0.4")
-    finish(svg, 0.24)
+    sun(svg, 1150, 600, 44, "#fff4dc")
 
 
 def misty_forest(svg, rng):
+    calm(svg, 0.42, "#041c1c")
     sky(svg, [(0, "#3a5561"), (0.45, "#89a4a2"), (0.62, "#c6d1c0")], bottom=1200)
     sun = (1060, 500)
     glow(svg, *sun, 640, "#f5f1d6", 0.8)
@@ -190,17 +202,16 @@ def misty_forest(svg, rng):
     floor = shapes.waves(rng, 1420, ((800, 20), (200, 8)))
     svg.path(shapes.smooth_area(floor), "#16221e")
     svg.path(shapes.grass(rng, 240, -20, W + 20, 1430, 80), "#16221e")
-    finish(svg, 0.2)
 
 
 def sea_cliffs(svg, rng):
+    calm(svg, 0.42, "#041a30")
     horizon = 900
-    sky(svg, [(0, "#1d4a80"), (0.42, "#5b8fbd"), (0.56, "#f0c59c")], bottom=horizon + 10)
+    sky(svg, [(0, "#1a4379"), (0.42, "#4f86b8"), (0.56, "#dcb89a")], bottom=horizon + 10)
     glow(svg, 1040, horizon - 170, 640, "#ffe6bb", 0.75)
-    svg.circle(1040, horizon - 170, 40, "#fff6de")
     for _ in range(6):
         cumulus(svg, rng, rng.uniform(150, 1450), rng.uniform(260, 560), rng.uniform(220, 360),
-                "#fbe9da", "#c7a7a6", 0.7)
+                "#ffffff", "#d2b7b4", 0.85)
     svg.rect(0, horizon, W, W - horizon, svg.linear(0, horizon, 0, W, [(0, "#4f86a8"), (0.4, "#2a5c7e"), (1, "#11344e")]))
     svg.path(shapes.wave_lines(rng, 70, 900, horizon + 6, 1180, 1200, 90, 5), "#ffe9c4", opacity="0.6")
     svg.path(shapes.wave_lines(rng, 220, 0, horizon + 10, W, W, 160, 5), "#a8d0e0", opacity="0.28")
@@ -214,7 +225,7 @@ def sea_cliffs(svg, rng):
     face = [(-40, 560), (100, 545), (240, 575), (360, 610), (470, 680), (540, 760), (590, 880), (650, 990),
             (640, 1100), (700, 1250), (750, 1400), (770, W + 10)]
     svg.path("M-40 1570" + "".join(f"L{x} {y}" for x, y in face) + "Z",
-             svg.linear(0, 540, 760, 1400, [(0, "#7a685c"), (0.5, "#4d4141"), (1, "#2a2528")]))
+             svg.linear(0, 540, 760, 1400, [(0, "#9a7658"), (0.5, "#5e4840"), (1, "#2c2426")]))
     cracks = []
     for _ in range(22):
         x = rng.uniform(40, 560)
@@ -232,10 +243,11 @@ def sea_cliffs(svg, rng):
     svg.path(shapes.smooth_area(beach), "#c2a07a")
     svg.path(shapes.smooth_area([(x, y + 34) for x, y in beach]), "#a3805c")
     svg.path(shapes.wave_lines(rng, 14, 720, 1435, W, 1460, 240, 5), "#f2f8f8", opacity="0.7")
-    finish(svg, 0.16)
+    sun(svg, 1040, horizon - 170, 40, "#fff6de")
 
 
 def snowy_peaks(svg, rng):
+    calm(svg, 0.46, "#081a3c")
     sky(svg, [(0, "#133766"), (0.42, "#4779b2"), (0.6, "#a6c4de")], bottom=1000)
     glow(svg, 1200, 380, 560, "#ffffff", 0.45)
     back = shapes.ridge(rng, 930, 45, 0.55, peaks=((140, 230, 150), (1500, 210, 150)))
@@ -251,10 +263,10 @@ def snowy_peaks(svg, rng):
     svg.path(shapes.smooth_area(hills[1]), svg.linear(0, 1220, 0, W, [(0, "#c4d4e4"), (1, "#8099b6")]))
     trees_on(svg, rng, hills[1], 40, 90, 200, "#1a3246")
     svg.path(shapes.stars(rng, 220, 0, 0, W, W, 2, 5), "#ffffff", opacity="0.5")
-    finish(svg, 0.24)
 
 
 def aurora_night(svg, rng):
+    calm(svg, 0.0, "#0a0e22")
     horizon = 1040
     hills = shapes.ridge(rng, horizon - 60, 50, 0.5, peaks=((300, 160, 220), (1200, 220, 200)))
     star_seed, tree_seed = rng.random(), rng.random()
@@ -268,9 +280,10 @@ def aurora_night(svg, rng):
                                           f"L{xb + 1:.0f} {yb:.0f}Z")
         curtains.append((color, strength, base, rays))
 
-    def upper():
+    def upper(reflected=False):
         sky(svg, [(0, "#040918"), (0.5, "#0b203c"), (0.78, "#12404f")], bottom=horizon, height=horizon)
-        svg.path(shapes.stars(random.Random(star_seed), 420, 0, 0, W, horizon, 1.2, 4.5), "#e8f0ff", opacity="0.85")
+        if not reflected:  # stars are too faint to show in the water
+            svg.path(shapes.stars(random.Random(star_seed), 420, 0, 0, W, horizon, 1.2, 4.5), "#e8f0ff", opacity="0.85")
         glow(svg, 700, 560, 760, "#37f0a0", 0.18, height=horizon)
         for color, strength, base, rays in curtains:
             top = min(y for _, y in base) - 380
@@ -283,17 +296,17 @@ def aurora_night(svg, rng):
 
     upper()
     svg.rect(0, horizon, W, W - horizon, "#06101d")
-    mirror(svg, horizon, upper, 0.5)
+    mirror(svg, horizon, lambda: upper(reflected=True), 0.5)
     svg.rect(0, horizon, W, W - horizon, svg.linear(0, horizon, 0, W, [(0, "#06101d", 0.15), (1, "#03070f", 0.8)]))
     svg.path(shapes.wave_lines(rng, 90, 0, horizon + 10, W, 1400, 170, 3), "#6fe8c0", opacity="0.18")
     shore = shapes.waves(rng, 1430, ((800, 30), (250, 10)))
     svg.path(shapes.smooth_area(shore), "#03070d")
     trees_on(svg, rng, shore, 12, 150, 320, "#03070d", x0=-40, x1=260)
     trees_on(svg, rng, shore, 10, 150, 300, "#03070d", x0=1330, x1=W + 40)
-    finish(svg, 0.0)
 
 
 def green_hills(svg, rng):
+    calm(svg, 0.48, "#04243a")
     sky(svg, [(0, "#2b68aa"), (0.4, "#6fa5d4"), (0.6, "#cde1ec")], bottom=1000)
     glow(svg, 420, 360, 560, "#fffbe8", 0.55)
     for _ in range(7):
@@ -316,10 +329,10 @@ def green_hills(svg, rng):
                 x = rng.uniform(0, W)
                 d.append(shapes.round_tree(rng, x, shapes.height_at(line, x) + rng.uniform(20, 90), 30 + i * 28))
             svg.path("".join(d), shade(color, 0.55))
-    finish(svg, 0.26)
 
 
 def autumn_valley(svg, rng):
+    calm(svg, 0.4, "#2a0c08")
     sky(svg, [(0, "#333f6c"), (0.4, "#ad786e"), (0.6, "#efb877")], bottom=1000)
     glow(svg, 1120, 760, 700, "#ffcf8a", 0.7, squash=0.8)
     svg.circle(1120, 760, 36, "#fff0cc")
@@ -350,10 +363,10 @@ def autumn_valley(svg, rng):
                 d[rng.choice(colors)].append(shapes.round_tree(rng, x, y, h * rng.uniform(0.8, 1.3)))
         for c, parts in d.items():
             svg.path("".join(parts), shade(c, 0.66 + 0.1 * k))
-    finish(svg, 0.22)
 
 
 def tropical_lagoon(svg, rng):
+    calm(svg, 0.44, "#14182a")
     horizon = 900
     sky(svg, [(0, "#1a6fb2"), (0.45, "#5aaed8"), (0.58, "#c9e8ef")], bottom=horizon)
     glow(svg, 1150, 400, 520, "#fffbe6", 0.6)
@@ -370,10 +383,10 @@ def tropical_lagoon(svg, rng):
     svg.path(shapes.wave_lines(rng, 14, 0, 1310, W, 1330, 220, 4), "#ffffff", opacity="0.7")
     for x, y, h, lean in ((140, 1440, 640, 0.32), (330, 1460, 500, 0.16), (1400, 1450, 580, -0.28)):
         svg.path(shapes.palm(rng, x, y, h, lean), "#1b3a2b")
-    finish(svg, 0.3)
 
 
 def starry_canyon(svg, rng):
+    calm(svg, 0.05, "#0a0e22")
     sky(svg, [(0, "#070818"), (0.5, "#19193a"), (0.72, "#3b2a47")], bottom=1100)
     with svg.group(transform="rotate(-28 780 600)"):
         svg.ellipse(780, 600, 1100, 150, svg.radial(780, 600, 1100, [(0, "#c8b8ff", 0.35), (1, "#c8b8ff", 0)],
@@ -405,10 +418,10 @@ def starry_canyon(svg, rng):
         svg.path("".join(shadows), shade(color, 0.6), opacity="0.6")
         svg.rect(0, base - 4, W, W - base + 4, svg.linear(0, base, 0, base + 200, [(0, shade(color, 0.7)), (1, shade(color, 0.45))]))
         haze(svg, base - 10, 40, "#8a6a8a", 0.25)
-    finish(svg, 0.05)
 
 
 def lavender_field(svg, rng):
+    calm(svg, 0.42, "#1c0a2e")
     horizon = 960
     sky(svg, [(0, "#252e5c"), (0.35, "#6c5890"), (0.55, "#e49888"), (0.62, "#f7c78f")], bottom=horizon + 40)
     glow(svg, 520, horizon - 40, 680, "#ffd9a0", 0.8, squash=0.7)
@@ -429,7 +442,6 @@ def lavender_field(svg, rng):
     haze(svg, horizon + 10, 40, "#f4c2a8", 0.5)
     svg.path(shapes.stars(rng, 500, 0, 1150, W, W, 2, 7), "#b07ad6", opacity="0.6")
     svg.path(shapes.round_tree(rng, 1210, horizon + 40, 230), "#281e3a")
-    finish(svg, 0.2)
 
 
 SCENES = [

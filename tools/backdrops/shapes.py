@@ -174,28 +174,35 @@ def wave_lines(rng, count, x0, y0, x1, y1, length, thick, spread=1.0):
 
 
 def palm(rng, x, y, h, lean):
-    """A palm: a curved tapering trunk and drooping feathered fronds, one path."""
+    """A palm: a curved tapering trunk and arching feathered fronds, one path."""
     tx, ty = x + lean * h, y - h
     cx = x + lean * h * 0.15
-    d = [f"M{num(x - 11)} {num(y)}Q{num(cx - 8)} {num(y - h * 0.55)} {num(tx - 4)} {num(ty)}"
-         f"L{num(tx + 4)} {num(ty)}Q{num(cx + 8)} {num(y - h * 0.55)} {num(x + 11)} {num(y)}Z"]
-    for i in range(9):
-        a = math.pi * (i / 8) + rng.uniform(-0.1, 0.1)  # fan from the right (0) to the left (pi)
-        length = h * rng.uniform(0.32, 0.44)
-        droop = length * (0.25 + 0.5 * abs(math.cos(a)))
-        ex, ey = tx + math.cos(a) * length, ty - math.sin(a) * length * 0.35 + droop
-        mx, my = tx + math.cos(a) * length * 0.5, ty - math.sin(a) * length * 0.45 - length * 0.08
-        upper, lower = [], []
-        for k in range(1, 11):
-            t = k / 10
+    d = [f"M{num(x - 14)} {num(y)}Q{num(cx - 10)} {num(y - h * 0.55)} {num(tx - 5)} {num(ty)}"
+         f"L{num(tx + 5)} {num(ty)}Q{num(cx + 10)} {num(y - h * 0.55)} {num(x + 14)} {num(y)}Z"]
+    for deg in (-40, -12, 18, 50, 80, 110, 142, 172, 200, 225):
+        a = math.radians(deg + rng.uniform(-8, 8))
+        length = h * rng.uniform(0.36, 0.46)
+        up = max(0.0, math.sin(a))
+        ex = tx + math.cos(a) * length
+        ey = ty - math.sin(a) * length * 0.6 + length * (0.45 - 0.3 * up)
+        mx = tx + math.cos(a) * length * 0.5
+        my = ty - math.sin(a) * length * 0.5 - length * 0.18
+        left, right = [], []
+        for k in range(1, 19):
+            t = k / 18
             px = (1 - t) ** 2 * tx + 2 * (1 - t) * t * mx + t * t * ex
             py = (1 - t) ** 2 * ty + 2 * (1 - t) * t * my + t * t * ey
-            wdt = length * 0.11 * math.sin(math.pi * min(1.0, t * 1.15)) + 1
-            jag = wdt * (1.6 if k % 2 else 0.8)
-            upper.append((px, py - jag))
-            lower.append((px + wdt * 0.4, py + jag * 0.9))
-        d.append(f"M{num(tx)} {num(ty)}" + "".join(f"L{num(px)} {num(py)}" for px, py in upper)
-                 + "".join(f"L{num(px)} {num(py)}" for px, py in reversed(lower)) + "Z")
+            gx = 2 * (1 - t) * (mx - tx) + 2 * t * (ex - mx)
+            gy = 2 * (1 - t) * (my - ty) + 2 * t * (ey - my)
+            g = math.hypot(gx, gy) or 1
+            nx, ny = -gy / g, gx / g
+            wdt = length * 0.13 * math.sin(math.pi * min(1.0, t * 1.05)) + 0.8
+            jag = wdt * (1.0 if k % 2 else 0.35)
+            back = wdt * (0.9 if k % 2 else 0)  # leaflet tips sweep towards the frond's end
+            left.append((px + nx * jag + gx / g * back, py + ny * jag + gy / g * back))
+            right.append((px - nx * jag + gx / g * back, py - ny * jag + gy / g * back))
+        d.append(f"M{num(tx)} {num(ty)}" + "".join(f"L{num(px)} {num(py)}" for px, py in left)
+                 + "".join(f"L{num(px)} {num(py)}" for px, py in reversed(right)) + "Z")
     return "".join(d)
 
 

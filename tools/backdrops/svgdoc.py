@@ -54,16 +54,21 @@ class Svg:
         self.body = []
         self.stack = [self.body]
         self.next_id = 0
+        self.tone = None  # (tint, amount): mixed into every colour added while set
 
     def _id(self):
         self.next_id += 1
         return f"g{self.next_id}"
 
-    @staticmethod
-    def _stops(stops):
+    def _color(self, value):
+        if self.tone and isinstance(value, str) and len(value) == 7 and value.startswith("#"):
+            return mix(value, self.tone[0], self.tone[1])
+        return value
+
+    def _stops(self, stops):
         out = []
         for stop in stops:
-            offset, color = stop[0], stop[1]
+            offset, color = stop[0], self._color(stop[1])
             opacity = stop[2] if len(stop) > 2 else 1
             extra = f' stop-opacity="{opacity:.3g}"' if opacity < 1 else ""
             out.append(f'<stop offset="{offset:.3g}" stop-color="{color}"{extra}/>')
@@ -84,6 +89,9 @@ class Svg:
         return f"url(#{gid})"
 
     def add(self, tag, **kw):
+        for key in ("fill", "stroke"):
+            if key in kw:
+                kw[key] = self._color(kw[key])
         self.stack[-1].append(f"<{tag} {attrs(**kw)}/>")
 
     def path(self, d, fill, **kw):
