@@ -215,7 +215,7 @@ const Required kRequired[] = {
     {"Days solved", true}, {"Crowns", true}, {"Remind me every day", true},
     {"Solve {0} challenges this month", true}, {"Solve every challenge this month", true},
     {"Day {0}", true}, {"Today", true}, {"Last 7 days", true},
-    {"Auto complete", true},
+    {"Auto complete", true}, {"On", true}, {"Off", true}, {"Rank", true}, {"Loading…", true},
 };
 
 TEST_F(LocalizationTable, HasEveryKeyTheGameAsksFor) {
