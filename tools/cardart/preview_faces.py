@@ -5,6 +5,7 @@ with svgsheet into contact sheets at 1x and 2x, to judge the composition as a pl
 
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -17,7 +18,10 @@ from compose import Composer  # noqa: E402
 from make_cards import DEFAULT_OUT  # noqa: E402
 from svg import Svg  # noqa: E402
 
-DEFAULT_SVGSHEET = "/tmp/build-cardart/tools/svgsheet/svgsheet"
+def default_svgsheet():
+    """svgsheet from PATH, else from the repository's usual build folder."""
+    return shutil.which("svgsheet") or os.path.normpath(
+        os.path.join(HERE, "..", "..", "build", "tools", "svgsheet", "svgsheet"))
 
 
 def compose_faces(atlas, folder, style):
@@ -36,9 +40,13 @@ def main(argv=None):
     parser.add_argument("--atlas", default=DEFAULT_OUT, help="card atlas folder (default: %(default)s)")
     parser.add_argument("--out", default=os.path.join(tempfile.gettempdir(), "cardart-preview"),
                         help="folder for the composed faces and the sheets (default: %(default)s)")
-    parser.add_argument("--svgsheet", default=DEFAULT_SVGSHEET, help="svgsheet program (default: %(default)s)")
+    parser.add_argument("--svgsheet", default=default_svgsheet(), help="svgsheet program (default: %(default)s)")
     parser.add_argument("--background", default="2b5d3a", help="sheet colour, RRGGBB (default: %(default)s)")
     args = parser.parse_args(argv)
+    if not os.path.exists(args.svgsheet):
+        print(f"preview_faces: no svgsheet at {args.svgsheet}; build the target svgsheet and pass --svgsheet",
+              file=sys.stderr)
+        return 2
     os.makedirs(args.out, exist_ok=True)
     written = []
     for style in (0, 1):
