@@ -60,15 +60,15 @@ Buffer SlideOut(Noise& noise) {
 }
 
 Buffer NewDeal(Noise& noise) {
-  // A riffle: a dozen card edges in quick, slightly uneven succession, fading towards the end.
+  // A short flutter of card edges, one per card of a dealing pass (seven cards, one a frame):
+  // the deal plays it on each of its first four passes, so it must end before the next starts.
   Buffer out;
   double at = 0;
-  for (int i = 0; i < 12; ++i) {
-    const float gain = static_cast<float>(noise.Uniform(0.6, 1.0) * (1.0 - 0.04 * i));
-    Mix(out, Flick(noise, 0.06, noise.Uniform(2400, 4200), 0.01), at, gain);
-    at += noise.Uniform(0.022, 0.034);
+  for (int i = 0; i < 7; ++i) {
+    const float gain = static_cast<float>(noise.Uniform(0.7, 1.0) * (1.0 - 0.06 * i));
+    Mix(out, Flick(noise, 0.05, noise.Uniform(2600, 4200), 0.009), at, gain);
+    at += noise.Uniform(0.015, 0.019);
   }
-  Mix(out, Thump(140, 90, 0.12, 0.03), at - 0.02, 0.25f);
   return out;
 }
 
