@@ -48,6 +48,16 @@ class Stepper : public Component {
       co_await NextFrame{};
     }
   }
+  Routine Instant() {
+    Note("instant");
+    co_return;
+  }
+  Routine WithInstantChild() {
+    co_await Instant();
+    Note("after instant");
+    co_await Child();
+    Note("unreachable when stopped inside the child");
+  }
   Routine Noting(std::string text) {
     co_await NextFrame{};
     Note(text);
@@ -84,6 +94,17 @@ TEST_F(RoutineTest, ChildRoutineRunsAtOnceAndParentResumesWhenItEnds) {
   Frames(3);
   EXPECT_THAT(journal, ElementsAre("0 parent begins", "0 child begins", "1 child ends", "1 parent resumes",
                                    "1 child begins", "2 child ends", "2 parent ends"));
+}
+
+TEST_F(RoutineTest, ChildWithoutWaitsReturnsAtOnceAndStoppingInsideAChildFreesBoth) {
+  Stepper* s = MakeStepper();
+  RoutineHandle h = s->StartRoutine(s->WithInstantChild());
+  EXPECT_THAT(journal, ElementsAre("0 instant", "0 after instant", "0 child begins"));
+  Object::Destroy(&s->object());
+  EXPECT_TRUE(h.done());
+  EXPECT_EQ(Routines::running(), 0);
+  Frames(2);
+  EXPECT_EQ(journal.size(), 3u);
 }
 
 TEST_F(RoutineTest, TimedWaitsFollowGameTime) {
