@@ -247,6 +247,94 @@ def rosette(b):
                       fill=b.figure)
 
 
+def fans(b):
+    r, w = 8.5, 17
+    for j in range(16, -2, -1):
+        for i in range(-1, 7):
+            cx, cy = INSET + i * w + (w / 2 if j % 2 else 0), INSET + j * r * 0.9
+            for k, rr in enumerate((r, r * 0.75, r * 0.5, r * 0.25)):
+                half = [(cx + rr * math.cos(a), cy - rr * math.sin(a)) for a in [math.pi * t / 16 for t in range(17)]]
+                b.polygon(half, fill=b.figure if k % 2 == 0 else b.accent, opacity=1 if k % 2 == 0 else 0.9)
+
+
+def octagons(b):
+    c = 13.7
+    R = c / 2 / math.cos(math.pi / 8)
+    for j in range(0, 11):
+        for i in range(0, 7):
+            cx, cy = INSET + i * c, INSET + j * c
+            b.polygon([(cx + R * math.cos(math.pi / 8 + k * math.pi / 4) * 0.93, cy + R * math.sin(math.pi / 8 + k * math.pi / 4) * 0.93)
+                       for k in range(8)], fill=light(b.figure, 0.12), stroke=dark(b.ground, 0.35), stroke_width=0.8)
+            d = c / 2 - R * math.sin(math.pi / 8) * 0.2
+            x, y = cx + c / 2, cy + c / 2
+            b.polygon([(x, y - d * 0.42), (x + d * 0.42, y), (x, y + d * 0.42), (x - d * 0.42, y)], fill=b.accent)
+
+
+def bargello(b):
+    shades = [mix(b.figure, b.accent, t) for t in (0, 0.3, 0.6, 0.3)]
+    def crest(x):
+        u = (x - INSET) / 10.25 % 2
+        return 7 * (u if u < 1 else 2 - u)
+    xs = [INSET + t * 10.25 / 4 for t in range(0, 33)]
+    for k in range(-4, 36):
+        top = [(x, INSET + k * 4 + crest(x)) for x in xs]
+        bottom = [(x, y + 4) for x, y in reversed(top)]
+        b.polygon(top + bottom, fill=shades[k % 4])
+
+
+def pinwheel(b):
+    c = 13.7
+    for j in range(0, 10):
+        for i in range(0, 6):
+            x, y = INSET + i * c, INSET + j * c
+            corners = [(x, y), (x + c, y), (x + c, y + c), (x, y + c)]
+            mid = (x + c / 2, y + c / 2)
+            for k in range(4):
+                a, e = corners[k], corners[(k + 1) % 4]
+                half = ((a[0] + e[0]) / 2, (a[1] + e[1]) / 2)
+                b.polygon([mid, a, half], fill=b.figure if (i + j) % 2 else b.accent)
+                b.polygon([mid, half, e], fill=mix(b.figure, b.ground, 0.6))
+
+
+def snowflakes(b):
+    for j in range(0, 8):
+        for i in range(0, 5):
+            x = 14 + i * 16 + (8 if j % 2 else 0) + b.rng.uniform(-2, 2)
+            y = 13 + j * 15 + b.rng.uniform(-2, 2)
+            r = b.rng.uniform(3.5, 5.5)
+            if not (PANEL[0] + r < x < PANEL[2] - r and PANEL[1] + r < y < PANEL[3] - r):
+                continue
+            spin = b.rng.uniform(0, 60)
+            colour = b.figure if b.rng.random() < 0.75 else b.accent
+            b.svg.group(stroke=colour, stroke_width=0.8, stroke_linecap="round",
+                        transform=f"rotate({spin:.1f} {x:.2f} {y:.2f})")
+            for k in range(6):
+                a = math.pi * k / 3
+                ex, ey = x + r * math.cos(a), y + r * math.sin(a)
+                b.svg.line(x, y, ex, ey)
+                for side in (-1, 1):
+                    bx, by = x + r * 0.55 * math.cos(a), y + r * 0.55 * math.sin(a)
+                    b.svg.line(bx, by, bx + r * 0.35 * math.cos(a + side * 0.8), by + r * 0.35 * math.sin(a + side * 0.8))
+            b.svg.end()
+
+
+def meander(b):
+    for j in range(0, 7):
+        y = 12 + j * 16
+        d = "".join(f"M{x + 4} {y + 3}V{y + 6}H{x + 8}V{y}H{x}V{y + 8}H{x + 10}" for x in range(6, 86, 10))
+        b.svg.path(d, fill="none", stroke=b.figure if j % 2 else b.accent, stroke_width=1.3, stroke_linejoin="miter",
+                   stroke_linecap="square")
+        b.svg.line(INSET, y + 12, W - INSET, y + 12, stroke=b.accent, stroke_width=0.5, opacity=0.6)
+
+
+def bubbles(b):
+    for _ in range(34):
+        r = b.rng.uniform(3, 9)
+        x, y = b.rng.uniform(INSET + r, W - INSET - r), b.rng.uniform(INSET + r, H - INSET - r)
+        b.svg.circle(x, y, r, fill=b.figure, fill_opacity=0.35, stroke=b.accent, stroke_width=0.7)
+        b.svg.circle(x - r * 0.35, y - r * 0.35, r * 0.22, fill="#ffffff", opacity=0.5)
+
+
 # --- pictures ---
 
 def sky(b, top, bottom):
@@ -364,9 +452,9 @@ DESIGNS = {
     13: (checker, BLACK, "suits"), 14: (flower, PINK, None), 15: (dunes, ORANGE, None), 16: (rosette, NAVY, None),
     17: (stars, PURPLE, None), 18: (scales, TEAL, None), 19: (frames, BLUE, "suits"), 20: (stripes, BROWN, None),
     21: (argyle, GREEN, None), 22: (triangles, SKY, None), 23: (plaid, RED, None), 24: (quatrefoil, PINK, "star"),
-    25: (weave, BROWN, None), 26: (diamonds, BLUE, "star"), 27: (lattice, RED, "suits"), 28: (rays, TEAL, None),
-    29: (hexagons, ORANGE, None), 30: (dots, NAVY, None), 31: (chevrons, SLATE, None), 32: (scales, PURPLE, "star"),
-    33: (frames, BLACK, None), 34: (waves, PINK, None), 35: (triangles, GREEN, "suits"), 36: (stars, NAVY, "star"),
+    25: (weave, BROWN, None), 26: (fans, NAVY, None), 27: (octagons, RED, None), 28: (bargello, TEAL, None),
+    29: (pinwheel, ORANGE, None), 30: (snowflakes, SKY, None), 31: (meander, SLATE, None), 32: (scales, PURPLE, "star"),
+    33: (frames, BLACK, None), 34: (bubbles, PINK, None), 35: (triangles, GREEN, "suits"), 36: (stars, NAVY, "star"),
 }
 
 
