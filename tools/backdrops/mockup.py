@@ -22,6 +22,12 @@ SHAPES = {"portrait": (720, 1280), "landscape": (1280, 720)}
 FONT = "DejaVu-Sans-Bold"
 
 
+def find_svgsheet():
+    """The svgsheet program: $SVGSHEET, else on the PATH, else in the default build folder."""
+    return (os.environ.get("SVGSHEET") or shutil.which("svgsheet")
+            or os.path.join(ROOT, "build", "tools", "svgsheet", "svgsheet"))
+
+
 def run(*cmd):
     return subprocess.run(cmd, check=True, capture_output=True, text=True).stdout
 
@@ -118,8 +124,8 @@ def brightness(base, shape):
 
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--svgsheet", default=shutil.which("svgsheet") or "/tmp/build-backdrops/tools/svgsheet/svgsheet",
-                        help="path of the svgsheet program")
+    parser.add_argument("--svgsheet", default=find_svgsheet(),
+                        help="path of the svgsheet program (default: $SVGSHEET, the PATH, or build/)")
     parser.add_argument("--out", default=".", help="folder for the mock-up PNGs (default: here)")
     parser.add_argument("--only", action="append", help="only this backdrop (BG01 ...); may repeat")
     parser.add_argument("--no-images", action="store_true", help="only report the brightness, draw no mock-ups")

@@ -1,8 +1,12 @@
 """A small SVG writer limited to what the game's rasteriser draws: paths, basic shapes,
 linear and radial gradients, opacity and transforms on groups. Shared by the art tools."""
 
+import xml.etree.ElementTree as ET
+
 ALLOWED_ELEMENTS = {"svg", "defs", "g", "path", "rect", "circle", "ellipse", "line", "polyline",
                     "polygon", "linearGradient", "radialGradient", "stop"}
+FORBIDDEN_ATTRIBUTES = {"style", "class", "filter", "mask", "clip-path", "href"}
+NS = "{http://www.w3.org/2000/svg}"
 
 
 def num(v):
@@ -129,6 +133,33 @@ class Svg:
                 f'<!-- made by {self.tool} -->\n')
         defs = "<defs>\n" + "\n".join(self.defs) + "\n</defs>\n" if self.defs else ""
         return head + defs + "\n".join(self.body) + "\n</svg>\n"
+
+
+def problems(text):
+    """What in an SVG text the game's rasteriser would not draw as meant: unknown elements,
+    styling attributes, gradients used but not defined, a missing viewBox or tool comment."""
+    found = []
+    if "<!-- made by tools/" not in text:
+        found.append("no comment naming the tool")
+    try:
+        root = ET.fromstring(text)
+    except ET.ParseError as e:
+        return found + [f"not XML: {e}"]
+    if not root.get("viewBox"):
+        found.append("no viewBox")
+    ids = {e.get("id") for e in root.iter() if e.get("id")}
+    for element in root.iter():
+        tag = element.tag.replace(NS, "")
+        if tag not in ALLOWED_ELEMENTS:
+            found.append(f"<{tag}>")
+        bad = sorted({a.split("}")[-1] for a in element.attrib} & FORBIDDEN_ATTRIBUTES)
+        if bad:
+            found.append(f"<{tag}> with {', '.join(bad)}")
+        for key in ("fill", "stroke"):
+            value = element.get(key, "")
+            if value.startswith("url(#") and value[5:-1] not in ids:
+                found.append(f"{value} not defined")
+    return found
 
 
 def write(path, svg):
