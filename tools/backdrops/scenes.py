@@ -80,8 +80,8 @@ def calm(svg, veil, tint):
 
 
 def sun(svg, x, y, r, color):
-    """A sun in its full light, untouched by the calming tint; draw it last, and only where
-    nothing stands in front of it."""
+    """A sun or moon in its full light: its colours are left out of the calming tint, which
+    is fine for a small bright disc and keeps it from looking grey."""
     tone, svg.tone = svg.tone, None
     svg.circle(x, y, r * 3, svg.radial(x, y, r * 3, [(0, color, 0.5), (0.4, color, 0.15), (1, color, 0)]))
     svg.circle(x, y, r, color)
@@ -140,7 +140,7 @@ def lake_dusk(svg, rng):
         sky(svg, [(0, "#141a3c"), (0.35, "#3e3a72"), (0.55, "#9a5a7c"), (0.62, "#e28d6a")],
             bottom=horizon, height=horizon)
         glow(svg, 560, horizon - 10, 700, "#ffc489", 0.85, squash=0.6, height=horizon)
-        svg.circle(560, horizon - 12, 40, "#ffe6bc")
+        sun(svg, 560, horizon - 12, 40, "#ffe6bc")
         streaks(svg, random.Random(cloud_seed), 12, 300, 760, 220, 600, 16, "#e9967f", 0.5)
         svg.path(shapes.area(far, horizon), "#6a4e78")
         svg.path(shapes.area(near, horizon), "#392d51")
@@ -180,18 +180,18 @@ def desert_dunes(svg, rng):
 
 
 def misty_forest(svg, rng):
-    calm(svg, 0.42, "#041c1c")
-    sky(svg, [(0, "#3a5561"), (0.45, "#89a4a2"), (0.62, "#c6d1c0")], bottom=1200)
-    sun = (1060, 500)
-    glow(svg, *sun, 640, "#f5f1d6", 0.8)
+    calm(svg, 0.4, "#0a1a16")
+    sky(svg, [(0, "#2f4a58"), (0.42, "#8ea596"), (0.62, "#d9d3b0")], bottom=1200)
+    light = (1060, 500)
+    glow(svg, *light, 640, "#fff0c4", 0.85)
     rays = []
     for i in range(8):
         a = math.pi / 2 + (i - 3.5) * 0.17 + rng.uniform(-0.04, 0.04)
         half = rng.uniform(0.02, 0.045)
-        p1 = (sun[0] + math.cos(a - half) * 2000, sun[1] + math.sin(a - half) * 2000)
-        p2 = (sun[0] + math.cos(a + half) * 2000, sun[1] + math.sin(a + half) * 2000)
-        rays.append(f"M{sun[0]} {sun[1]}L{p1[0]:.0f} {p1[1]:.0f}L{p2[0]:.0f} {p2[1]:.0f}Z")
-    svg.path("".join(rays), svg.linear(0, sun[1], 0, 1500, [(0, "#fbf6dc", 0.3), (1, "#fbf6dc", 0)]))
+        p1 = (light[0] + math.cos(a - half) * 2000, light[1] + math.sin(a - half) * 2000)
+        p2 = (light[0] + math.cos(a + half) * 2000, light[1] + math.sin(a + half) * 2000)
+        rays.append(f"M{light[0]} {light[1]}L{p1[0]:.0f} {p1[1]:.0f}L{p2[0]:.0f} {p2[1]:.0f}Z")
+    svg.path("".join(rays), svg.linear(0, light[1], 0, 1500, [(0, "#fbf6dc", 0.3), (1, "#fbf6dc", 0)]))
     rows = [(820, "#9db1ab", 40, 80), (900, "#7c9590", 55, 110), (990, "#5a7470", 70, 150),
             (1100, "#3c5450", 95, 200), (1250, "#22352f", 130, 290)]
     for i, (base, color, hmin, hmax) in enumerate(rows):
@@ -202,6 +202,7 @@ def misty_forest(svg, rng):
     floor = shapes.waves(rng, 1420, ((800, 20), (200, 8)))
     svg.path(shapes.smooth_area(floor), "#16221e")
     svg.path(shapes.grass(rng, 240, -20, W + 20, 1430, 80), "#16221e")
+    sun(svg, *light, 30, "#fff6dc")
 
 
 def sea_cliffs(svg, rng):
@@ -306,16 +307,17 @@ def aurora_night(svg, rng):
 
 
 def green_hills(svg, rng):
-    calm(svg, 0.48, "#04243a")
-    sky(svg, [(0, "#2b68aa"), (0.4, "#6fa5d4"), (0.6, "#cde1ec")], bottom=1000)
-    glow(svg, 420, 360, 560, "#fffbe8", 0.55)
+    calm(svg, 0.42, "#0e1a2e")
+    sky(svg, [(0, "#1f4f8a"), (0.42, "#6494c2"), (0.6, "#eacaa0")], bottom=1000)
+    glow(svg, 400, 880, 700, "#ffd9a0", 0.75, squash=0.75)
     for _ in range(7):
         cumulus(svg, rng, rng.uniform(100, 1460), rng.uniform(240, 640), rng.uniform(240, 420),
-                "#fbfdff", "#b9c9dc", 0.9)
+                "#fff3ea", "#bcaab8", 0.9)
+    sun(svg, 400, 905, 38, "#fff0d0")
     far = shapes.ridge(rng, 930, 30, 0.5, peaks=((1100, 90, 260),))
     svg.path(shapes.area(far), "#8fb0b6")
     haze(svg, 935, 50, "#d7e8ee", 0.5)
-    hills = [(985, "#7cac66", 50), (1070, "#5c974a", 70), (1180, "#48873a", 80), (1330, "#336c2a", 90)]
+    hills = [(985, "#8fb86a", 50), (1070, "#6ea24c", 70), (1180, "#558f3a", 80), (1330, "#3b7328", 90)]
     for i, (base, color, amp) in enumerate(hills):
         line = shapes.waves(rng, base, ((rng.uniform(700, 1100), amp), (300, amp * 0.3)))
         svg.path(shapes.smooth_area(line), svg.linear(0, base - amp, 0, base + 300,
@@ -335,7 +337,7 @@ def autumn_valley(svg, rng):
     calm(svg, 0.4, "#2a0c08")
     sky(svg, [(0, "#333f6c"), (0.4, "#ad786e"), (0.6, "#efb877")], bottom=1000)
     glow(svg, 1120, 760, 700, "#ffcf8a", 0.7, squash=0.8)
-    svg.circle(1120, 760, 36, "#fff0cc")
+    sun(svg, 1120, 760, 36, "#fff0cc")
     streaks(svg, rng, 10, 300, 680, 200, 500, 14, "#f6c99a", 0.45)
     far = shapes.ridge(rng, 880, 60, 0.5, peaks=((300, 170, 200), (1320, 190, 220)))
     svg.path(shapes.area(far), "#8c84a6")
@@ -395,7 +397,7 @@ def starry_canyon(svg, rng):
                               weight=lambda x, y: math.exp(-((y - 600) / 70) ** 2)), "#ffffff", opacity="0.8")
     svg.path(shapes.stars(rng, 300, 0, 0, W, 1000, 1.2, 5), "#f4f0ff", opacity="0.9")
     glow(svg, 1150, 320, 400, "#dfe6ff", 0.35)
-    svg.circle(1150, 320, 32, "#f2f4ff")
+    sun(svg, 1150, 320, 32, "#f2f4ff")
     for base, color, k in ((960, "#5a3d55", 0), (1080, "#6e3b3a", 1), (1260, "#4a2524", 2), (1460, "#2e1717", 3)):
         mesas, shadows = [], []
         x = rng.uniform(-300, -60)
@@ -425,7 +427,7 @@ def lavender_field(svg, rng):
     horizon = 960
     sky(svg, [(0, "#252e5c"), (0.35, "#6c5890"), (0.55, "#e49888"), (0.62, "#f7c78f")], bottom=horizon + 40)
     glow(svg, 520, horizon - 40, 680, "#ffd9a0", 0.8, squash=0.7)
-    svg.circle(520, horizon - 42, 40, "#fff1d2")
+    sun(svg, 520, horizon - 42, 40, "#fff1d2")
     streaks(svg, rng, 10, 320, 760, 220, 520, 16, "#f1a895", 0.45)
     far = shapes.waves(rng, horizon - 20, ((900, 20), (300, 6)))
     svg.path(shapes.smooth_area(far), "#786891")
