@@ -144,10 +144,14 @@ TextLayout LayOutText(const std::vector<TextRun>& runs, int pixelSize, int wrapW
   TextLayout layout;
   layout.pixelSize = pixelSize;
   layout.lineHeight = measure(pixelSize, "Ag").h;
+  // Spaces are measured between two letters and never rendered on their own: a string that
+  // starts with a space is not something every text backend measures right.
+  const int space = std::max(0, measure(pixelSize, "a a").w - measure(pixelSize, "aa").w);
 
   std::vector<Unit> units = SplitUnits(runs);
   for (auto& unit : units)
-    for (auto& piece : unit.pieces) unit.width += measure(pixelSize, piece.text).w;
+    for (auto& piece : unit.pieces)
+      unit.width += unit.kind == Unit::Space ? space * static_cast<int>(piece.text.size()) : measure(pixelSize, piece.text).w;
 
   std::vector<std::vector<Piece>> lines(1);
   int lineWidth = 0;
@@ -188,9 +192,17 @@ TextLayout LayOutText(const std::vector<TextRun>& runs, int pixelSize, int wrapW
       size_t run = line[i].run;
       std::string text;
       for (; i < line.size() && line[i].run == run; ++i) text += line[i].text;
-      int w = measure(pixelSize, text).w;
-      layout.runs.push_back({std::move(text), runs[run].color, runs[run].coloured, static_cast<int>(l), x, w});
-      x += w;
+      size_t first = text.find_first_not_of(' ');
+      if (first == std::string::npos) {
+        x += space * static_cast<int>(text.size());
+        continue;
+      }
+      size_t last = text.find_last_not_of(' ');
+      x += space * static_cast<int>(first);
+      std::string body = text.substr(first, last + 1 - first);
+      int w = measure(pixelSize, body).w;
+      layout.runs.push_back({std::move(body), runs[run].color, runs[run].coloured, static_cast<int>(l), x, w});
+      x += w + space * static_cast<int>(text.size() - 1 - last);
     }
     layout.lineWidths.push_back(x);
     layout.width = std::max(layout.width, x);

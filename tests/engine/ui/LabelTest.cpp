@@ -1,0 +1,175 @@
+#include "UIFixture.h"
+#include "engine/core/Log.h"
+#include "engine/data/Localization.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RichText.h"
+
+namespace engine::test {
+namespace {
+
+// The headless backend's metrics: 0.55 × size per character, lines 1.2 × size.
+Size Measure(int size, const std::string& s) {
+  return {static_cast<int>(std::ceil(StripColorCodes(s).size() * 0.55 * size)), static_cast<int>(1.2 * size)};
+}
+
+struct CodeCase {
+  const char* text;
+  std::vector<TextRun> runs;
+};
+
+const Color kRed = Color::FromRgb(0xff001e), kGreen = Color::FromRgb(0x17b146);
+
+TEST(ColorCodesTest, SplitsTextIntoColouredRuns) {
+  const CodeCase cases[] = {
+      {"plain", {{"plain", {}, false}}},
+      {"[ff001e]-5[-]", {{"-5", kRed, true}}},
+      {"Score [17b146]+10[-] now", {{"Score ", {}, false}, {"+10", kGreen, true}, {" now", {}, false}}},
+      {"[ff001e]a[17b146]b[-]c[-]d", {{"a", kRed, true}, {"b", kGreen, true}, {"c", kRed, true}, {"d", {}, false}}},
+      {"[zz0000]x[-]", {{"[zz0000]x", {}, false}}},  // not a code: shown as it is
+      {"[-]stray", {{"stray", {}, false}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseColorCodes(c.text), c.runs);
+  }
+}
+
+TEST(TextLayoutTest, WrapsWithinTheWidthAtSpacesAndBetweenCjkCharacters) {
+  auto layout = LayOutText(ParseColorCodes("one two three four"), 20, 100, Measure);  // 11 px a character
+  ASSERT_EQ(layout.lineWidths.size(), 3u);
+  for (int w : layout.lineWidths) EXPECT_LE(w, 100);
+  EXPECT_EQ(layout.runs[0].text, "one two");
+  EXPECT_EQ(layout.runs[2].text, "four");
+  EXPECT_EQ(layout.height, 3 * 24);
+
+  auto cjk = LayOutText(ParseColorCodes("\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\xe3\x81\xae"), 20, 25, Measure);
+  EXPECT_GE(cjk.lineWidths.size(), 2u) << "text without spaces must still wrap";
+
+  auto coloured = LayOutText(ParseColorCodes("a [ff001e]bb[-] c"), 20, 0, Measure);
+  ASSERT_EQ(coloured.runs.size(), 3u);
+  EXPECT_EQ(coloured.runs[1].x, coloured.runs[0].width + 11) << "the space between runs was lost";
+  EXPECT_EQ(coloured.width, 11 * 6);
+  EXPECT_TRUE(coloured.runs[1].coloured);
+}
+
+TEST(TextLayoutTest, ShrinksUntilTheTextFitsItsBox) {
+  struct Case {
+    const char* text;
+    int boxW, boxH;
+    bool wrap;
+  };
+  for (Case c : {Case{"Congratulation! Check new card back in option", 300, 60, true},
+                 Case{"A very long single line that must shrink", 200, 40, false},
+                 Case{"short", 300, 60, true}}) {
+    SCOPED_TRACE(c.text);
+    auto layout = FitText(ParseColorCodes(c.text), 30, 6, c.boxW, c.boxH, c.wrap, Measure);
+    EXPECT_LE(layout.width, c.boxW);
+    EXPECT_LE(layout.height, c.boxH);
+    if (!c.wrap) EXPECT_EQ(layout.lineWidths.size(), 1u);
+    // The largest size that fits: one pixel larger would not.
+    if (layout.pixelSize < 30) {
+      auto bigger = LayOutText(ParseColorCodes(c.text), layout.pixelSize + 1, c.wrap ? c.boxW : 0, Measure);
+      EXPECT_TRUE(bigger.width > c.boxW || bigger.height > c.boxH);
+    } else {
+      EXPECT_STREQ(c.text, "short");
+    }
+  }
+}
+
+class LabelTest : public UITest {
+ protected:
+  ~LabelTest() override {
+    Localization::Main().LoadText("KEY,English\n");
+    Localization::Main().SetLanguage("English");
+  }
+  Label* MakeLabel(const std::string& text, int w, int h) {
+    auto* label = Make("label")->AddComponent<Label>();
+    label->SetSize(w, h);
+    label->SetFontSize(30);
+    label->SetText(text);
+    return label;
+  }
+  std::vector<std::string> DrawnTexts() const {
+    std::vector<std::string> out;
+    for (const auto& item : backend.lastDrawList().items)
+      if (auto* t = backend.texture(item.texture)) out.push_back(t->path);
+    return out;
+  }
+};
+
+TEST_F(LabelTest, DrawsColouredRunsInsideItsBox) {
+  MakeLabel("Score [ff001e]-5[-]", 300, 50);
+  Frame();
+  const auto& items = backend.lastDrawList().items;
+  ASSERT_EQ(DrawnTexts(), (std::vector<std::string>{"text:Score", "text:-5"}));
+  EXPECT_EQ(items[0].color, (Color{1, 1, 1, 1}));
+  EXPECT_EQ(items[1].color, kRed);
+  // Centred in the box from x 210 to 510: nothing outside it.
+  for (const auto& item : items) {
+    EXPECT_GE(item.dst.x, 210);
+    EXPECT_LE(item.dst.x + item.dst.w, 510);
+    EXPECT_GE(item.dst.y, 615);
+    EXPECT_LE(item.dst.y + item.dst.h, 665);
+  }
+  EXPECT_NEAR(items[0].dst.x - 210, 510 - (items[1].dst.x + items[1].dst.w), 1) << "not centred";
+}
+
+TEST_F(LabelTest, LongTextShrinksAndWrapsSoNothingIsCutOff) {
+  Label* label = MakeLabel("You are running an unfinished game.", 200, 80);
+  Frame();
+  EXPECT_LT(label->layout().pixelSize, 30);
+  EXPECT_GT(label->layout().lineWidths.size(), 1u);
+  for (const auto& item : backend.lastDrawList().items) {
+    EXPECT_GE(item.dst.x, 260);
+    EXPECT_LE(item.dst.x + item.dst.w, 460);
+    EXPECT_GE(item.dst.y, 600);
+    EXPECT_LE(item.dst.y + item.dst.h, 680);
+  }
+}
+
+TEST_F(LabelTest, LocalizedLabelRetextsAndChangesFontWithTheLanguage) {
+  Localization::Main().LoadText("KEY,English,French,Japanese\nsolved,solved,r\xc3\xa9solu,\xe8\xa7\xa3\xe6\xb1\xba\n");
+  Label* label = MakeLabel("", 300, 50);
+  label->SetKey("solved");
+  Frame();
+  EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"text:solved"}));
+  Localization::Main().SetLanguage("French");
+  Frame();
+  EXPECT_EQ(label->text(), "r\xc3\xa9solu");
+  EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"text:r\xc3\xa9solu"}));
+  Localization::Main().SetLanguage("Japanese");
+  Frame();
+  EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"text:\xe8\xa7\xa3\xe6\xb1\xba"}));
+  EXPECT_EQ(ui->fonts().ForLanguage("Japanese"), ui->fonts().cjk());
+  EXPECT_NE(ui->fonts().cjk(), ui->fonts().latin());
+
+  label->SetText("12");  // a plain text stops following the key
+  Localization::Main().SetLanguage("English");
+  Frame();
+  EXPECT_EQ(label->text(), "12");
+}
+
+TEST_F(LabelTest, RenderedTextIsSharedAndReused) {
+  Label* clock = MakeLabel("00:01", 200, 40);
+  Label* other = MakeLabel("00:01", 200, 40);
+  other->object().localPosition = {0, 100, 0};
+  Frame();
+  EXPECT_EQ(ui->text().renders(), 1) << "two labels with one text rendered it twice";
+  clock->SetText("00:02");
+  Frame();
+  clock->SetText("00:01");
+  Frame();
+  EXPECT_EQ(ui->text().renders(), 2) << "text shown before was rendered again";
+}
+
+TEST(FontsTest, MissingFontIsLoggedOnceWithItsPackage) {
+  LogCapture log;
+  Fonts fonts({"/nonexistent/DejaVuSans.ttf"}, {"/nonexistent/NotoSansCJK-Regular.ttc"});
+  EXPECT_EQ(fonts.latin(), "");
+  EXPECT_EQ(log.entries().size(), 2u);
+  EXPECT_TRUE(log.Contains("fonts-dejavu-core"));
+  EXPECT_TRUE(log.Contains("fonts-noto-cjk"));
+}
+
+}  // namespace
+}  // namespace engine::test
