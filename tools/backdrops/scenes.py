@@ -307,7 +307,7 @@ def aurora_night(svg, rng):
 
 
 def green_hills(svg, rng):
-    calm(svg, 0.42, "#0e1a2e")
+    calm(svg, 0.45, "#0e1a2e")
     sky(svg, [(0, "#1f4f8a"), (0.42, "#6494c2"), (0.6, "#eacaa0")], bottom=1000)
     glow(svg, 400, 880, 700, "#ffd9a0", 0.75, squash=0.75)
     for _ in range(7):
