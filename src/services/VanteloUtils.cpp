@@ -137,7 +137,8 @@ engine::Routine Utils::SetTexture(engine::Texture& image, std::string textureLoc
                         : std::move(textureLocalUrl);
   engine::FileRequest request(url);
   while (!request.done()) co_await engine::NextFrame{};
-  engine::Log("SetTexture " + url + " error: " + request.error());
+  engine::Log("SetTexture " + url +
+              (request.error().empty() ? " read" : " error: " + request.error()));
   if (!request.error().empty()) co_return;
   if (auto texture = engine::TextureResource::LoadFile(request.path().string()))
     image.SetTexture(std::move(texture));
