@@ -1,0 +1,581 @@
+#include "solver/Solver.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "solver/StateTable.h"
+
+namespace solver {
+namespace {
+
+// A card as one byte: rank * 4 + suit, so 0 is never a card.
+using Id = std::uint8_t;
+constexpr Id ToId(Card card) { return static_cast<Id>(card.rank * 4 + static_cast<int>(card.suit)); }
+constexpr int RankOf(Id id) { return id >> 2; }
+constexpr int SuitOf(Id id) { return id & 3; }
+constexpr bool RedId(Id id) { return (id & 3) < 2; }
+
+constexpr int kMaxColumn = 20;  // 7 face-down cards and a run of 13 at most
+constexpr int kMaxTalon = 52;
+
+// The waste and stock together form the talon: waste bottom to top, then the stock in drawing
+// order. Draws and recycles only move the boundary (`wasteLen`), so the talon order itself
+// changes only when a card leaves it.
+struct Node {
+    std::array<std::array<Id, kMaxColumn>, 7> col{};
+    std::array<std::uint8_t, 7> len{};
+    std::array<std::uint8_t, 7> down{};  // face-down cards at the bottom of each column
+    std::array<std::uint8_t, 4> found{};  // top rank of each suit's foundation, by `Suit`
+    std::array<Id, kMaxTalon> talon{};
+    std::uint8_t talonLen = 0;
+    std::uint8_t wasteLen = 0;
+    std::uint64_t talonMask = 0;  // the cards of the starting talon still in it
+    std::uint8_t owed = 0;        // what the next move must do: see `Owed`
+};
+
+// A move that only prepares another must be followed by it at once (any winning line can be
+// reordered so that it is): a card taken from a one-card talon must take a card next, and an
+// emptied column must take a king next.
+constexpr std::uint8_t kOwedNothing = 0;
+constexpr std::uint8_t kOwedKingInto = 56;  // + column; below it, the card id that must take a card
+
+enum class Kind : std::uint8_t {
+    TalonToFoundation,   // a: talon position q (card talon[q − 1])
+    TalonToColumn,       // a: talon position, b: column
+    ColumnToFoundation,  // a: column
+    ColumnToColumn,      // a: column, b: column, count
+    FoundationToColumn,  // a: suit, b: column
+};
+
+struct Move {
+    Kind kind;
+    std::uint8_t a;
+    std::uint8_t b;
+    std::uint8_t count;
+};
+
+class KeyWriter {
+public:
+    void Put(std::uint64_t value, int bits) {
+        const int word = pos_ / 64;
+        const int shift = pos_ % 64;
+        key_[word] |= value << shift;
+        if (shift + bits > 64) key_[word + 1] |= value >> (64 - shift);
+        pos_ += bits;
+    }
+    const StateTable::Key& Key() const { return key_; }
+
+private:
+    StateTable::Key key_{};
+    int pos_ = 0;
+};
+
+class Search {
+public:
+    Search(const Position& position, int drawCount, const Limits& limits);
+    Result Run();
+
+private:
+    using StepLog = std::vector<Step>;
+
+    std::uint64_t Reachable(const Node& n) const;
+    bool SafeToFoundation(const Node& n, Id card) const;
+    bool Won(const Node& n) const;
+    void Apply(Node& n, Move move) const;
+    void Play(Node& n, Move move, StepLog* steps);
+    void AutoPlay(Node& n, StepLog* steps);
+    void Generate(const Node& n, std::vector<Move>& out) const;
+    StateTable::Key KeyOf(const Node& n) const;
+    void Emit(Node& n, Move move, StepLog& steps);
+    int FoundationPile(int suit);
+    Result Replay(const std::vector<Move>& path);
+
+    const int draw_;
+    const Limits limits_;
+    Node start_;
+    std::array<std::uint8_t, 64> talonBit_{};
+    std::array<int, 4> startPiles_{};  // foundation pile of each suit at the start, −1 for none
+    std::array<int, 4> piles_{};       // the same while replaying a line
+};
+
+Search::Search(const Position& position, int drawCount, const Limits& limits)
+    : draw_(drawCount), limits_(limits) {
+    startPiles_.fill(-1);
+    for (int pile = 0; pile < 4; ++pile) {
+        const auto& cards = position.foundations[pile];
+        if (cards.empty()) continue;
+        const int suit = static_cast<int>(cards.front().suit);
+        startPiles_[suit] = pile;
+        start_.found[suit] = static_cast<std::uint8_t>(cards.size());
+    }
+    for (int j = 0; j < 7; ++j) {
+        const Column& column = position.columns[j];
+        for (const Card& card : column.faceDown) start_.col[j][start_.len[j]++] = ToId(card);
+        for (const Card& card : column.faceUp) start_.col[j][start_.len[j]++] = ToId(card);
+        start_.down[j] = static_cast<std::uint8_t>(column.faceDown.size());
+    }
+    for (const Card& card : position.waste) start_.talon[start_.talonLen++] = ToId(card);
+    for (const Card& card : position.stock) start_.talon[start_.talonLen++] = ToId(card);
+    start_.wasteLen = static_cast<std::uint8_t>(position.waste.size());
+    for (int i = 0; i < start_.talonLen; ++i) {
+        talonBit_[start_.talon[i]] = static_cast<std::uint8_t>(i);
+        start_.talonMask |= std::uint64_t{1} << i;
+    }
+}
+
+// Bit q set: talon[q − 1] can be brought to the top of the waste by draws and recycles alone.
+// With one card per draw every talon card is always within reach; with three, only the cards
+// that end a draw, on the way to the end of the stock and on one full pass after a recycle
+// (a second pass repeats the first). A recycle needs two waste cards, but a lone waste card is
+// reachable where it lies, so the rule never hides a card.
+std::uint64_t Search::Reachable(const Node& n) const {
+    const int total = n.talonLen;
+    if (total == 0) return 0;
+    if (draw_ == 1) return ((std::uint64_t{1} << total) - 1) << 1;
+    std::uint64_t bits = 0;
+    int q = n.wasteLen;
+    if (q > 0) bits |= std::uint64_t{1} << q;
+    for (bool recycled = false;;) {
+        if (q < total) {
+            q = std::min(q + draw_, total);
+            bits |= std::uint64_t{1} << q;
+        } else if (!recycled && total >= 2) {
+            q = 0;
+            recycled = true;
+        } else {
+            break;
+        }
+    }
+    return bits;
+}
+
+// A card may go up for good when no card that could ever be wanted on it is still in play:
+// the two cards that fit on it (other colour, one lower) are up, and so is every card that
+// could in turn be wanted on those (its own colour, two lower).
+bool Search::SafeToFoundation(const Node& n, Id card) const {
+    const int rank = RankOf(card);
+    if (rank <= 2) return true;
+    const int other = RedId(card) ? 2 : 0;
+    return n.found[other] >= rank - 1 && n.found[other + 1] >= rank - 1 &&
+           n.found[SuitOf(card) ^ 1] >= rank - 2;
+}
+
+// With no face-down card left and the whole talon within reach, the lowest card still in play
+// is always free (a run holds only lower cards above it), so the rest goes up one by one.
+bool Search::Won(const Node& n) const {
+    for (int j = 0; j < 7; ++j) {
+        if (n.down[j] > 0) return false;
+    }
+    return draw_ == 1 || n.talonLen == 0;
+}
+
+void Search::Apply(Node& n, Move move) const {
+    auto takeFromTalon = [&n, this](int q) {
+        const Id card = n.talon[q - 1];
+        n.talonMask &= ~(std::uint64_t{1} << talonBit_[card]);
+        std::copy(n.talon.begin() + q, n.talon.begin() + n.talonLen, n.talon.begin() + q - 1);
+        --n.talonLen;
+        n.wasteLen = static_cast<std::uint8_t>(q - 1);
+        return card;
+    };
+    auto popColumn = [&n](int j, int count) {
+        n.len[j] = static_cast<std::uint8_t>(n.len[j] - count);
+        if (n.len[j] == n.down[j] && n.down[j] > 0) --n.down[j];
+    };
+    auto push = [&n](int j, Id card) { n.col[j][n.len[j]++] = card; };
+
+    n.owed = kOwedNothing;
+    switch (move.kind) {
+        case Kind::TalonToFoundation: ++n.found[SuitOf(takeFromTalon(move.a))]; break;
+        case Kind::TalonToColumn: {
+            const Id card = takeFromTalon(move.a);
+            push(move.b, card);
+            if (draw_ == 1) n.owed = card;
+            break;
+        }
+        case Kind::ColumnToFoundation:
+            ++n.found[SuitOf(n.col[move.a][n.len[move.a] - 1])];
+            popColumn(move.a, 1);
+            break;
+        case Kind::ColumnToColumn:
+            for (int k = n.len[move.a] - move.count; k < n.len[move.a]; ++k) push(move.b, n.col[move.a][k]);
+            if (move.count == n.len[move.a] && n.down[move.a] == 0) n.owed = static_cast<std::uint8_t>(kOwedKingInto + move.a);
+            popColumn(move.a, move.count);
+            break;
+        case Kind::FoundationToColumn:
+            push(move.b, static_cast<Id>(n.found[move.a] * 4 + move.a));
+            --n.found[move.a];
+            break;
+    }
+}
+
+void Search::Play(Node& n, Move move, StepLog* steps) {
+    if (steps) Emit(n, move, *steps);
+    Apply(n, move);
+}
+
+void Search::AutoPlay(Node& n, StepLog* steps) {
+    for (bool again = true; again;) {
+        again = false;
+        for (int j = 0; j < 7; ++j) {
+            if (n.len[j] == 0) continue;
+            const Id card = n.col[j][n.len[j] - 1];
+            if (n.found[SuitOf(card)] == RankOf(card) - 1 && SafeToFoundation(n, card)) {
+                Play(n, {Kind::ColumnToFoundation, static_cast<std::uint8_t>(j), 0, 1}, steps);
+                again = true;
+            }
+        }
+        // Taking a card out of a three-card talon regroups the cards behind it, which can put
+        // others out of reach; with one card per draw nothing is ever out of reach.
+        if (draw_ != 1) continue;
+        for (int q = 1; q <= n.talonLen; ++q) {
+            const Id card = n.talon[q - 1];
+            if (n.found[SuitOf(card)] == RankOf(card) - 1 && SafeToFoundation(n, card)) {
+                Play(n, {Kind::TalonToFoundation, static_cast<std::uint8_t>(q), 0, 1}, steps);
+                again = true;
+                break;
+            }
+        }
+    }
+}
+
+void Search::Generate(const Node& n, std::vector<Move>& out) const {
+    struct Scored {
+        Move move;
+        int score;
+    };
+    std::array<Scored, 640> moves;
+    int count = 0;
+    auto add = [&](Move move, int score) { moves[count++] = {move, score}; };
+
+    std::array<std::int8_t, 64> columnOfTop;
+    columnOfTop.fill(-1);
+    int firstEmpty = -1;
+    for (int j = 0; j < 7; ++j) {
+        if (n.len[j] > 0) {
+            columnOfTop[n.col[j][n.len[j] - 1]] = static_cast<std::int8_t>(j);
+        } else if (firstEmpty < 0) {
+            firstEmpty = j;
+        }
+    }
+    if (n.owed >= kOwedKingInto) firstEmpty = n.owed - kOwedKingInto;
+    // Columns onto which `card` fits: the first empty one for a king (all empty columns are
+    // alike), otherwise those topped by one of the two cards one higher of the other colour.
+    auto targets = [&](Id card, int skip, auto&& each) {
+        const int rank = RankOf(card);
+        if (rank == 13) {
+            if (firstEmpty >= 0 && firstEmpty != skip) each(firstEmpty);
+            return;
+        }
+        const int other = RedId(card) ? 2 : 0;
+        for (int suit = other; suit < other + 2; ++suit) {
+            const int j = columnOfTop[(rank + 1) * 4 + suit];
+            if (j >= 0 && j != skip) each(j);
+        }
+    };
+    auto fitsFoundation = [&n](Id card) { return n.found[SuitOf(card)] == RankOf(card) - 1; };
+
+    // A card is free to move now when it is face up in a column, within reach in the talon or
+    // on top of its foundation.
+    const std::uint64_t reach = Reachable(n);
+    std::array<bool, 64> free{};
+    bool kingFree = false;  // a king that would gain from an empty column
+    for (int j = 0; j < 7; ++j) {
+        for (int k = n.down[j]; k < n.len[j]; ++k) {
+            free[n.col[j][k]] = true;
+            kingFree = kingFree || (k > 0 && RankOf(n.col[j][k]) == 13);
+        }
+    }
+    for (int q = 1; q <= n.talonLen; ++q) {
+        if (!(reach >> q & 1)) continue;
+        free[n.talon[q - 1]] = true;
+        kingFree = kingFree || RankOf(n.talon[q - 1]) == 13;
+    }
+    for (int suit = 0; suit < 4; ++suit) {
+        if (n.found[suit] > 0) free[n.found[suit] * 4 + suit] = true;
+        kingFree = kingFree || n.found[suit] == 13;
+    }
+    auto twin = [](Id card) { return static_cast<Id>(card ^ 1); };
+    auto takesFreeCard = [&free](Id card) {
+        const int below = RankOf(card) - 1;
+        const int other = RedId(card) ? 2 : 0;
+        return below >= 1 && (free[below * 4 + other] || free[below * 4 + other + 1]);
+    };
+
+    for (int j = 0; j < 7; ++j) {
+        if (n.len[j] == 0) continue;
+        const Id top = n.col[j][n.len[j] - 1];
+        const bool lastUp = n.len[j] - 1 == n.down[j];
+        if (fitsFoundation(top)) {
+            add({Kind::ColumnToFoundation, static_cast<std::uint8_t>(j), 0, 1},
+                lastUp && n.down[j] > 0 ? 120 + n.down[j] : 65);
+        }
+        for (int k = n.down[j]; k < n.len[j]; ++k) {
+            const Id card = n.col[j][k];
+            int score;
+            if (k == n.down[j] && n.down[j] > 0) {
+                score = 100 + n.down[j];
+            } else if (k == 0) {
+                // Emptying a column pays only for a king to fill it.
+                if (RankOf(card) == 13 || !kingFree) continue;
+                score = 50;
+            } else {
+                // Moving part of a run onto the twin of the card below it only swaps which
+                // twin lies free; that pays only when the freed card can go up or take the
+                // twin of the moved run's first card.
+                const Id under = n.col[j][k - 1];
+                if (fitsFoundation(under)) {
+                    score = 60;
+                } else if (free[twin(card)]) {
+                    score = 45;
+                } else {
+                    continue;
+                }
+            }
+            const auto count = static_cast<std::uint8_t>(n.len[j] - k);
+            targets(card, j, [&](int t) {
+                add({Kind::ColumnToColumn, static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(t), count},
+                    score);
+            });
+        }
+    }
+
+    for (int q = 1; q <= n.talonLen; ++q) {
+        if (!(reach >> q & 1)) continue;
+        const Id card = n.talon[q - 1];
+        const auto at = static_cast<std::uint8_t>(q);
+        if (fitsFoundation(card)) add({Kind::TalonToFoundation, at, 0, 1}, 70);
+        // With one card per draw the talon keeps every card within reach, so a card leaves it
+        // for a column only to take a card that is free to follow at once.
+        if (draw_ == 1 && !takesFreeCard(card)) continue;
+        targets(card, -1, [&](int t) {
+            add({Kind::TalonToColumn, at, static_cast<std::uint8_t>(t), 1}, RankOf(card) == 13 ? 30 : 40);
+        });
+    }
+
+    // A card brought down from a foundation pays only once a card is laid on it or the card
+    // below it comes down too, so it comes down only when one of those can follow at once; a
+    // card that would go straight back up by the safe rule never needs to come down.
+    for (int suit = 0; suit < 4; ++suit) {
+        if (n.found[suit] == 0) continue;
+        const auto card = static_cast<Id>(n.found[suit] * 4 + suit);
+        if (SafeToFoundation(n, card)) continue;
+        const int rank = RankOf(card);
+        const int other = RedId(card) ? 2 : 0;
+        const bool layable = takesFreeCard(card);
+        targets(card, -1, [&](int t) {
+            bool below = false;
+            if (rank > 1) {
+                for (int s2 = other; s2 < other + 2; ++s2) {
+                    const int j = columnOfTop[rank * 4 + s2];
+                    below = below || (j >= 0 && j != t);
+                }
+            }
+            if (!layable && !below) return;
+            add({Kind::FoundationToColumn, static_cast<std::uint8_t>(suit), static_cast<std::uint8_t>(t), 1}, 0);
+        });
+    }
+
+    if (n.owed != kOwedNothing) {
+        const int due = n.owed >= kOwedKingInto ? n.owed - kOwedKingInto : columnOfTop[n.owed];
+        auto keeps = [due](const Scored& m) {
+            return m.move.kind != Kind::TalonToFoundation && m.move.kind != Kind::ColumnToFoundation &&
+                   m.move.b == due;
+        };
+        count = static_cast<int>(std::stable_partition(moves.begin(), moves.begin() + count, keeps) - moves.begin());
+        if (due < 0) count = 0;
+    }
+    std::stable_sort(moves.begin(), moves.begin() + count,
+                     [](const Scored& x, const Scored& y) { return x.score > y.score; });
+    for (int i = 0; i < count; ++i) out.push_back(moves[i].move);
+}
+
+// Exact canonical key: foundations, the waste boundary (irrelevant with one card per draw),
+// which talon cards remain, the face-down count of each column (those cards never move, so
+// the count names them), and each column's face-up run as its first card, its length and one
+// bit per further card choosing between the two cards of the needed colour and rank. Columns
+// without face-down cards are interchangeable, so their runs are sorted.
+StateTable::Key Search::KeyOf(const Node& n) const {
+    std::array<std::uint32_t, 7> runs{};
+    std::array<std::uint32_t, 7> loose{};
+    int looseCount = 0;
+    for (int j = 0; j < 7; ++j) {
+        const int up = n.len[j] - n.down[j];
+        if (up > 0) {
+            const Id* run = &n.col[j][n.down[j]];
+            std::uint32_t code = run[0] | static_cast<std::uint32_t>(up - 1) << 6;
+            for (int i = 1; i < up; ++i) code |= static_cast<std::uint32_t>(run[i] & 1) << (9 + i);
+            runs[j] = code;
+        }
+        if (n.down[j] == 0) loose[looseCount++] = runs[j];
+    }
+    for (int i = 1; i < looseCount; ++i) {  // insertion sort, largest first: at most seven runs
+        for (int k = i; k > 0 && loose[k - 1] < loose[k]; --k) std::swap(loose[k - 1], loose[k]);
+    }
+    for (int j = 0, i = 0; j < 7; ++j) {
+        if (n.down[j] == 0) runs[j] = loose[i++];
+    }
+
+    KeyWriter key;
+    for (int suit = 0; suit < 4; ++suit) key.Put(n.found[suit], 4);
+    key.Put(draw_ == 1 ? 0 : n.wasteLen, 6);
+    key.Put(n.owed, 6);
+    key.Put(n.talonMask, 52);
+    for (int j = 0; j < 7; ++j) key.Put(n.down[j], 3);
+    for (int j = 0; j < 7; ++j) key.Put(runs[j], 22);
+    return key.Key();
+}
+
+int Search::FoundationPile(int suit) {
+    if (piles_[suit] < 0) {
+        for (int pile = 0; pile < 4; ++pile) {
+            if (std::find(piles_.begin(), piles_.end(), pile) == piles_.end()) {
+                piles_[suit] = pile;
+                break;
+            }
+        }
+    }
+    return piles_[suit];
+}
+
+// Writes `move` as the game's own steps: first the draws and recycles that bring a talon card
+// to the top of the waste, then the move itself. An ace takes the first free foundation.
+void Search::Emit(Node& n, Move move, StepLog& steps) {
+    const int column = kFirstColumnPile;
+    switch (move.kind) {
+        case Kind::TalonToFoundation:
+        case Kind::TalonToColumn: {
+            for (int guard = 0; n.wasteLen != move.a && guard <= 2 * kMaxTalon; ++guard) {
+                if (n.wasteLen < n.talonLen) {
+                    const int drawn = std::min(draw_, n.talonLen - n.wasteLen);
+                    steps.push_back({Step::Kind::Draw, kStockPile, kWastePile, drawn});
+                    n.wasteLen = static_cast<std::uint8_t>(n.wasteLen + drawn);
+                } else {
+                    steps.push_back({Step::Kind::Recycle, kWastePile, kStockPile, n.talonLen});
+                    n.wasteLen = 0;
+                }
+            }
+            const int to = move.kind == Kind::TalonToColumn ? column + move.b
+                                                            : FoundationPile(SuitOf(n.talon[move.a - 1]));
+            steps.push_back({Step::Kind::Move, kWastePile, to, 1});
+            break;
+        }
+        case Kind::ColumnToFoundation:
+            steps.push_back({Step::Kind::Move, column + move.a,
+                             FoundationPile(SuitOf(n.col[move.a][n.len[move.a] - 1])), 1});
+            break;
+        case Kind::ColumnToColumn:
+            steps.push_back({Step::Kind::Move, column + move.a, column + move.b, move.count});
+            break;
+        case Kind::FoundationToColumn:
+            steps.push_back({Step::Kind::Move, piles_[move.a], column + move.b, 1});
+            if (n.found[move.a] == 1) piles_[move.a] = -1;
+            break;
+    }
+}
+
+// Plays the found line again from the start, with the same automatic moves, writing steps;
+// then sends what is left up in order.
+Result Search::Replay(const std::vector<Move>& path) {
+    Result result;
+    result.outcome = Outcome::Won;
+    piles_ = startPiles_;
+    Node n = start_;
+    AutoPlay(n, &result.steps);
+    for (const Move& move : path) {
+        Play(n, move, &result.steps);
+        AutoPlay(n, &result.steps);
+    }
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (int j = 0; j < 7 && !moved; ++j) {
+            if (n.len[j] == 0) continue;
+            const Id card = n.col[j][n.len[j] - 1];
+            if (n.found[SuitOf(card)] == RankOf(card) - 1) {
+                Play(n, {Kind::ColumnToFoundation, static_cast<std::uint8_t>(j), 0, 1}, &result.steps);
+                moved = true;
+            }
+        }
+        const std::uint64_t reach = Reachable(n);
+        for (int q = 1; q <= n.talonLen && !moved; ++q) {
+            const Id card = n.talon[q - 1];
+            if ((reach >> q & 1) && n.found[SuitOf(card)] == RankOf(card) - 1) {
+                Play(n, {Kind::TalonToFoundation, static_cast<std::uint8_t>(q), 0, 1}, &result.steps);
+                moved = true;
+            }
+        }
+    }
+    return result;
+}
+
+Result Search::Run() {
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    Node root = start_;
+    AutoPlay(root, nullptr);
+    if (Won(root)) return Replay({});
+
+    struct Frame {
+        Node node;
+        std::size_t next;
+        std::size_t end;
+    };
+    StateTable seen;
+    seen.Insert(KeyOf(root));
+    std::vector<Move> pool;
+    std::vector<Frame> frames;
+    frames.reserve(256);
+    Generate(root, pool);
+    frames.push_back({root, 0, pool.size()});
+
+    while (!frames.empty()) {
+        Frame& frame = frames.back();
+        if (frame.next == frame.end) {
+            pool.resize(frames.size() > 1 ? frames[frames.size() - 2].end : 0);
+            frames.pop_back();
+            continue;
+        }
+        const Move move = pool[frame.next++];
+        Node child = frame.node;
+        Apply(child, move);
+        AutoPlay(child, nullptr);
+        if (Won(child)) {
+            std::vector<Move> path;
+            for (const Frame& f : frames) path.push_back(pool[f.next - 1]);
+            Result result = Replay(path);
+            result.states = seen.Size();
+            return result;
+        }
+        if (!seen.Insert(KeyOf(child))) continue;
+        if (seen.Size() >= limits_.maxStates ||
+            (limits_.maxTime.count() > 0 && (seen.Size() & 1023) == 0 && Clock::now() - started > limits_.maxTime)) {
+            Result result;
+            result.outcome = Outcome::Undecided;
+            result.states = seen.Size();
+            return result;
+        }
+        const std::size_t begin = pool.size();
+        Generate(child, pool);
+        frames.push_back({child, begin, pool.size()});
+    }
+    Result result;
+    result.outcome = Outcome::Lost;
+    result.states = seen.Size();
+    return result;
+}
+
+}  // namespace
+
+Result Solve(const Position& position, int drawCount, const Limits& limits) {
+    Result result;
+    if (drawCount != 1 && drawCount != 3) {
+        result.reason = "the draw count must be 1 or 3";
+        return result;
+    }
+    result.reason = CheckPosition(position);
+    if (!result.reason.empty()) return result;
+    return Search(position, drawCount, limits).Run();
+}
+
+}  // namespace solver

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "solver/Position.h"
+
+namespace solver {
+
+enum class Outcome { Won, Lost, Undecided, Invalid };
+
+// One step on the game's own piles, named by registry index. A draw turns `count` cards from
+// the stock (6) onto the waste (5); a recycle turns the whole waste (`count` cards) back onto
+// the stock; a move takes the top `count` cards of `from` onto `to`.
+struct Step {
+    enum class Kind { Draw, Recycle, Move };
+    Kind kind = Kind::Move;
+    int from = 0;
+    int to = 0;
+    int count = 1;
+
+    friend bool operator==(const Step&, const Step&) = default;
+};
+
+struct Limits {
+    std::size_t maxStates = 2'000'000;           // distinct positions searched
+    std::chrono::milliseconds maxTime{0};        // zero: no clock, the answer depends on nothing else
+};
+
+struct Result {
+    Outcome outcome = Outcome::Invalid;
+    std::vector<Step> steps;   // the winning line when won
+    std::size_t states = 0;    // distinct positions searched
+    std::string reason;        // why the position was refused when invalid
+};
+
+// Decides whether `position` can be won with `drawCount` (1 or 3) cards per draw and
+// unlimited passes through the stock.
+Result Solve(const Position& position, int drawCount, const Limits& limits = {});
+
+}  // namespace solver

@@ -1,0 +1,41 @@
+#include "solver/StateTable.h"
+
+namespace solver {
+
+StateTable::StateTable() : slots_(std::size_t{1} << 14, Key{}) {}
+
+std::size_t StateTable::Hash(const Key& key) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    for (std::uint64_t word : key) {
+        h ^= word + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h *= 0xBF58476D1CE4E5B9ull;
+    }
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+bool StateTable::Insert(const Key& key) {
+    if ((size_ + 1) * 2 > slots_.size()) Grow();
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+        if (slots_[i] == key) return false;
+        if (slots_[i] == Key{}) {
+            slots_[i] = key;
+            ++size_;
+            return true;
+        }
+    }
+}
+
+void StateTable::Grow() {
+    std::vector<Key> old(slots_.size() * 2, Key{});
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (const Key& key : old) {
+        if (key == Key{}) continue;
+        std::size_t i = Hash(key) & mask;
+        while (slots_[i] != Key{}) i = (i + 1) & mask;
+        slots_[i] = key;
+    }
+}
+
+}  // namespace solver
