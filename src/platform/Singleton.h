@@ -31,6 +31,7 @@ template <class T>
 class Singleton : public engine::Component {
  public:
   static T* Instance() {
+    if (instance_ && !quitting_) return instance_;  // the common case, without building the name
     static const bool registered = (Singletons::Register(&Forget), true);
     (void)registered;
     const std::string name = engine::TypeName<T>();
