@@ -37,7 +37,8 @@ UISystem::UISystem(Engine& engine, std::string assetsRoot)
       text_(backend_) {
   current_ = this;
   hook_ = engine_.AddEndOfFrameHook([this] { EndOfFrame(); });
-  resizeListener_ = Screen::AddResizeListener([this](Size) { layoutDue_ = true; });
+  // The roots rescale as the frame begins, so that anchors and layout code see the new shape.
+  resizeListener_ = Screen::AddResizeListener([this](Size) { LayOut(); });
   languageListener_ = Localization::Main().AddListener([this] {
     for (Label* label : std::vector<Label*>(labels_)) label->OnLanguageChanged();
   });
@@ -83,12 +84,12 @@ void UISystem::RemoveRoot(UIRoot* root) {
 void UISystem::AddCamera(Camera* camera) {
   Erase(cameras_, camera);
   cameras_.push_back(camera);
-  layoutDue_ = dirty_ = true;
+  dirty_ = true;
 }
 
 void UISystem::RemoveCamera(Camera* camera) {
   Erase(cameras_, camera);
-  layoutDue_ = dirty_ = true;
+  dirty_ = true;
 }
 
 float UISystem::orthographicSize() const { return cameras_.empty() ? 1.f : cameras_.back()->orthographicSize(); }
@@ -107,13 +108,11 @@ Affine UISystem::ObjectToScreen(const Object& object) {
 }
 
 void UISystem::LayOut() {
-  layoutDue_ = false;
   for (UIRoot* root : roots_) root->LayOut();
   dirty_ = true;
 }
 
 void UISystem::EndOfFrame() {
-  if (layoutDue_) LayOut();
   Size screen = Screen::size();
   float ortho = orthographicSize();
   bool changed = false;

@@ -84,7 +84,6 @@ class UISystem {
   DrawPass draw_;
   InputRouter router_;
   bool dirty_ = true;
-  bool layoutDue_ = true;
   int presents_ = 0;
 };
 
