@@ -398,8 +398,9 @@ def starry_canyon(svg, rng):
     svg.path(shapes.stars(rng, 300, 0, 0, W, 1000, 1.2, 5), "#f4f0ff", opacity="0.9")
     glow(svg, 1150, 320, 400, "#dfe6ff", 0.35)
     sun(svg, 1150, 320, 32, "#f2f4ff")
+    moon_x = 1150
     for base, color, k in ((960, "#5a3d55", 0), (1080, "#6e3b3a", 1), (1260, "#4a2524", 2), (1460, "#2e1717", 3)):
-        mesas, shadows = [], []
+        mesas, shadows, strata = [], [], []
         x = rng.uniform(-300, -60)
         while x < W + 60:
             if k == 3 and 300 < x < 1100:  # the nearest buttes stand at the sides only
@@ -412,12 +413,20 @@ def starry_canyon(svg, rng):
                        (x + w * 0.84, top + rng.uniform(-6, 6)), (x + w * 0.86, top + 6), (x + w * 0.92, talus),
                        (x + w, base)]
             mesas.append("M" + "L".join(f"{px:.0f} {py:.0f}" for px, py in outline) + "Z")
-            shadows.append("M" + "L".join(f"{px:.0f} {py:.0f}" for px, py in
-                                          [(x + w * 0.7, base), (x + w * 0.72, top + 10), (x + w * 0.84, top),
-                                           (x + w * 0.86, top + 6), (x + w * 0.92, talus), (x + w, base)]) + "Z")
+            # the face turned away from the moon lies in shadow
+            far_side = [(x + w * 0.7, base), (x + w * 0.72, top + 10), (x + w * 0.84, top), (x + w * 0.86, top + 6),
+                        (x + w * 0.92, talus), (x + w, base)]
+            if x + w / 2 < moon_x:
+                far_side = [(2 * x + w - px, py) for px, py in far_side]
+            shadows.append("M" + "L".join(f"{px:.0f} {py:.0f}" for px, py in far_side) + "Z")
+            for band in range(3):
+                y = top + h * (0.2 + 0.17 * band) + rng.uniform(-4, 4)
+                strata.append(shapes.streak(x + w / 2, y, w * 0.6, 7))
             x += w * rng.uniform(1.0, 1.7)
-        svg.path("".join(mesas), svg.linear(0, base - 300, 0, base + 100, [(0, shade(color, 1.25)), (1, shade(color, 0.7))]))
-        svg.path("".join(shadows), shade(color, 0.6), opacity="0.6")
+        lit = shade(color, 1.22 - 0.12 * k)
+        svg.path("".join(mesas), svg.linear(0, base - 420, 0, base + 60, [(0, lit), (1, shade(color, 0.7))]))
+        svg.path("".join(strata), lit, opacity="0.35")
+        svg.path("".join(shadows), shade(color, 0.55), opacity="0.65")
         svg.rect(0, base - 4, W, W - base + 4, svg.linear(0, base, 0, base + 200, [(0, shade(color, 0.7)), (1, shade(color, 0.45))]))
         haze(svg, base - 10, 40, "#8a6a8a", 0.25)
 
