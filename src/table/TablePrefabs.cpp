@@ -39,10 +39,11 @@ struct FaceLayout {
 };
 constexpr FaceLayout kFaces[2] = {
     // Classic: corner index with its pip, a large centre picture.
-    {"Card-Front", {{-31, 45}, 22, 28}, {{-31, 22}, 18, 18}, {{0, -10}, 52, 52}, {{4, -8}, 76, 96}},
+    {"Card-Front", {{-32, 48}, 20, 24}, {{-32, 28}, 14, 14}, {{4, -10}, 48, 48}, {{9, -16}, 60, 88}},
     // Large index: a big rank at top left, a big pip at top right, a smaller picture lower down.
-    {"Card-Front-s2", {{-21, 34}, 44, 52}, {{26, 38}, 30, 30}, {{0, -32}, 48, 48}, {{8, -28}, 64, 64}},
+    {"Card-Front-s2", {{-21, 39}, 40, 44}, {{23, 42}, 30, 30}, {{0, -28}, 50, 50}, {{0, -26}, 68, 68}},
 };
+constexpr int kShadowWidth = 104, kShadowHeight = 140;
 
 engine::Sprite* AddSprite(Object* parent, const char* name, const std::string& sprite, Vec2 center, int width,
                           int height, int depth) {
@@ -94,10 +95,10 @@ Object* BuildCard(Object* parent) {
     card->shakeStyle[style] = shake->AddComponent<CardShake>();
     card->aniStyle[style] = shake->AddComponent<engine::Animator>();
     card->frontShadowStyle[style] =
-        &AddSprite(shake, "ShadowFront", "Card-Shadow-Front", {0, -2}, CardBase::kWidth + 12, CardBase::kHeight + 12, 0)
+        &AddSprite(shake, "ShadowFront", "Card-Shadow-Front", {0, -2}, kShadowWidth, kShadowHeight, 0)
              ->object();
     card->backShadowStyle[style] =
-        &AddSprite(shake, "ShadowBack", "Card-Shadow-Back", {0, -2}, CardBase::kWidth + 12, CardBase::kHeight + 12, 0)
+        &AddSprite(shake, "ShadowBack", "Card-Shadow-Back", {0, -2}, kShadowWidth, kShadowHeight, 0)
              ->object();
     AddSprite(shake, "Face", face.base, {0, 0}, CardBase::kWidth, CardBase::kHeight, 1);
     card->cardNumberStyle[style] =
