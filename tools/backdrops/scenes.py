@@ -64,11 +64,11 @@ def layered(svg, layers, far, near, mist=None, shadow=None):
             haze(svg, max(y for _, y in pts) - 20, 70, mist, 0.4 * (1 - t))
 
 
-def flank(svg, rng, pts, summits, color, strength, drift=0.35):
+def flank(svg, rng, pts, summits, color, strength):
     """Shaded right-hand flanks of the given summits, fading out towards the foot."""
     top = min(shapes.height_at(pts, x) for x in summits)
     foot = max(shapes.height_at(pts, x) for x in summits) + 240
-    svg.path(shapes.shadow_faces(rng, pts, summits, drift),
+    svg.path(shapes.shadow_faces(rng, pts, summits),
              svg.linear(0, top, 0, foot, [(0, color, strength), (0.7, color, strength * 0.7), (1, color, 0)]))
 
 
@@ -256,7 +256,7 @@ def snowy_peaks(svg, rng):
     flank(svg, rng, back, [140, 1500], "#8aa3c4", 0.7)
     peaks = shapes.ridge(rng, 1010, 60, 0.58, peaks=((420, 460, 200), (820, 560, 230), (1220, 420, 190)))
     svg.path(shapes.area(peaks), svg.linear(0, 450, 0, 1050, [(0, "#f4f8fc"), (1, "#cbdaea")]))
-    flank(svg, rng, peaks, [420, 820, 1220], "#6f8dbd", 1.0, drift=0.45)
+    flank(svg, rng, peaks, [420, 820, 1220], "#6f8dbd", 1.0)
     haze(svg, 1010, 90, "#e4edf6", 0.55)
     hills = [shapes.waves(rng, 1110, ((800, 30), (300, 10))), shapes.waves(rng, 1270, ((900, 40), (250, 12)))]
     svg.path(shapes.smooth_area(hills[0]), svg.linear(0, 1080, 0, 1300, [(0, "#dce8f2"), (1, "#a3b9d1")]))

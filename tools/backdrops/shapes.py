@@ -206,9 +206,10 @@ def palm(rng, x, y, h, lean):
     return "".join(d)
 
 
-def shadow_faces(rng, pts, summits, drift=0.35):
-    """Shaded flanks of mountains lit from the left: for each summit x, the area between a
-    jagged spine falling to the right and the skyline down to the next valley."""
+def shadow_faces(rng, pts, summits):
+    """Shaded flanks of mountains lit from the left: for each summit x, the lens between the
+    skyline falling to the next valley and a jagged spine that drops steeply from the summit
+    and bows out to meet the skyline in that valley."""
     d = []
     for sx in summits:
         near = [p for p in pts if abs(p[0] - sx) < 260]
@@ -217,13 +218,12 @@ def shadow_faces(rng, pts, summits, drift=0.35):
         while k + 1 < len(pts) and (pts[k + 1][1] >= pts[k][1] - 2 or pts[k][0] - top[0] < 60):
             k += 1
         valley = pts[k]
-        foot = max(valley[1], top[1]) + 240
-        spine = [top]
-        for step in range(1, 9):
-            t = step / 8
-            x = top[0] + (foot - top[1]) * drift * t + rng.uniform(-18, 18)
-            spine.append((min(x, valley[0]), top[1] + (foot - top[1]) * t))
-        outline = spine + [(valley[0], foot)] + list(reversed(pts[pts.index(top) + 1:k + 1]))
+        spine = []
+        for step in range(1, 10):
+            t = step / 10
+            spine.append((top[0] + (valley[0] - top[0]) * t ** 2.2 + rng.uniform(-8, 8),
+                          top[1] + (valley[1] - top[1]) * t ** 0.6))
+        outline = spine + list(reversed(pts[pts.index(top) + 1:k + 1]))
         d.append(f"M{num(top[0])} {num(top[1])}" + "".join(f"L{num(px)} {num(py)}" for px, py in outline) + "Z")
     return "".join(d)
 
@@ -240,9 +240,9 @@ def lee_faces(pts, depth):
                 j -= 1
             slope = pts[j:i + 1]
             (tx, ty), (cx, cy) = slope[0], slope[-1]
-            foot = (tx + (cx - tx) * 0.55, ty + depth)
+            foot = (tx + (cx - tx) * 0.35, ty + depth * 0.3)
             d.append(f"M{num(tx)} {num(ty)}" + "".join(f"L{num(x)} {num(y)}" for x, y in slope[1:])
-                     + f"Q{num(cx - (cx - tx) * 0.05)} {num(cy + depth * 0.8)} {num(foot[0])} {num(foot[1])}Z")
+                     + f"Q{num(cx - (cx - tx) * 0.1)} {num(cy + depth * 0.7)} {num(foot[0])} {num(foot[1])}Z")
         i += 1
     return "".join(d)
 
