@@ -31,6 +31,8 @@ struct Affine {
 
   // The object's local transform: scale, then rotate (degrees, counter-clockwise), then move.
   static Affine Local(const Object& o) {
+    if (o.localRotation == 0)  // most objects: no trigonometry
+      return {o.localScale.x, 0, 0, o.localScale.y, o.localPosition.x, o.localPosition.y};
     constexpr float kRadians = 3.14159265358979f / 180;
     float cs = std::cos(o.localRotation * kRadians), sn = std::sin(o.localRotation * kRadians);
     return {cs * o.localScale.x, -sn * o.localScale.y, sn * o.localScale.x, cs * o.localScale.y,

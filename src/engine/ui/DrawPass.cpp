@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/ui/Collider.h"
 #include "engine/ui/Panel.h"
@@ -86,10 +87,13 @@ void DrawPass::Visit(Object& object, const Affine& parent, Inherited inherited) 
   int widgetDepth = 0;
   bool hasWidget = false;
 
-  // Panels first: they order and fade everything on their object too.
+  // One cast per component; panels come first, as they order and fade their object's widgets.
+  UIComponent* found[16];
+  size_t count = 0;
   for (auto& component : object.components()) {
     auto* ui = dynamic_cast<UIComponent*>(component.get());
     if (!ui || !ui->enabled()) continue;
+    if (count < std::size(found)) found[count++] = ui;
     switch (ui->uiKind()) {
       case UIComponent::Kind::Panel: {
         auto* panel = static_cast<Panel*>(ui);
@@ -110,9 +114,7 @@ void DrawPass::Visit(Object& object, const Affine& parent, Inherited inherited) 
   }
 
   bool firstWidget = true;
-  for (auto& component : object.components()) {
-    auto* ui = dynamic_cast<UIComponent*>(component.get());
-    if (!ui || !ui->enabled()) continue;
+  auto record = [&](UIComponent* ui) {
     if (ui->uiKind() == UIComponent::Kind::Widget) {
       auto* widget = static_cast<Widget*>(ui);
       widgets_.push_back({widget, m, inherited.clip, inherited.alpha, inherited.pixelsPerUnit, inherited.panelDepth,
@@ -122,6 +124,12 @@ void DrawPass::Visit(Object& object, const Affine& parent, Inherited inherited) 
     } else if (ui->uiKind() == UIComponent::Kind::Collider) {
       hits_.push_back({static_cast<Collider*>(ui), m, inherited.clip, inherited.panelDepth, widgetDepth, order_++});
     }
+  };
+  if (count < std::size(found)) {
+    for (size_t i = 0; i < count; ++i) record(found[i]);
+  } else {
+    for (auto& component : object.components())
+      if (auto* ui = dynamic_cast<UIComponent*>(component.get()); ui && ui->enabled()) record(ui);
   }
 
   if (view) {
