@@ -23,6 +23,14 @@ std::string DisplayValue() {
   return display && *display ? fmt::format("DISPLAY={}", display) : "DISPLAY is not set";
 }
 
+// SDL's drivers that open no visible window; used only when the player names them.
+bool IsInvisible(const std::string& driver) { return driver == "offscreen" || driver == "dummy"; }
+
+bool Asked(const std::string& driver) {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && std::string(asked).find(driver) != std::string::npos;
+}
+
 bool EndsWithSvg(const std::string& path) {
   if (path.size() < 4) return false;
   std::string end = path.substr(path.size() - 4);
@@ -49,6 +57,22 @@ SDL_Surface* Stretched(SDL_Surface* surface, Size size) {
     out = nullptr;
   }
   SDL_FreeSurface(source);
+  return out;
+}
+
+// SDL_image rounds an SVG's size up, so float error can add a pixel to the asked size; the
+// extra row or column is trimmed so that the texture has exactly the asked size.
+SDL_Surface* TrimmedTo(SDL_Surface* surface, int w, int h) {
+  Size size{surface->w, surface->h};
+  if (w > 0 && size.w == w + 1) size.w = w;
+  if (h > 0 && size.h == h + 1) size.h = h;
+  if (size == Size{surface->w, surface->h}) return surface;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, surface->format->format);
+  if (out) {
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(surface, nullptr, out, nullptr);
+  }
+  SDL_FreeSurface(surface);
   return out;
 }
 
@@ -81,6 +105,9 @@ std::string SdlBackend::Start(const Options& options) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     return fmt::format("SDL cannot start its video ({}); {}", SDL_GetError(), DisplayValue());
   sdlStarted_ = true;
+  if (std::string driver = SDL_GetCurrentVideoDriver(); IsInvisible(driver) && !Asked(driver))
+    return fmt::format("SDL found no window system and fell back to its {} driver; {}", driver,
+                       DisplayValue());
   counterStart_ = SDL_GetPerformanceCounter();
   counterSeconds_ = 1.0 / double(SDL_GetPerformanceFrequency());
 
@@ -221,6 +248,7 @@ TextureId SdlBackend::LoadImage(const std::string& path, int w, int h) {
     if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
       surface = IMG_LoadSizedSVG_RW(file, std::max(0, w), std::max(0, h));
       SDL_RWclose(file);
+      if (surface) surface = TrimmedTo(surface, w, h);
     }
   } else {
     surface = IMG_Load(path.c_str());

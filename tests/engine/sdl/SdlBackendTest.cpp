@@ -350,6 +350,20 @@ TEST(SdlBackendStart, NoDisplayGivesTheCauseAndTheDisplayValue) {
   EXPECT_NE(created.error.find("DISPLAY=:4242"), std::string::npos) << created.error;
 }
 
+TEST(SdlBackendStart, NeverFallsBackToAnInvisibleWindowUnasked) {
+  ScopedEnv video("SDL_VIDEODRIVER", "");
+  ScopedEnv display("DISPLAY", "");
+  ScopedEnv wayland("WAYLAND_DISPLAY", "");
+  auto created = CreateBackend();
+  if (created.backend) {
+    // A machine with a console display (KMS) opens a real window there.
+    EXPECT_STRNE(SDL_GetCurrentVideoDriver(), "offscreen");
+    EXPECT_STRNE(SDL_GetCurrentVideoDriver(), "dummy");
+  } else {
+    EXPECT_NE(created.error.find("DISPLAY is not set"), std::string::npos) << created.error;
+  }
+}
+
 TEST(SdlBackendStart, WithoutAnAudioDeviceSoundIsQuietlyOff) {
   ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
   ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
