@@ -151,6 +151,71 @@ def rate(svg):
     line(svg, poly(star_points(32, 34, 24, 10.5)))
 
 
+def card_face(svg):
+    line(svg, rounded(15, 7, 34, 50, 6))
+    line(svg, "M24 45L32 20L40 45M27 37H37", 4.5)
+
+
+def draw_three(svg):
+    line(svg, rounded(15, 7, 34, 50, 6))
+    line(svg, "M25 21H38L31 30C37 29 40 33 39 38C38 45 29 46 25 42", 4.5)
+
+
+def left_hand(svg):
+    line(svg, "M22 34V17M30 31V12M38 31V14M46 34V21")
+    line(svg, "M18 31C17 47 24 57 34 57C43 57 47 51 50 45L57 33")
+
+
+def mail(svg):
+    line(svg, rounded(8, 14, 48, 36, 6))
+    line(svg, "M11 19L32 35L53 19")
+
+
+def quit_game(svg):
+    line(svg, "M22 17A19 19 0 1 0 42 17")
+    line(svg, "M32 9V31")
+
+
+def new_game(svg):
+    line(svg, rounded(8, 6, 28, 40, 5))
+    line(svg, "M48 39V57M39 48H57")
+
+
+def restart(svg):
+    line(svg, "M49 26A18 18 0 1 0 50 38")
+    line(svg, "M51 12V26H37")
+
+
+def leaderboard(svg):
+    line(svg, "M8 55V38H23V55M23 55V27H41V55M41 55V43H56V55M6 55H58")
+    solid(svg, poly(star_points(32, 14, 7, 3)))
+
+
+def info(svg):
+    svg.circle(32, 32, 23, "none", stroke=WHITE, stroke_width=WEIGHT)
+    svg.circle(32, 21, 3.5, WHITE)
+    line(svg, "M32 30V45")
+
+
+def next_page(svg):
+    line(svg, "M24 14L42 32L24 50")
+
+
+def previous_page(svg):
+    line(svg, "M40 14L22 32L40 50")
+
+
+def notify(svg):
+    line(svg, "M16 45C20 41 20 37 20 29A12 12 0 0 1 44 29C44 37 44 41 48 45Z")
+    line(svg, "M27 51A5 5 0 0 0 37 51M32 11V16")
+
+
+def orientation(svg):
+    line(svg, rounded(12, 16, 26, 42, 5))
+    line(svg, "M22 51H28", 4)
+    line(svg, "M36 8A18 18 0 0 1 54 26M54 26L48 22M54 26L57 19", 4.5)
+
+
 ICONS = [
     ("Icon-Options", options, "options (gear)"),
     ("Icon-Daily", daily, "daily calendar"),
@@ -170,4 +235,17 @@ ICONS = [
     ("Icon-Language", language, "language (globe)"),
     ("Icon-Share", share, "share / invite"),
     ("Icon-Rate", rate, "rate (star outline)"),
+    ("Icon-CardFace", card_face, "card face chooser"),
+    ("Icon-Draw3", draw_three, "draw three cards"),
+    ("Icon-LeftHand", left_hand, "left-handed layout"),
+    ("Icon-Mail", mail, "contact us (e-mail)"),
+    ("Icon-Quit", quit_game, "quit the game"),
+    ("Icon-NewGame", new_game, "new game"),
+    ("Icon-Restart", restart, "restart this deal"),
+    ("Icon-Leaderboard", leaderboard, "leaderboard (podium)"),
+    ("Icon-Info", info, "help pages"),
+    ("Icon-Next", next_page, "next page / month"),
+    ("Icon-Prev", previous_page, "previous page / month"),
+    ("Icon-Notify", notify, "reminders (bell)"),
+    ("Icon-Orientation", orientation, "screen orientation"),
 ]
