@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,7 +33,6 @@ class Localization {
 
   // --- texts ---
   std::string Get(std::string_view key) const;
-  bool HasKey(std::string_view key) const { return rows_.contains(std::string(key)); }
 
   // --- listeners: told after every change of language (labels re-text) ---
   int AddListener(std::function<void()> listener);
@@ -50,6 +50,7 @@ class Localization {
   std::unordered_map<std::string, std::vector<std::string>> rows_;  // key → text per language
   std::string language_ = "English";
   int column_ = -1;
+  std::set<std::string, std::less<>> reportedMissing_;  // languages without a column, logged
   struct Listener {
     int id;
     std::function<void()> call;
