@@ -6,10 +6,16 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
 Atlas::Atlas(std::string name, std::string folder) : name_(std::move(name)), folder_(std::move(folder)) {}
+
+Atlas* Atlas::Get(const std::string& name) {
+  auto* ui = UISystem::current();
+  return ui ? &ui->atlas(name) : nullptr;
+}
 
 void Atlas::Scan() {
   scanned_ = true;

@@ -22,6 +22,8 @@ struct SpriteFrame {
 class Atlas {
  public:
   Atlas(std::string name, std::string folder);
+  // The running UI system's atlas of that name ("cards", "ui"); null without a UI system.
+  static Atlas* Get(const std::string& name);
 
   const std::string& name() const { return name_; }
   // Answers from the folder's listing, without rasterising.

@@ -89,7 +89,8 @@ TEST_F(DrawTest, HigherPanelDrawsOnTop) {
 }
 
 TEST_F(DrawTest, AtlasRasterisesOnFirstDrawAndOnPixelScaleChange) {
-  Atlas& atlas = ui->atlas("test");
+  ASSERT_NE(Atlas::Get("test"), nullptr);
+  Atlas& atlas = *Atlas::Get("test");
   EXPECT_TRUE(atlas.Has("Card-Front"));
   EXPECT_FALSE(atlas.Has("Card-Joker"));
   EXPECT_EQ(atlas.rasterisations(), 0) << "answering Has rasterised";
