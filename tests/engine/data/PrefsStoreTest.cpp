@@ -200,13 +200,22 @@ TEST(PrefsStore, LockedFileIsSetAside) {
 TEST(PrefsStore, UnusableFolderRunsInMemory) {
   TempFolder folder;
   WriteText(folder / "in-the-way", "a file where a folder should be");
-  LogCapture log;
-  auto store = PrefsStore::Open(folder / "in-the-way" / "data");
-  EXPECT_EQ(log.Count(LogLevel::Error), 1);
-  EXPECT_TRUE(log.Contains("nothing will be saved"));
-  EXPECT_FALSE(store->persistent());
-  EXPECT_TRUE(store->SetInt("still", 1));
-  EXPECT_EQ(store->GetInt("still"), 1);
+  struct Case {
+    const char* name;
+    fs::path folder;
+  } cases[] = {
+      {"cannot be created", folder / "in-the-way" / "data"},
+      {"read-only, even for root", "/proc/self"},
+  };
+  for (auto& c : cases) {
+    LogCapture log;
+    auto store = PrefsStore::Open(c.folder);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << c.name;
+    EXPECT_TRUE(log.Contains("nothing will be saved")) << c.name;
+    EXPECT_FALSE(store->persistent()) << c.name;
+    EXPECT_TRUE(store->SetInt("still", 1)) << c.name;
+    EXPECT_EQ(store->GetInt("still"), 1) << c.name;
+  }
 }
 
 TEST(PrefsStore, MissingFolderIsCreated) {
