@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/data/Csv.h"
@@ -56,11 +55,6 @@ std::vector<std::string> LocaleParts(std::string_view locale) {
   return parts;
 }
 
-std::set<std::string, std::less<>>& ReportedMissingLanguages() {
-  static std::set<std::string, std::less<>> reported;
-  return reported;
-}
-
 }  // namespace
 
 Localization& Localization::Main() {
@@ -100,7 +94,7 @@ bool Localization::LoadText(std::string_view csv, std::string_view source) {
     rows_.try_emplace(std::move(key), std::move(row));
   }
   column_ = Column(language_);
-  if (column_ < 0 && ReportedMissingLanguages().insert(language_).second)
+  if (column_ < 0 && reportedMissing_.insert(language_).second)
     LogWarning("Localization: no column for '" + language_ + "'; keys are shown instead of texts");
   return true;
 }
@@ -116,7 +110,7 @@ void Localization::SetLanguage(std::string_view name) {
   if (name == language_) return;
   language_ = std::string(name);
   column_ = Column(language_);
-  if (column_ < 0 && !languages_.empty() && ReportedMissingLanguages().insert(language_).second)
+  if (column_ < 0 && !languages_.empty() && reportedMissing_.insert(language_).second)
     LogWarning("Localization: no column for '" + language_ + "'; keys are shown instead of texts");
   // A listener may add or remove listeners; tell the ones present now.
   std::vector<Listener> listeners = listeners_;
