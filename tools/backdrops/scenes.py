@@ -455,6 +455,164 @@ def lavender_field(svg, rng):
     svg.path(shapes.round_tree(rng, 1210, horizon + 40, 230), "#281e3a")
 
 
+def waterfall_gorge(svg, rng):
+    calm(svg, 0.36, "#06141a")
+    sky(svg, [(0, "#28475c"), (0.4, "#7fa3a8"), (0.6, "#d6dcc4")], bottom=1000)
+    glow(svg, 980, 420, 600, "#fff4d2", 0.6)
+    fall_x, lip, pool = 1000, 560, 1150
+    far = shapes.ridge(rng, 620, 40, 0.5, peaks=((560, 90, 200), (1380, 120, 180)))
+    svg.path(shapes.area(far), "#8aa29c")
+    haze(svg, 640, 60, "#e6eadc", 0.5)
+    # the cliff the river falls from, with a notch for the falls
+    cliff = [(-40, lip + 30), (400, lip + 10), (820, lip - 10), (fall_x - 60, lip), (fall_x - 40, lip + 12),
+             (fall_x + 40, lip + 12), (fall_x + 60, lip), (1250, lip - 20), (W + 40, lip + 20)]
+    svg.path(shapes.area(cliff), svg.linear(0, lip, 0, pool, [(0, "#5f7a70"), (1, "#34463f")]))
+    trees_on(svg, rng, cliff, 70, 30, 70, "#2f4a3c", x0=-40, x1=fall_x - 70, sink=4)
+    trees_on(svg, rng, cliff, 40, 30, 70, "#2f4a3c", x0=fall_x + 70, x1=W + 40, sink=4)
+    cracks = "".join(f"M{x:.0f} {y:.0f}L{x + rng.uniform(-6, 6):.0f} {y + rng.uniform(60, 160):.0f}L{x + 7:.0f} {y:.0f}Z"
+                     for x, y in ((rng.uniform(0, W), rng.uniform(lip + 60, pool - 120)) for _ in range(30))
+                     if abs(x - fall_x) > 90)
+    svg.path(cracks, "#26332e", opacity="0.5")
+    water = svg.linear(0, lip, 0, pool, [(0, "#e8f4f4"), (1, "#bcd8dc")])
+    svg.path(f"M{fall_x - 40} {lip + 10}L{fall_x + 40} {lip + 10}L{fall_x + 58} {pool}L{fall_x - 58} {pool}Z", water)
+    strands = "".join(f"M{x:.0f} {lip + 14}L{x + (x - fall_x) * 0.45:.0f} {pool}L{x + (x - fall_x) * 0.45 + 3:.0f} {pool}"
+                      f"L{x + 3:.0f} {lip + 14}Z" for x in (fall_x + rng.uniform(-38, 35) for _ in range(18)))
+    svg.path(strands, "#8fb2b8", opacity="0.5")
+    svg.rect(0, pool, W, W - pool, svg.linear(0, pool, 0, W, [(0, "#5c8a8c"), (1, "#1d3436")]))
+    svg.ellipse(fall_x, pool, 260, 70, svg.radial(fall_x, pool, 260, [(0, "#f4fbfb", 0.8), (1, "#f4fbfb", 0)],
+                                                  f"translate(0 {pool * 0.73:.0f}) scale(1 0.27)"))
+    svg.path(shapes.wave_lines(rng, 90, 500, pool + 10, 1500, 1420, 120, 4), "#dff2f2", opacity="0.35")
+    for side in (-1, 1):  # near rock walls framing the gorge
+        edge = 300 if side < 0 else W - 260
+        pts = [(edge + side * k * 14 + rng.uniform(-30, 30), 300 + k * 85) for k in range(16)]
+        outer = -60 if side < 0 else W + 60
+        d = f"M{outer} 300" + "".join(f"L{x:.0f} {y:.0f}" for x, y in pts) + f"L{outer} {W + 10}Z"
+        svg.path(d, svg.linear(0, 300, 0, W, [(0, "#2d3d38"), (1, "#121a18")]))
+        trees_on(svg, rng, [(outer, 300), (edge, 300)] if side < 0 else [(edge, 300), (outer, 300)], 14, 60, 130,
+                 "#1a2a22", x0=min(outer, edge), x1=max(outer, edge), sink=10)
+    svg.path(shapes.grass(rng, 160, -20, W + 20, 1470, 90), "#0f1a17")
+
+
+def spring_blossoms(svg, rng):
+    horizon = 960
+    calm(svg, 0.4, "#1a0c24")
+    trees = [(rng.random(), x, y, h) for x, y, h in ((160, horizon + 4, 300), (430, horizon + 2, 190),
+                                                     (1180, horizon + 2, 220), (1420, horizon + 4, 320))]
+
+    def upper():
+        sky(svg, [(0, "#2a2f62"), (0.4, "#7a6aa0"), (0.58, "#f2a8a8"), (0.64, "#f8cfae")],
+            bottom=horizon, height=horizon)
+        glow(svg, 760, horizon - 60, 640, "#ffd8c0", 0.7, squash=0.6, height=horizon)
+        hills = shapes.waves(random.Random(7), horizon - 40, ((800, 30), (300, 10)))
+        svg.path(shapes.smooth_area(hills, horizon), "#8c7aa4")
+        for seed, x, y, h in trees:
+            tree_rng = random.Random(seed)
+            wood = [f"M{x - 8} {y}L{x - 4} {y - h * 0.5}L{x + 4} {y - h * 0.5}L{x + 8} {y}Z"]
+            for a in (-0.9, -0.4, 0.3, 0.8):
+                ex, ey = x + math.sin(a) * h * 0.45, y - h * 0.5 - math.cos(a) * h * 0.3
+                wood.append(f"M{x - 3} {y - h * 0.45}L{ex:.0f} {ey:.0f}L{x + 3} {y - h * 0.5}Z")
+            svg.path("".join(wood), "#3a2434")
+            crowns = {c: [] for c in ("#e47fa4", "#f4a6c0", "#fbd0de")}
+            for color in crowns:  # darker blossom inside, lighter on the outside
+                spread = {"#e47fa4": 0.22, "#f4a6c0": 0.28, "#fbd0de": 0.32}[color]
+                for _ in range(60):
+                    cx = x + tree_rng.gauss(0, h * spread)
+                    cy = y - h * 0.78 + tree_rng.gauss(0, h * spread * 0.55)
+                    crowns[color].append(shapes.disc(cx, cy, h * tree_rng.uniform(0.025, 0.05)))
+            for color, parts in crowns.items():
+                svg.path("".join(parts), color)
+
+    upper()
+    svg.rect(0, horizon, W, W - horizon, svg.linear(0, horizon, 0, W, [(0, "#8a6a98"), (1, "#2a2448")]))
+    mirror(svg, horizon, upper, 0.55)
+    svg.rect(0, horizon, W, W - horizon, svg.linear(0, horizon, 0, W, [(0, "#2a2448", 0.1), (1, "#151230", 0.8)]))
+    svg.path(shapes.wave_lines(rng, 120, 0, horizon + 8, W, W, 150, 4), "#f8d0dc", opacity="0.25")
+    petals = "".join(shapes.streak(rng.uniform(0, W), rng.uniform(300, W), rng.uniform(8, 14), 4) for _ in range(160))
+    svg.path(petals, "#f8c0d4", opacity="0.7")
+    bank = shapes.waves(rng, 1450, ((800, 25), (260, 10)))
+    svg.path(shapes.smooth_area(bank), "#1c1428")
+    svg.path(shapes.grass(rng, 180, -20, W + 20, 1462, 110), "#1c1428")
+    sun(svg, 760, horizon - 60, 34, "#fff1e4")
+
+
+def volcano_night(svg, rng):
+    calm(svg, 0.0, "#000000")
+    sky(svg, [(0, "#05060f"), (0.45, "#1a1028"), (0.62, "#4a1a24")], bottom=1000)
+    svg.path(shapes.stars(rng, 260, 0, 0, W, 700, 1.2, 4), "#f0e8ff", opacity="0.8")
+    peak_x, crater = 980, 620
+    glow(svg, peak_x, crater, 700, "#ff5a2a", 0.45)
+    # the smoke plume, lit red from below
+    for k in range(9):
+        t = k / 8
+        cx = peak_x - 40 - t * 380 + rng.uniform(-30, 30)
+        cy = crater - 60 - t * 420
+        w = 260 + t * 420
+        svg.path(shapes.cloud(rng, cx, cy, w, w * 0.35), mix("#6a2a2a", "#1a1420", t), opacity=f"{0.85 - 0.4 * t:.2f}")
+    far = shapes.ridge(rng, 960, 40, 0.5, peaks=((300, 120, 200), (1450, 90, 150)))
+    svg.path(shapes.area(far), "#1c1424")
+    cone = [(peak_x - 620, 1000), (peak_x - 300, 820), (peak_x - 90, crater + 10), (peak_x - 60, crater),
+            (peak_x + 60, crater), (peak_x + 90, crater + 12), (peak_x + 320, 830), (peak_x + 640, 1000)]
+    svg.path("M" + "L".join(f"{x} {y}" for x, y in cone) + f"L{peak_x + 640} {W + 10}L{peak_x - 620} {W + 10}Z",
+             svg.linear(0, crater, 0, 1100, [(0, "#3a1a1e"), (1, "#140c12")]))
+    svg.ellipse(peak_x, crater + 2, 62, 10, "#ffb040")
+    lava = []
+    for start, drift in ((-30, -1), (10, 0.4), (40, 1)):
+        x, y = peak_x + start, crater + 8
+        pts = [(x, y)]
+        for _ in range(14):
+            x += drift * rng.uniform(8, 26) + rng.uniform(-10, 10)
+            y += rng.uniform(18, 30)
+            pts.append((x, y))
+        lava.append(shapes.band([(px - 3, py) for px, py in pts], [(px + 3 + i * 0.4, py) for i, (px, py) in enumerate(pts)]))
+    svg.path("".join(lava), svg.linear(0, crater, 0, crater + 400, [(0, "#ffd060"), (1, "#ff4a1a", 0.4)]))
+    haze(svg, 1010, 60, "#ff6a3a", 0.18)
+    near = shapes.ridge(rng, 1200, 50, 0.5, peaks=((200, 110, 220), (1350, 140, 200)))
+    svg.path(shapes.area(near), "#0c080e")
+    trees_on(svg, rng, near, 40, 40, 110, "#0c080e", sink=4)
+    sun(svg, 1240, 230, 22, "#ffe8d8")
+
+
+def fjord_blue_hour(svg, rng):
+    horizon = 900
+    calm(svg, 0.2, "#050a1c")
+    walls = []  # far to near: steep walls rising from the water, lighter and bluer with distance
+    for k, (reach, height, color) in enumerate(((700, 300, "#6a7aa0"), (700, 430, "#45537c"), (600, 600, "#242d4e"))):
+        for side in (-1, 1):
+            base_x = W / 2 + side * (60 + k * 150)
+            noise = shapes.ridge(rng, 0, 22 + k * 8, 0.55, levels=6, x0=0, x1=reach)
+            pts = [(base_x + side * x, horizon - height * (1 - math.exp(-x / (reach * 0.22))) + y)
+                   for x, y in noise]
+            walls.append((side, base_x, pts, color))
+
+    def upper():
+        sky(svg, [(0, "#0b1433"), (0.45, "#2b3c72"), (0.6, "#7a80aa"), (0.64, "#b8a0b0")],
+            bottom=horizon, height=horizon)
+        glow(svg, 780, horizon, 600, "#f0c8b8", 0.35, squash=0.5, height=horizon)
+        svg.path(shapes.stars(random.Random(3), 160, 0, 0, W, 420, 1, 3.5), "#e8ecff", opacity="0.7")
+        for side, base_x, pts, color in walls:
+            edge = -60 if side < 0 else W + 60
+            d = f"M{base_x:.0f} {horizon}" + "".join(f"L{x:.0f} {y:.0f}" for x, y in pts)
+            d += f"L{edge} {pts[-1][1]:.0f}L{edge} {horizon}Z"
+            svg.path(d, color)
+            haze(svg, horizon - 20, 50, "#8a8fb8", 0.3)
+        lights = "".join(shapes.disc(x, horizon - rng_lights.uniform(2, 12), rng_lights.uniform(1.5, 3))
+                         for x in (rng_lights.uniform(520, 640) for _ in range(14)))
+        svg.path(lights, "#ffd890")
+
+    rng_lights = random.Random(rng.random())
+    state = rng_lights.getstate()
+    upper()
+    svg.rect(0, horizon, W, W - horizon, svg.linear(0, horizon, 0, W, [(0, "#4a4f7a"), (1, "#0c1226")]))
+    rng_lights.setstate(state)
+    mirror(svg, horizon, upper, 0.5)
+    svg.rect(0, horizon, W, W - horizon, svg.linear(0, horizon, 0, W, [(0, "#0c1226", 0.1), (1, "#060a18", 0.8)]))
+    svg.path(shapes.wave_lines(rng, 120, 0, horizon + 8, W, W, 160, 4), "#b8c0e8", opacity="0.2")
+    svg.path(shapes.wave_lines(rng, 30, 520, horizon + 6, 640, 1200, 40, 3), "#ffd890", opacity="0.5")
+    shore = shapes.waves(rng, 1460, ((800, 20), (250, 8)))
+    svg.path(shapes.smooth_area(shore), "#05081a")
+    svg.path(shapes.grass(rng, 120, -20, W + 20, 1470, 80), "#05081a")
+
+
 SCENES = [
     ("BG01", "mountains at dawn", mountains_dawn),
     ("BG02", "a lake at dusk", lake_dusk),
@@ -468,4 +626,8 @@ SCENES = [
     ("BG10", "a tropical lagoon", tropical_lagoon),
     ("BG11", "a starry canyon", starry_canyon),
     ("BG12", "a lavender field", lavender_field),
+    ("BG13", "a waterfall in a gorge", waterfall_gorge),
+    ("BG14", "spring blossoms by a river", spring_blossoms),
+    ("BG15", "a volcano at night", volcano_night),
+    ("BG16", "a fjord at the blue hour", fjord_blue_hour),
 ]
