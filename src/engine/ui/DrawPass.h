@@ -62,7 +62,6 @@ class DrawPass {
 
   const std::vector<HitNode>& hits() const { return hits_; }
   const std::vector<ModalNode>& modals() const { return modals_; }
-  const std::vector<WidgetNode>& widgets() const { return widgets_; }
 
   // World units to screen pixels: the camera at the origin shows 2 × orthographicSize of height.
   static Affine ScreenMapping(Size screen, float orthographicSize);

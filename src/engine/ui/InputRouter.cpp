@@ -58,12 +58,6 @@ Collider* InputRouter::HitTest(Vec2 pixel, const DrawPass& pass) {
   return nullptr;
 }
 
-bool InputRouter::dragging(int pointer) const {
-  for (const auto& g : gestures_)
-    if (g.pointer == pointer) return g.dragging;
-  return false;
-}
-
 InputRouter::Gesture* InputRouter::Find(int pointer) {
   for (auto& g : gestures_)
     if (g.pointer == pointer) return &g;

@@ -23,8 +23,6 @@ class InputRouter {
   // The hit area under `pixel`, or null when none is there or a modal panel takes the press.
   Collider* HitTest(Vec2 pixel, const DrawPass& pass);
 
-  bool dragging(int pointer = 0) const;
-
  private:
   struct Gesture {
     int pointer = 0;

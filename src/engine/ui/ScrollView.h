@@ -24,7 +24,6 @@ class ScrollView : public UIComponent, public PointerTarget {
   Rect viewRect() const { return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y}; }
   // Puts the content's first item at the start of the box (top, or left) and stops it.
   void ResetPosition();
-  bool moving() const { return dragging_ || velocity_ != 0 || springing_; }
 
   void OnPointerDragStart() override;
   void OnPointerDrag(Vec2 delta) override;

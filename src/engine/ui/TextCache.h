@@ -30,7 +30,6 @@ class TextCache {
   const Entry* Acquire(const TextStyle& style, const std::string& text);
   void Release(const TextStyle& style, const std::string& text);
 
-  size_t size() const { return entries_.size(); }
   int renders() const { return renders_; }
 
  private:

@@ -126,7 +126,6 @@ void UISystem::EndOfFrame() {
   dirty_ = false;
   draw_.Build(*this, list_);
   backend_.Present(list_);
-  ++presents_;
 }
 
 }  // namespace engine

@@ -61,8 +61,6 @@ class UISystem {
   // --- the frame ---
   // Routes this frame's pointer events, then draws if anything changed since the last present.
   void EndOfFrame();
-  int presentCount() const { return presents_; }
-  const InputRouter& router() const { return router_; }
 
  private:
   void LayOut();  // the screen changed size: the roots rescale
@@ -84,7 +82,6 @@ class UISystem {
   DrawPass draw_;
   InputRouter router_;
   bool dirty_ = true;
-  int presents_ = 0;
 };
 
 }  // namespace engine
