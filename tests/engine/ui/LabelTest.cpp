@@ -162,6 +162,18 @@ TEST_F(LabelTest, RenderedTextIsSharedAndReused) {
   EXPECT_EQ(ui->text().renders(), 2) << "text shown before was rendered again";
 }
 
+TEST_F(LabelTest, ClockTextDoesNotPileUpTextures) {
+  Label* clock = MakeLabel("00:00", 200, 40);
+  Frame();
+  const int before = backend.liveTextures();
+  for (int second = 1; second < 1000; ++second) {
+    clock->SetText(std::to_string(second / 60) + ":" + std::to_string(second % 60));
+    Frame();
+  }
+  EXPECT_LE(backend.liveTextures() - before, static_cast<int>(TextCache::kIdleLimit) + 1);
+  EXPECT_GE(ui->text().renders(), 999) << "every new text is rendered";
+}
+
 TEST(FontsTest, MissingFontIsLoggedOnceWithItsPackage) {
   LogCapture log;
   Fonts fonts({"/nonexistent/DejaVuSans.ttf"}, {"/nonexistent/NotoSansCJK-Regular.ttc"});
