@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/UIRoot.h"
+#include "platform/MessengerHelper.h"
 #include "table/CardBase.h"
 #include "table/TablePrefabs.h"
 
@@ -37,6 +38,7 @@ engine::Texture* BuildBackdrop(Object* parent) {
 }
 
 void BuildLoginScene() {
+  platform::MessengerHelper::Ensure();
   engine::Camera* camera = nullptr;
   Object* root = BuildUIRoot(&camera);
   BuildBackdrop(root);
