@@ -1,6 +1,7 @@
 #include "UIFixture.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventListener.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/ProgressBar.h"
@@ -185,6 +186,24 @@ TEST_F(ScrollTest, GlideStopsAtTheEnd) {
   }
   Settle();
   EXPECT_FLOAT_EQ(content->localPosition.y, 100 + 1000 - 300) << "not resting with the last row at the bottom";
+}
+
+TEST_F(ScrollTest, ItemsScrollTheViewAndAreOnlyTappedWhereSeen) {
+  std::vector<std::string> taps;
+  for (Object* row : content->children()) {
+    row->AddComponent<Collider>();
+    EventListener::Get(*row).onClick = [&](Object& o) { taps.push_back(o.name()); };
+  }
+  backend.Tap({360, 640});  // the view's middle: row 1 (y 0 - 100 + 100)
+  Frame();
+  backend.Tap({360, 640 + 200});  // row 3 lies there, but outside the view's clip
+  Frame();
+  EXPECT_EQ(taps, (std::vector<std::string>{"row1"}));
+
+  backend.Drag({{360, 640}, {360, 600}, {360, 540}});  // starts on row 1
+  Deliver();
+  EXPECT_EQ(taps.size(), 1u) << "a drag over an item tapped it";
+  EXPECT_NEAR(content->localPosition.y, 200, 1) << "dragging an item did not scroll its list";
 }
 
 TEST_F(WidgetsTest, ParticlesBurstAndRunOutByThemselves) {
