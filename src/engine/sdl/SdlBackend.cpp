@@ -236,6 +236,10 @@ TextureId SdlBackend::AddTexture(SDL_Surface* surface) {
     LogWarning(fmt::format("A {}x{} texture cannot be made: {}", size.w, size.h, SDL_GetError()));
     return 0;
   }
+  return Register(texture, size);
+}
+
+TextureId SdlBackend::Register(SDL_Texture* texture, Size size) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   textures_.push_back({texture, size});
@@ -277,10 +281,7 @@ TextureId SdlBackend::CreateTexture(int w, int h, const uint32_t* rgba) {
     if (texture) SDL_DestroyTexture(texture);
     return 0;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  textures_.push_back({texture, {w, h}});
-  return TextureId(textures_.size());
+  return Register(texture, {w, h});
 }
 
 SDL_Texture* SdlBackend::sdlTexture(TextureId texture) const {

@@ -73,6 +73,7 @@ class SdlBackend : public Backend {
   Size usableRoom() const;  // points the display leaves for the window's inside
   void Reshape(Size size);
   TextureId AddTexture(SDL_Surface* surface);  // takes the surface
+  TextureId Register(SDL_Texture* texture, Size size);  // blending, filtering, an id
 
   struct Texture {
     SDL_Texture* sdl = nullptr;
