@@ -51,12 +51,6 @@ void Label::SetWrap(bool wrap) {
   TextChanged();
 }
 
-void Label::SetSize(int width, int height) {
-  if (width == this->width() && height == this->height()) return;
-  stale_ = true;
-  Widget::SetSize(width, height);
-}
-
 void Label::TextChanged() {
   stale_ = true;
   Changed();

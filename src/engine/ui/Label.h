@@ -35,7 +35,6 @@ class Label : public Widget {
   // The layout of the last draw, in pixels (its pixel size tells how far the text shrank).
   const TextLayout& layout() const { return layout_; }
 
-  void SetSize(int width, int height) override;
   void Emit(const WidgetNode& node, DrawContext& context) override;
 
   // The language changed: a new font, and a new text for a key.

@@ -23,7 +23,7 @@ class Widget : public UIComponent, public AlphaTarget {
   int height() const { return height_; }
   void SetWidth(int width) { SetSize(width, height_); }
   void SetHeight(int height) { SetSize(width_, height); }
-  virtual void SetSize(int width, int height);
+  void SetSize(int width, int height);
   Vec2 pivot() const { return pivot_; }
   void SetPivot(Vec2 pivot);
   // The box in the object's local units.

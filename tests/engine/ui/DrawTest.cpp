@@ -1,5 +1,6 @@
 #include "UIFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/Tween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Texture.h"
@@ -86,6 +87,30 @@ TEST_F(DrawTest, HigherPanelDrawsOnTop) {
   low->object().GetComponent<Panel>()->SetDepth(102);
   Frame();
   EXPECT_EQ(ItemsOf("Card-Back.svg")[0].texture, backend.lastDrawList().items.back().texture);
+}
+
+TEST_F(DrawTest, AlphaOfPanelsAndWidgetsFadesEverythingBelow) {
+  Object* dialog = Make("dialog");
+  auto* panel = dialog->AddComponent<Panel>();
+  auto* box = dialog->AddComponent<Widget>();
+  Sprite* button = MakeSprite("button", "Card-Front", dialog);
+  panel->SetAlpha(0.5f);
+  box->SetAlpha(0.5f);
+  button->SetAlpha(0.8f);
+  Frame();
+  auto items = ItemsOf("Card-Front.svg");
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_FLOAT_EQ(items[0].color.a, 0.5f * 0.5f * 0.8f);
+
+  // A tween drives a sprite's alpha through its AlphaTarget, and a faded-out sprite draws nothing.
+  auto* fade = button->object().AddComponent<TweenAlpha>();
+  fade->from = 1;
+  fade->to = 0;
+  fade->duration = 0.1f;
+  fade->PlayForward();
+  Frame(10);
+  EXPECT_EQ(button->alpha(), 0);
+  EXPECT_TRUE(ItemsOf("Card-Front.svg").empty());
 }
 
 TEST_F(DrawTest, AtlasRasterisesOnFirstDrawAndOnPixelScaleChange) {
