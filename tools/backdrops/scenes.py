@@ -161,7 +161,7 @@ def lake_dusk(svg, rng):
 
 def desert_dunes(svg, rng):
     calm(svg, 0.46, "#24100c")
-    sky(svg, [(0, "#1f3566"), (0.38, "#5f709c"), (0.56, "#e2a878"), (0.62, "#f2c28e")], bottom=1100)
+    sky(svg, [(0, "#1a2a5e"), (0.38, "#5a6698"), (0.56, "#e6a070"), (0.62, "#f2c28e")], bottom=1100)
     glow(svg, 1150, 600, 620, "#fff1cf", 0.75)
     streaks(svg, rng, 5, 350, 620, 300, 600, 8, "#fbe6cc", 0.5)
     far = shapes.waves(rng, 935, ((900, 22), (300, 9)))
@@ -206,9 +206,9 @@ def misty_forest(svg, rng):
 
 
 def sea_cliffs(svg, rng):
-    calm(svg, 0.42, "#041a30")
+    calm(svg, 0.42, "#0c1430")
     horizon = 900
-    sky(svg, [(0, "#1a4379"), (0.42, "#4f86b8"), (0.56, "#dcb89a")], bottom=horizon + 10)
+    sky(svg, [(0, "#1a4379"), (0.42, "#4f86b8"), (0.56, "#e8ae8c")], bottom=horizon + 10)
     glow(svg, 1040, horizon - 170, 640, "#ffe6bb", 0.75)
     for _ in range(6):
         cumulus(svg, rng, rng.uniform(150, 1450), rng.uniform(260, 560), rng.uniform(220, 360),
