@@ -6,8 +6,9 @@ import struct
 import zlib
 
 
-def write_png(path, width, height, pixel):
-    """pixel(x, y) -> (r, g, b, a) in 0..255, x and y at pixel centres in 0..1."""
+def write_png(path, width, height, pixel, made_by):
+    """pixel(x, y) -> (r, g, b, a) in 0..255, x and y at pixel centres in 0..1. The file names
+    the tool that made it in a text chunk, as the SVG files do in a comment."""
     rows = bytearray()
     for j in range(height):
         rows.append(0)
@@ -20,6 +21,7 @@ def write_png(path, width, height, pixel):
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n")
         f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)))
+        f.write(chunk(b"tEXt", b"Software\x00made by " + made_by.encode("latin-1")))
         f.write(chunk(b"IDAT", zlib.compress(bytes(rows), 9)))
         f.write(chunk(b"IEND", b""))
     return path

@@ -78,7 +78,7 @@ def main(argv=None):
         svgdoc.write(os.path.join(args.out, name + ".svg"), svg)
         rows.append((name, name + ".svg", w, h, note))
     for name, w, h, pixel, note in PNG_SPRITES:
-        glows.write_png(os.path.join(args.out, name + ".png"), w, h, pixel)
+        glows.write_png(os.path.join(args.out, name + ".png"), w, h, pixel, TOOL)
         rows.append((name, name + ".png", w, h, note))
     with open(os.path.join(args.out, "SPRITES.md"), "w", encoding="utf-8") as f:
         f.write(sprites_md(rows))

@@ -40,10 +40,10 @@ def read(path, mode="r"):
 
 
 def read_png(path):
-    """(width, height, rows of RGBA tuples) of an 8-bit RGBA PNG; checks every chunk's CRC."""
+    """(width, height, rows of RGBA tuples, text chunks) of an 8-bit RGBA PNG; checks every CRC."""
     data = read(path, "rb")
     assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
-    pos, idat, header = 8, b"", None
+    pos, idat, header, texts = 8, b"", None, []
     while pos < len(data):
         size, kind = struct.unpack(">I4s", data[pos:pos + 8])
         body = data[pos + 8:pos + 8 + size]
@@ -52,6 +52,8 @@ def read_png(path):
             header = struct.unpack(">IIBBBBB", body)
         elif kind == b"IDAT":
             idat += body
+        elif kind == b"tEXt":
+            texts.append(body.decode("latin-1"))
         pos += 12 + size
     w, h, depth, color = header[:4]
     assert (depth, color) == (8, 6), "not 8-bit RGBA"
@@ -61,7 +63,7 @@ def read_png(path):
         line = raw[j * (4 * w + 1):(j + 1) * (4 * w + 1)]
         assert line[0] == 0, "only unfiltered rows are expected"
         rows.append([tuple(line[1 + 4 * i:5 + 4 * i]) for i in range(w)])
-    return w, h, rows
+    return w, h, rows, texts
 
 
 def listed():
@@ -104,11 +106,12 @@ class AtlasTest(unittest.TestCase):
                     self.assertEqual(colours, {"#ffffff"})
                     self.assertNotIn("<rect", text, "a background would hide the bar behind the icon")
 
-    def test_glows_fade_to_nothing_at_their_edges(self):
+    def test_glows_fade_to_nothing_at_their_edges_and_name_their_tool(self):
         for f in sorted(os.listdir(UI)):
             if f.endswith(".png"):
                 with self.subTest(file=f):
-                    w, h, rows = read_png(os.path.join(UI, f))
+                    w, h, rows, texts = read_png(os.path.join(UI, f))
+                    self.assertEqual(texts, ["Software\x00made by tools/uiart/make_uiart.py"])
                     corners = [rows[0][0], rows[0][w - 1], rows[h - 1][0], rows[h - 1][w - 1]]
                     self.assertTrue(all(p[3] == 0 for p in corners), corners)
                     self.assertGreater(rows[h // 2][w // 2][3], 200)
@@ -129,8 +132,8 @@ class PngWriterTest(unittest.TestCase):
                   (0, 1): (1, 2, 3, 4), (1, 1): (250, 251, 252, 253), (2, 1): (0, 0, 0, 255)}
         with tempfile.TemporaryDirectory() as out:
             path = glows.write_png(os.path.join(out, "t.png"), 3, 2,
-                                   lambda x, y: pixels[(int(x * 3), int(y * 2))])
-            w, h, rows = read_png(path)
+                                   lambda x, y: pixels[(int(x * 3), int(y * 2))], "a test")
+            w, h, rows, _ = read_png(path)
         self.assertEqual((w, h), (3, 2))
         self.assertEqual({(i, j): rows[j][i] for j in range(2) for i in range(3)}, pixels)
 
