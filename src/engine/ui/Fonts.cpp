@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/ui/RichText.h"
 
 namespace engine {
 
@@ -34,5 +35,9 @@ bool Fonts::IsCjk(std::string_view language) {
 }
 
 const std::string& Fonts::ForLanguage(std::string_view language) const { return IsCjk(language) ? cjk_ : latin_; }
+
+const std::string& Fonts::ForText(std::string_view language, std::string_view utf8) const {
+  return IsCjk(language) || HasCjk(utf8) ? cjk_ : latin_;
+}
 
 }  // namespace engine

@@ -18,6 +18,9 @@ class Fonts {
   const std::string& cjk() const { return cjk_; }
   // The font for a language of the localization table ("English", "ChineseSimplified" …).
   const std::string& ForLanguage(std::string_view language) const;
+  // The language's font, or the CJK one for a text that needs it whatever the language (the
+  // language list names each language in its own script).
+  const std::string& ForText(std::string_view language, std::string_view utf8) const;
 
   static bool IsCjk(std::string_view language);
 

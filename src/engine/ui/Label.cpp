@@ -109,7 +109,7 @@ void Label::LayOut(DrawContext& context, const std::string& font, int pixelSize,
 void Label::Emit(const WidgetNode& node, DrawContext& context) {
   float sx = node.toScreen.ScaleX(), sy = node.toScreen.ScaleY();
   if (sx <= 0 || sy <= 0) return;
-  const std::string& font = context.ui.fonts().ForLanguage(Localization::Main().language());
+  const std::string& font = context.ui.fonts().ForText(Localization::Main().language(), text_);
   int pixelSize = static_cast<int>(std::lround(fontSize_ * sy));
   int boxW = static_cast<int>(std::floor(width() * sx)), boxH = static_cast<int>(std::floor(height() * sy));
   if (stale_ || font != layoutFont_ || pixelSize != layoutPixelSize_ || boxW != layoutBoxW_ || boxH != layoutBoxH_)

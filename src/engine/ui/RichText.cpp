@@ -134,6 +134,15 @@ std::vector<TextRun> ParseColorCodes(std::string_view text) {
   return runs;
 }
 
+bool HasCjk(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    size_t n = std::min(SequenceLength(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
+    if (n > 1 && BreaksAnywhere(CodePoint(utf8.substr(i, n)))) return true;
+    i += n;
+  }
+  return false;
+}
+
 std::string StripColorCodes(std::string_view text) {
   std::string out;
   for (auto& run : ParseColorCodes(text)) out += run.text;

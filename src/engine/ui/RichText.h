@@ -26,6 +26,9 @@ std::vector<TextRun> ParseColorCodes(std::string_view text);
 // The same text without its colour codes.
 std::string StripColorCodes(std::string_view text);
 
+// Whether the text holds a Chinese, Japanese or Korean character.
+bool HasCjk(std::string_view utf8);
+
 // One run placed on a line, in pixels from the line's left edge.
 struct PlacedRun {
   std::string text;

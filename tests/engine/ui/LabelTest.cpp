@@ -174,6 +174,22 @@ TEST_F(LabelTest, ClockTextDoesNotPileUpTextures) {
   EXPECT_GE(ui->text().renders(), 999) << "every new text is rendered";
 }
 
+TEST(FontsTest, CjkTextOrLanguageTakesTheCjkFont) {
+  Fonts fonts({TOLVAREN_SOURCE_DIR "/CMakeLists.txt"}, {TOLVAREN_SOURCE_DIR "/README.md"});  // any two files
+  struct Case {
+    const char* language;
+    const char* text;
+    bool cjk;
+  };
+  for (Case c : {Case{"English", "Options", false}, Case{"Russian", "\xd0\x9e\xd0\xba", false},
+                 Case{"Japanese", "OK", true}, Case{"ChineseTraditional", "1", true}, Case{"Korean", "", true},
+                 Case{"English", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", true},  // a language named in its own script
+                 Case{"French", "\xed\x95\x9c\xea\xb5\xad\xec\x96\xb4", true}}) {
+    SCOPED_TRACE(std::string(c.language) + " / " + c.text);
+    EXPECT_EQ(fonts.ForText(c.language, c.text), c.cjk ? fonts.cjk() : fonts.latin());
+  }
+}
+
 TEST(FontsTest, MissingFontIsLoggedOnceWithItsPackage) {
   LogCapture log;
   Fonts fonts({"/nonexistent/DejaVuSans.ttf"}, {"/nonexistent/NotoSansCJK-Regular.ttc"});
