@@ -6,9 +6,7 @@ nine-slice sprites; the bars are straight strips with only vertical gradients.""
 from icons import rounded, WHITE
 
 ACCENT = "#2f9e6e"       # primary actions, switches on, today's date
-ACCENT_DARK = "#1f7a52"
 PANEL = "#f7f4ee"
-PANEL_EDGE = "#d9d2c5"
 INK_SOFT = "#b9b1a4"
 
 
