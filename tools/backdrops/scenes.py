@@ -1,4 +1,4 @@
-"""The twelve backdrop scenes. Each draws into a W x W document, back to front.
+"""The backdrop scenes. Each draws into a W x W document, back to front.
 
 The horizon sits a little below the middle and the brightest light off the centre line, so that
 any centred crop (portrait 9:16, landscape 16:9, square) keeps sky, light and land, while the
@@ -24,7 +24,8 @@ def glow(svg, x, y, r, color, strength, squash=1.0, height=W):
     if height >= y + r * squash:
         svg.ellipse(x, y, r, r * squash, fill)
     else:  # the light is cut at the horizon (a reflection is drawn below it)
-        svg.rect(max(0, x - r), max(0, y - r * squash), min(W, x + r) - max(0, x - r), height - max(0, y - r * squash), fill)
+        left, top = max(0, x - r), max(0, y - r * squash)
+        svg.rect(left, top, min(W, x + r) - left, height - top, fill)
 
 
 def haze(svg, y, h, color, strength):
