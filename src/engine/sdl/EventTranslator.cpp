@@ -80,8 +80,10 @@ EventTranslator::Action EventTranslator::Translate(const SDL_Event& event, Size 
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         // Every change of size, by the player or by us, comes as SIZE_CHANGED; RESIZED
-        // repeats the player's, so only the first is reported.
-        case SDL_WINDOWEVENT_SIZE_CHANGED: out.push_back(Plain(Kind::Resized)); break;
+        // repeats the player's, so only the first is reported. On another display the same
+        // window may have another number of pixels.
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: out.push_back(Plain(Kind::Resized)); break;
         case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; break;

@@ -177,8 +177,8 @@ TEST_F(EventTranslatorTest, PausesOnceAndResumesOnceWhateverTheOrderOfWindowEven
 
 TEST_F(EventTranslatorTest, ResizeIsReportedOnceAndQuitPassesThrough) {
   EXPECT_EQ(Kinds({Window(SDL_WINDOWEVENT_SIZE_CHANGED), Window(SDL_WINDOWEVENT_RESIZED),
-                   Type(SDL_QUIT)}),
-            (std::vector<Kind>{Kind::Resized, Kind::Quit}));
+                   Window(SDL_WINDOWEVENT_DISPLAY_CHANGED), Type(SDL_QUIT)}),
+            (std::vector<Kind>{Kind::Resized, Kind::Resized, Kind::Quit}));
 }
 
 }  // namespace
