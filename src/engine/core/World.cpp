@@ -84,8 +84,6 @@ void World::Compact() {
   liveHoles_ = 0;
 }
 
-int World::liveCount() { return static_cast<int>(live_.size() - liveHoles_); }
-
 // --- destruction ---
 
 void World::Destroy(Object* object) {

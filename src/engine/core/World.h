@@ -42,7 +42,6 @@ class World {
   static void LateFrame() { ForEachLive([](Component* c) { c->OnLateFrame(); }); }
   static void ApplicationPause(bool paused);  // every created component of every loaded scene
   static void Compact();                      // drops the holes of the live list
-  static int liveCount();
 
  private:
   static void AddLive(Component* component);

@@ -178,22 +178,23 @@ Size HeadlessBackend::MeasureText(const TextStyle& style, const std::string& utf
   for (;;) {
     const size_t newline = rest.find('\n');
     std::string_view paragraph = rest.substr(0, newline);
-    // Greedy wrap at spaces; a word wider than the box keeps a line of its own.
-    std::string_view line;
-    while (true) {
-      const size_t space = paragraph.find(' ', line.empty() ? 0 : line.size() + 1);
-      const std::string_view candidate = paragraph.substr(0, space);
-      if (!line.empty() && style.wrapWidth > 0 && width(candidate) > style.wrapWidth) {
-        widest = std::max(widest, width(line));
+    // Greedy wrap at spaces; a word wider than the box keeps a line of its own. Each turn
+    // moves `pos` past one more space, so any text ends.
+    size_t lineStart = 0, lineEnd = std::string_view::npos, pos = 0;
+    for (;;) {
+      const size_t space = paragraph.find(' ', pos);
+      const size_t wordEnd = space == std::string_view::npos ? paragraph.size() : space;
+      if (lineEnd != std::string_view::npos && style.wrapWidth > 0 &&
+          width(paragraph.substr(lineStart, wordEnd - lineStart)) > style.wrapWidth) {
+        widest = std::max(widest, width(paragraph.substr(lineStart, lineEnd - lineStart)));
         ++lines;
-        paragraph.remove_prefix(line.size() + 1);
-        line = {};
-        continue;
+        lineStart = pos;
       }
-      line = candidate;
+      lineEnd = wordEnd;
       if (space == std::string_view::npos) break;
+      pos = space + 1;
     }
-    widest = std::max(widest, width(line));
+    widest = std::max(widest, width(paragraph.substr(lineStart, lineEnd - lineStart)));
     ++lines;
     if (newline == std::string_view::npos) break;
     rest.remove_prefix(newline + 1);

@@ -55,16 +55,36 @@ TEST_F(HeadlessBackendTest, ImagesKnowTheirSize) {
   EXPECT_EQ(backend.TextureSize(id), (Size{}));
 }
 
+struct TextCase {
+  const char* text;
+  int wrapWidth;
+  Size size;  // at 20 px: 11 px a code point, lines of 24 px
+};
+
 TEST_F(HeadlessBackendTest, TextIsMeasuredPerCodePointAndWraps) {
-  TextStyle style{"font.ttf", 20, 0};
-  EXPECT_EQ(backend.MeasureText(style, "Score"), (Size{55, 24}));      // 5 × 11, 1.2 × 20
-  EXPECT_EQ(backend.MeasureText(style, "Défi"), (Size{44, 24}));       // four code points, five bytes
-  EXPECT_EQ(backend.MeasureText(style, "ab\ncdef"), (Size{44, 48}));
-  style.wrapWidth = 70;                                              // six code points a line
-  EXPECT_EQ(backend.MeasureText(style, "New game now"), (Size{44, 72}));  // "New" / "game" / "now"
-  EXPECT_EQ(backend.MeasureText(style, "Extraordinary x"), (Size{143, 48}));  // a long word keeps its line
+  const TextCase cases[] = {
+      {"Score", 0, {55, 24}},
+      {"Défi", 0, {44, 24}},  // four code points, five bytes
+      {"ab\ncdef", 0, {44, 48}},
+      {"New game now", 70, {44, 72}},      // six code points a line: "New" / "game" / "now"
+      {"New game now", 0, {132, 24}},
+      {"Extraordinary x", 70, {143, 48}},  // a long word keeps its line
+      {"", 70, {0, 24}},
+      {" ", 70, {11, 24}},
+      {"  a   b  ", 33, {33, 72}},
+      {"\n", 0, {0, 48}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(backend.MeasureText({"font.ttf", 20, c.wrapWidth}, c.text), c.size);
+  }
+}
+
+TEST_F(HeadlessBackendTest, RenderedTextIsATextureOfItsMeasuredSize) {
+  const TextStyle style{"font.ttf", 20, 0};
   const TextureId text = backend.RenderText(style, "Score");
   EXPECT_EQ(backend.texture(text)->path, "text:Score");
+  EXPECT_EQ(backend.TextureSize(text), (Size{55, 24}));
   EXPECT_EQ(backend.RenderText(style, ""), 0u);
 }
 
