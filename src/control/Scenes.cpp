@@ -56,7 +56,7 @@ void BuildLoginScene() {
 // seven columns below; landscape: the same rows, lower and flatter.
 std::vector<Object*> BuildAnchors(Object* parent, const char* name, float topRow, float columnsRow) {
   std::vector<Object*> anchors;
-  constexpr float kPitch = 103;
+  constexpr float kPitch = 100;
   const float left = -3 * kPitch;
   for (int index = 0; index <= 13; ++index) {
     Object* anchor = Object::Create(std::string(name) + std::to_string(index), parent);
