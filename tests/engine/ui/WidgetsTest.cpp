@@ -52,7 +52,7 @@ TEST_F(WidgetsTest, ButtonHandlersAddReplaceAndDisable) {
   EXPECT_EQ(calls, (std::vector<std::string>{"only"}));
 }
 
-TEST_F(WidgetsTest, ButtonTintsWhilePressed) {
+TEST_F(WidgetsTest, ButtonTintsWhileHoveredAndPressed) {
   auto* button = Tappable<Button>("ok");
   auto* face = button->object().GetComponent<Widget>();
   Frame();
@@ -63,7 +63,14 @@ TEST_F(WidgetsTest, ButtonTintsWhilePressed) {
   EXPECT_NE(face->color(), normal);
   backend.Queue({{InputEvent::Kind::PointerUp, {360, 640}}});
   Frame();
+  EXPECT_EQ(button->state(), Button::Hover) << "the mouse still rests on it";
+  backend.Queue({{InputEvent::Kind::PointerMove, {20, 20}}});
+  Frame();
+  EXPECT_EQ(button->state(), Button::Normal);
   EXPECT_EQ(face->color(), normal);
+  backend.Queue({{InputEvent::Kind::PointerMove, {370, 650}}});
+  Frame();
+  EXPECT_EQ(button->state(), Button::Hover);
 }
 
 TEST_F(WidgetsTest, TogglesFlipAndTwoOfAGroupActAsTabs) {
