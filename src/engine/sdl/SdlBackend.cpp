@@ -117,6 +117,8 @@ std::string SdlBackend::Start(const Options& options) {
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window_)
     return fmt::format("SDL cannot open a window ({}); {}", SDL_GetError(), DisplayValue());
+  // Small enough for either shape, large enough that a table still lays out.
+  SDL_SetWindowMinimumSize(window_, 240, 240);
   Reshape(FitWithin(options.windowSize, usableRoom()));
 
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
