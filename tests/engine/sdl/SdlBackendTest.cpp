@@ -54,20 +54,30 @@ std::string Wav(int samples) {
          u32(44100) + u32(88200) + u16(2) + u16(16) + "data" + u32(uint32_t(data.size())) + data;
 }
 
-// A real backend on SDL's offscreen video driver with the software renderer and the silent
-// audio driver: no display, the same pixels on every machine. One for the whole suite, because
-// opening SDL is the slow part.
+// SDL's offscreen video driver with the software renderer (GL, and its leaks, kept out) and
+// the given audio driver; the user data folder SDL creates goes to a temporary folder, not
+// into the home folder.
+struct Drivers {
+  explicit Drivers(const char* audioDriver)
+      : audio("SDL_AUDIODRIVER", audioDriver),
+        dataHome(fs::temp_directory_path() / ("tolvaren-sdl-home-" + std::to_string(getpid()))),
+        xdgDataHome("XDG_DATA_HOME", dataHome.c_str()) {}
+  ~Drivers() { fs::remove_all(dataHome); }
+
+  ScopedEnv video{"SDL_VIDEODRIVER", "offscreen"};
+  ScopedEnv renderer{"SDL_RENDER_DRIVER", "software"};
+  ScopedEnv noGl{"SDL_FRAMEBUFFER_ACCELERATION", "0"};
+  ScopedEnv audio;
+  fs::path dataHome;
+  ScopedEnv xdgDataHome;
+};
+
+// A real backend on those drivers, with SDL's silent audio driver: no display, the same pixels
+// on every machine. One for the whole suite, because opening SDL is the slow part.
 class SdlBackendTest : public ::testing::Test {
  protected:
-  struct Drivers {
-    ScopedEnv video{"SDL_VIDEODRIVER", "offscreen"};
-    ScopedEnv renderer{"SDL_RENDER_DRIVER", "software"};
-    ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
-    ScopedEnv noGl{"SDL_FRAMEBUFFER_ACCELERATION", "0"};  // keeps GL (and its leaks) out
-  };
-
   static void SetUpTestSuite() {
-    drivers_ = std::make_unique<Drivers>();
+    drivers_ = std::make_unique<Drivers>("dummy");
     auto created = CreateBackend();
     shared_ = std::move(created.backend);
     error_ = created.error;
@@ -324,14 +334,15 @@ TEST_F(SdlBackendTest, WindowTakesTheAskedShapeWithinTheDisplay) {
   EXPECT_EQ(backend->screenSize(), start) << "Ctrl+R turns the window back";
 }
 
-TEST_F(SdlBackendTest, ClockRunsAndSleepsUntilTheAskedTime) {
+TEST_F(SdlBackendTest, ClockSleepsUntilTheAskedTimeAndDataHasItsFolder) {
   double before = backend->Now();
   backend->SleepUntil(before + 0.02);
   double after = backend->Now();
   EXPECT_GE(after, before + 0.02);
   backend->SleepUntil(after - 1);  // the past: returns at once
-  EXPECT_FALSE(backend->userDataFolder().empty());
-  EXPECT_EQ(backend->userDataFolder().back(), '/');
+  EXPECT_EQ(backend->userDataFolder(),
+            (drivers_->dataHome / "Tolvaren" / "Solitaire Tolvaren").string() + "/");
+  EXPECT_TRUE(fs::is_directory(backend->userDataFolder()));
   EXPECT_GT(backend->pixelDensity(), 0);
 }
 
@@ -354,6 +365,7 @@ TEST(SdlBackendStart, NeverFallsBackToAnInvisibleWindowUnasked) {
   ScopedEnv video("SDL_VIDEODRIVER", "");
   ScopedEnv display("DISPLAY", "");
   ScopedEnv wayland("WAYLAND_DISPLAY", "");
+  ScopedEnv xdgDataHome("XDG_DATA_HOME", (fs::temp_directory_path() / "tolvaren-sdl-nowhere").c_str());
   auto created = CreateBackend();
   if (created.backend) {
     // A machine with a console display (KMS) opens a real window there.
@@ -365,10 +377,7 @@ TEST(SdlBackendStart, NeverFallsBackToAnInvisibleWindowUnasked) {
 }
 
 TEST(SdlBackendStart, WithoutAnAudioDeviceSoundIsQuietlyOff) {
-  ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
-  ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
-  ScopedEnv noGl("SDL_FRAMEBUFFER_ACCELERATION", "0");
-  ScopedEnv audio("SDL_AUDIODRIVER", "no-such-driver");
+  Drivers drivers("no-such-driver");
   LogCapture log;
   auto created = CreateBackend();
   if (!created.backend) GTEST_SKIP() << "no offscreen SDL: " << created.error;
