@@ -104,7 +104,8 @@ void HeadlessBackend::Queue(std::vector<InputEvent> batch) { batches_.push_back(
 void HeadlessBackend::PollEvents(std::vector<InputEvent>& out) {
   if (batches_.empty()) return;
   for (InputEvent& event : batches_.front()) {
-    if (event.kind == InputEvent::Kind::Resized)
+    // A queued resize without a size keeps the size set by SetScreenSize.
+    if (event.kind == InputEvent::Kind::Resized && event.position.x > 0 && event.position.y > 0)
       screen_ = {static_cast<int>(event.position.x), static_cast<int>(event.position.y)};
     out.push_back(event);
   }

@@ -44,6 +44,7 @@ class HeadlessBackend : public Backend {
   void Pause();
   void ResumeApp();
   void SendQuit();
+  // Any events; a Resized event carrying a size in `position` (w, h) takes that size.
   void Queue(std::vector<InputEvent> batch);
   size_t pendingBatches() const { return batches_.size(); }
 

@@ -127,6 +127,14 @@ TEST_F(HeadlessBackendTest, ScriptedInputComesOneBatchPerPoll) {
   EXPECT_EQ(backend.screenSize(), (Size{1280, 720}));
   backend.SetWindowShape(false);
   EXPECT_EQ(backend.pendingBatches(), 0u) << "already landscape";
+
+  backend.SetScreenSize({1080, 2400});
+  InputEvent resized;
+  resized.kind = InputEvent::Kind::Resized;
+  backend.Queue({resized});
+  std::vector<InputEvent> events;
+  backend.PollEvents(events);
+  EXPECT_EQ(backend.screenSize(), (Size{1080, 2400})) << "a resize without a size keeps the set one";
 }
 
 }  // namespace
