@@ -6,12 +6,14 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Collider.h"
+
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIRoot.h"
@@ -23,8 +25,9 @@ namespace engine::test {
 class UIWorld {
  public:
   explicit UIWorld(Size screen = {720, 1280}) : backend(screen), engine(backend) {
+    // The process id keeps test programs that run side by side apart.
     assets = std::filesystem::temp_directory_path() /
-             ("tolvaren-ui-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+             ("tolvaren-ui-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
     std::filesystem::remove_all(assets);
     std::filesystem::create_directories(assets / "atlas" / "test");
     ui = std::make_unique<UISystem>(engine, assets.string());
