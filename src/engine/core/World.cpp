@@ -87,7 +87,9 @@ void World::Compact() {
 // --- destruction ---
 
 void World::Destroy(Object* object) {
-  if (object->destroyed_) return;
+  // Already marked is not enough to skip: a child moved out from under a destroyed parent is
+  // marked but not in any pending subtree, so unloading its scene must still reach it.
+  if (object->finished_) return;
   MarkDestroyed(object);
   Routines::StopOwnedWithin(object);
   pendingDestroy_.push_back(object);

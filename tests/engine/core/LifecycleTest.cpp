@@ -133,6 +133,19 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
   EXPECT_THAT(root->children(), IsEmpty());
 }
 
+TEST_F(LifecycleTest, ChildMovedOutOfADestroyedParentIsStillDestroyedAtShutdown) {
+  Object* parent = Object::Create("parent");
+  Object* child = Object::Create("child", parent);
+  child->AddComponent<Recorder>(journal, "child");
+  Object::Destroy(parent);
+  child->SetParent(nullptr);
+  Frames(1);
+  EXPECT_TRUE(child->destroyed());
+  journal.clear();
+  engine.Shutdown();
+  EXPECT_THAT(journal, ElementsAre("child:Disable", "child:Destroy"));
+}
+
 TEST_F(LifecycleTest, ReparentingMovesActivityAndKeepsLocalTransform) {
   Object* hidden = Object::Create("hidden");
   hidden->SetActive(false);
