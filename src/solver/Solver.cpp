@@ -31,14 +31,24 @@ struct Node {
     std::uint8_t talonLen = 0;
     std::uint8_t wasteLen = 0;
     std::uint64_t talonMask = 0;  // the cards of the starting talon still in it
-    std::uint8_t owed = 0;        // what the next move must do: see `Owed`
+    std::uint8_t owed = 0;        // what the next move must do: see below
 };
 
-// A move that only prepares another must be followed by it at once (any winning line can be
-// reordered so that it is): a card taken from a one-card talon must take a card next, and an
-// emptied column must take a king next.
+// A move that only prepares another must be followed by it at once: any winning line can be
+// reordered so that it is, because until then the prepared card or column serves nothing.
+//   fill j:         a column emptied onto another must take a king next;
+//   feed c:         a card taken from a one-card talon must take a card next;
+//   feed or lift u: a card freed by moving part of a run onto its twin must take a card or
+//                   go up next;
+//   feed or drop f: a card brought down from a foundation must take a card next, or let the
+//                   card below it come down.
+// Stored as one byte: 1 + column for fill, or a kind in the top two bits over a card id.
 constexpr std::uint8_t kOwedNothing = 0;
-constexpr std::uint8_t kOwedKingInto = 56;  // + column; below it, the card id that must take a card
+constexpr std::uint8_t kOwedFeed = 1 << 6;
+constexpr std::uint8_t kOwedFeedOrLift = 2 << 6;
+constexpr std::uint8_t kOwedFeedOrDrop = 3 << 6;
+constexpr std::uint8_t OwedKind(std::uint8_t owed) { return owed & 0xC0; }
+constexpr Id OwedCard(std::uint8_t owed) { return owed & 0x3F; }
 
 enum class Kind : std::uint8_t {
     TalonToFoundation,   // a: talon position q (card talon[q − 1])
@@ -191,7 +201,7 @@ void Search::Apply(Node& n, Move move) const {
         case Kind::TalonToColumn: {
             const Id card = takeFromTalon(move.a);
             push(move.b, card);
-            if (draw_ == 1) n.owed = card;
+            if (draw_ == 1) n.owed = kOwedFeed | card;
             break;
         }
         case Kind::ColumnToFoundation:
@@ -200,13 +210,20 @@ void Search::Apply(Node& n, Move move) const {
             break;
         case Kind::ColumnToColumn:
             for (int k = n.len[move.a] - move.count; k < n.len[move.a]; ++k) push(move.b, n.col[move.a][k]);
-            if (move.count == n.len[move.a] && n.down[move.a] == 0) n.owed = static_cast<std::uint8_t>(kOwedKingInto + move.a);
+            if (move.count == n.len[move.a] && n.down[move.a] == 0) {
+                n.owed = static_cast<std::uint8_t>(1 + move.a);
+            } else if (n.len[move.a] - move.count > n.down[move.a]) {
+                n.owed = kOwedFeedOrLift | n.col[move.a][n.len[move.a] - move.count - 1];
+            }
             popColumn(move.a, move.count);
             break;
-        case Kind::FoundationToColumn:
-            push(move.b, static_cast<Id>(n.found[move.a] * 4 + move.a));
+        case Kind::FoundationToColumn: {
+            const auto card = static_cast<Id>(n.found[move.a] * 4 + move.a);
+            push(move.b, card);
             --n.found[move.a];
+            n.owed = kOwedFeedOrDrop | card;
             break;
+        }
     }
 }
 
@@ -216,6 +233,7 @@ void Search::Play(Node& n, Move move, StepLog* steps) {
 }
 
 void Search::AutoPlay(Node& n, StepLog* steps) {
+    std::uint8_t owed = n.owed;  // automatic moves keep what is owed
     for (bool again = true; again;) {
         again = false;
         for (int j = 0; j < 7; ++j) {
@@ -223,6 +241,9 @@ void Search::AutoPlay(Node& n, StepLog* steps) {
             const Id card = n.col[j][n.len[j] - 1];
             if (n.found[SuitOf(card)] == RankOf(card) - 1 && SafeToFoundation(n, card)) {
                 Play(n, {Kind::ColumnToFoundation, static_cast<std::uint8_t>(j), 0, 1}, steps);
+                // A freed card that goes up by itself has done what it was freed for.
+                if (OwedKind(owed) == kOwedFeedOrLift && OwedCard(owed) == card) owed = kOwedNothing;
+                n.owed = owed;
                 again = true;
             }
         }
@@ -233,6 +254,7 @@ void Search::AutoPlay(Node& n, StepLog* steps) {
             const Id card = n.talon[q - 1];
             if (n.found[SuitOf(card)] == RankOf(card) - 1 && SafeToFoundation(n, card)) {
                 Play(n, {Kind::TalonToFoundation, static_cast<std::uint8_t>(q), 0, 1}, steps);
+                n.owed = owed;
                 again = true;
                 break;
             }
@@ -259,7 +281,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
             firstEmpty = j;
         }
     }
-    if (n.owed >= kOwedKingInto) firstEmpty = n.owed - kOwedKingInto;
+    if (n.owed != kOwedNothing && OwedKind(n.owed) == 0) firstEmpty = n.owed - 1;
     // Columns onto which `card` fits: the first empty one for a king (all empty columns are
     // alike), otherwise those topped by one of the two cards one higher of the other colour.
     auto targets = [&](Id card, int skip, auto&& each) {
@@ -378,13 +400,33 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
     }
 
     if (n.owed != kOwedNothing) {
-        const int due = n.owed >= kOwedKingInto ? n.owed - kOwedKingInto : columnOfTop[n.owed];
-        auto keeps = [due](const Scored& m) {
-            return m.move.kind != Kind::TalonToFoundation && m.move.kind != Kind::ColumnToFoundation &&
-                   m.move.b == due;
+        const int kind = OwedKind(n.owed);
+        const Id card = OwedCard(n.owed);
+        const int due = kind == 0 ? n.owed - 1 : columnOfTop[card];
+        // The card below a dropped one may also wait for a card to be readied for it: one taken
+        // from the talon or freed from a run, on which it fits.
+        auto readiesDrop = [&](const Move& m) {
+            const Id below = static_cast<Id>(card - 4);
+            Id readied = 0;
+            if (m.kind == Kind::TalonToColumn && draw_ == 1) readied = n.talon[m.a - 1];
+            if (m.kind == Kind::ColumnToColumn && n.len[m.a] - m.count > n.down[m.a]) {
+                readied = n.col[m.a][n.len[m.a] - m.count - 1];
+            }
+            return readied != 0 && RankOf(readied) == RankOf(card) && RedId(readied) != RedId(below);
         };
-        count = static_cast<int>(std::stable_partition(moves.begin(), moves.begin() + count, keeps) - moves.begin());
-        if (due < 0) count = 0;
+        auto keeps = [&](const Scored& scored) {
+            const Move& m = scored.move;
+            const bool ontoDue = m.kind != Kind::TalonToFoundation && m.kind != Kind::ColumnToFoundation && m.b == due;
+            if (ontoDue) return true;
+            if (kind == kOwedFeedOrLift) return m.kind == Kind::ColumnToFoundation && m.a == due;
+            if (kind == kOwedFeedOrDrop) {
+                return (m.kind == Kind::FoundationToColumn && m.a == SuitOf(card)) || readiesDrop(m);
+            }
+            return false;
+        };
+        count = due < 0 && kind != kOwedFeedOrDrop
+                    ? 0
+                    : static_cast<int>(std::stable_partition(moves.begin(), moves.begin() + count, keeps) - moves.begin());
     }
     std::stable_sort(moves.begin(), moves.begin() + count,
                      [](const Scored& x, const Scored& y) { return x.score > y.score; });
@@ -403,9 +445,11 @@ StateTable::Key Search::KeyOf(const Node& n) const {
     for (int j = 0; j < 7; ++j) {
         const int up = n.len[j] - n.down[j];
         if (up > 0) {
+            // First card and length in 9 bits: a run is at most as long as its first card's rank.
             const Id* run = &n.col[j][n.down[j]];
-            std::uint32_t code = run[0] | static_cast<std::uint32_t>(up - 1) << 6;
-            for (int i = 1; i < up; ++i) code |= static_cast<std::uint32_t>(run[i] & 1) << (9 + i);
+            const int rank = RankOf(run[0]);
+            std::uint32_t code = 1 + 2 * (rank - 1) * rank + SuitOf(run[0]) * rank + (up - 1);
+            for (int i = 1; i < up; ++i) code |= static_cast<std::uint32_t>(run[i] & 1) << (8 + i);
             runs[j] = code;
         }
         if (n.down[j] == 0) loose[looseCount++] = runs[j];
@@ -420,10 +464,10 @@ StateTable::Key Search::KeyOf(const Node& n) const {
     KeyWriter key;
     for (int suit = 0; suit < 4; ++suit) key.Put(n.found[suit], 4);
     key.Put(draw_ == 1 ? 0 : n.wasteLen, 6);
-    key.Put(n.owed, 6);
+    key.Put(n.owed, 8);
     key.Put(n.talonMask, 52);
     for (int j = 0; j < 7; ++j) key.Put(n.down[j], 3);
-    for (int j = 0; j < 7; ++j) key.Put(runs[j], 22);
+    for (int j = 0; j < 7; ++j) key.Put(runs[j], 21);
     return key.Key();
 }
 

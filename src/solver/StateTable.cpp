@@ -1,6 +1,15 @@
 #include "solver/StateTable.h"
 
 namespace solver {
+namespace {
+
+bool Same(const StateTable::Key& a, const StateTable::Key& b) {
+    return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2]) | (a[3] ^ b[3])) == 0;
+}
+
+bool Free(const StateTable::Key& slot) { return (slot[0] | slot[1] | slot[2] | slot[3]) == 0; }
+
+}  // namespace
 
 StateTable::StateTable() : slots_(std::size_t{1} << 14, Key{}) {}
 
@@ -17,8 +26,8 @@ bool StateTable::Insert(const Key& key) {
     if ((size_ + 1) * 2 > slots_.size()) Grow();
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
-        if (slots_[i] == key) return false;
-        if (slots_[i] == Key{}) {
+        if (Same(slots_[i], key)) return false;
+        if (Free(slots_[i])) {
             slots_[i] = key;
             ++size_;
             return true;
@@ -31,9 +40,9 @@ void StateTable::Grow() {
     old.swap(slots_);
     const std::size_t mask = slots_.size() - 1;
     for (const Key& key : old) {
-        if (key == Key{}) continue;
+        if (Free(key)) continue;
         std::size_t i = Hash(key) & mask;
-        while (slots_[i] != Key{}) i = (i + 1) & mask;
+        while (!Free(slots_[i])) i = (i + 1) & mask;
         slots_[i] = key;
     }
 }
