@@ -5,26 +5,37 @@
 #include <string>
 #include <string_view>
 
+#include "control/Gallery.h"
 #include "control/Scenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Files.h"
 #include "engine/data/Localization.h"
 #include "engine/data/PrefsStore.h"
+#include "engine/sdl/Offscreen.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/UISystem.h"
+#include "table/TablePrefabs.h"
 
 namespace {
 
 constexpr const char* kHelp =
     "Solitaire Tolvaren " TOLVAREN_VERSION "\n"
-    "usage: solitaire [--data-dir DIR] [--help]\n"
-    "  --data-dir DIR  keep the settings, the game in progress and every other file of the\n"
-    "                  player in DIR (default: the user data folder)\n"
-    "  --help          show this text\n";
+    "usage: solitaire [--data-dir DIR] [--language NAME] [--gallery OUT.png [--scale N]] [--help]\n"
+    "  --data-dir DIR     keep the settings, the game in progress and every other file of the\n"
+    "                     player in DIR (default: the user data folder)\n"
+    "  --language NAME    show the texts in NAME, a column of the localization table\n"
+    "                     (French, Japanese, ChineseSimplified ...), for this run only\n"
+    "  --gallery OUT.png  draw every card, card back, backdrop thumbnail and interface sprite\n"
+    "                     with its name into OUT.png and quit; the player's files are not read\n"
+    "  --scale N          with --gallery: N pixels per UI unit, 1 to 4 (default 1)\n"
+    "  --help             show this text\n";
 
 struct CommandLine {
   std::filesystem::path dataDir;
+  std::string language;
+  std::filesystem::path gallery;
+  int scale = 1;
   bool help = false;
   std::string error;
 };
@@ -38,10 +49,21 @@ CommandLine Parse(int argc, char** argv) {
     } else if (arg == "--data-dir") {
       if (i + 1 >= argc) return line.error = "--data-dir needs a folder", line;
       line.dataDir = argv[++i];
+    } else if (arg == "--language") {
+      if (i + 1 >= argc) return line.error = "--language needs a language name", line;
+      line.language = argv[++i];
+    } else if (arg == "--gallery") {
+      if (i + 1 >= argc) return line.error = "--gallery needs a PNG file", line;
+      line.gallery = argv[++i];
+    } else if (arg == "--scale") {
+      const int scale = i + 1 < argc ? std::atoi(argv[++i]) : 0;
+      if (scale < 1 || scale > 4) return line.error = "--scale needs a whole number from 1 to 4", line;
+      line.scale = scale;
     } else {
       return line.error = "unknown option: " + std::string(arg), line;
     }
   }
+  if (line.scale != 1 && line.gallery.empty()) line.error = "--scale goes with --gallery";
   return line;
 }
 
@@ -52,6 +74,30 @@ std::filesystem::path FindAssets(const char* argv0) {
   const auto beside = std::filesystem::weakly_canonical(argv0, ec).parent_path() / "assets";
   if (!ec && std::filesystem::is_directory(beside)) return beside;
   return TOLVAREN_ASSETS_DIR;
+}
+
+// Draws the gallery sheet offscreen at `scale` pixels per UI unit and saves it.
+int DrawGallery(engine::sdl::SdlBackend& backend, const std::filesystem::path& assets,
+                const std::filesystem::path& out, int scale) {
+  engine::PrefsStore::Install(engine::PrefsStore::OpenInMemory());
+  const Gallery gallery(assets.string());
+  engine::sdl::Offscreen target(backend, {Gallery::kWidth * scale, gallery.height() * scale});
+  if (!target.error().empty()) {
+    std::fprintf(stderr, "solitaire: %s\n", target.error().c_str());
+    return 1;
+  }
+  engine::Engine engine(backend);
+  engine::UISystem ui(engine, assets.string());
+  RegisterTablePrefabs();
+  gallery.Build();
+  for (int frame = 0; frame < 3; ++frame) engine.Step(1.0 / 60);
+  const bool saved = target.SavePng(out.string());
+  engine.Shutdown();
+  if (!saved) {
+    std::fprintf(stderr, "solitaire: %s\n", target.error().c_str());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -76,10 +122,17 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path assets = FindAssets(argv[0]);
   engine::Files::SetAssetsRoot(assets);
+  engine::Localization& texts = engine::Localization::Main();
+  texts.Load(assets / "localization.csv");
+  if (!line.language.empty() && !texts.HasLanguage(line.language)) {
+    std::fprintf(stderr, "solitaire: the localization table has no language %s\n", line.language.c_str());
+    return 2;
+  }
+  if (!line.gallery.empty()) return DrawGallery(*created.backend, assets, line.gallery, line.scale);
   engine::Files::SetPersistentDataPath(line.dataDir.empty() ? std::filesystem::path(backend.userDataFolder())
                                                             : line.dataDir);
   engine::PrefsStore::Install(engine::PrefsStore::Open(engine::Files::persistentDataPath()));
-  engine::Localization::Main().Load(assets / "localization.csv");
+  if (!line.language.empty()) texts.SetLanguage(line.language);
 
   engine::Engine engine(backend);
   engine::UISystem ui(engine, assets.string());
