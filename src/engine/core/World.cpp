@@ -101,15 +101,25 @@ void World::Sweep() {
     roots.swap(pendingDestroy_);
     std::vector<Object*> dying;  // tree order, each once
     for (Object* root : roots) CollectFinished(root, dying);
-    for (Object* o : dying) {
-      if (!o->destroyed_) Routines::StopOwnedWithin(o);  // moved under a destroyed one since
-      o->destroyed_ = true;
+    // Rounds, because OnDisable and OnDestroy may create objects under the dying ones.
+    for (size_t done = 0; done < dying.size();) {
+      const size_t end = dying.size();
+      for (size_t k = done; k < end; ++k) {
+        Object* o = dying[k];
+        if (!o->destroyed_) Routines::StopOwnedWithin(o);  // moved under a destroyed one since
+        o->destroyed_ = true;
+      }
+      for (size_t k = done; k < end; ++k)
+        for (size_t i = 0; i < dying[k]->components_.size(); ++i) UpdateLive(dying[k]->components_[i].get());
+      for (size_t k = done; k < end; ++k)
+        for (size_t i = 0; i < dying[k]->components_.size(); ++i)
+          if (dying[k]->components_[i]->created_) dying[k]->components_[i]->OnDestroy();
+      for (size_t k = done; k < end; ++k) {
+        Object* o = dying[k];
+        for (size_t i = 0; i < o->children_.size(); ++i) CollectFinished(o->children_[i], dying);
+      }
+      done = end;
     }
-    for (Object* o : dying)
-      for (size_t i = 0; i < o->components_.size(); ++i) UpdateLive(o->components_[i].get());
-    for (Object* o : dying)
-      for (size_t i = 0; i < o->components_.size(); ++i)
-        if (o->components_[i]->created_) o->components_[i]->OnDestroy();
     std::sort(dying.begin(), dying.end());
     Forget(dying);
   }

@@ -146,6 +146,21 @@ TEST_F(LifecycleTest, ChildMovedOutOfADestroyedParentIsStillDestroyedAtShutdown)
   EXPECT_THAT(journal, ElementsAre("child:Disable", "child:Destroy"));
 }
 
+// Leaves something behind under its own object as it goes.
+struct Litterer : Component {
+  std::vector<std::string>* journal = nullptr;
+  void OnDestroy() override { Object::Create("litter", &object())->AddComponent<Recorder>(*journal, "litter"); }
+};
+
+TEST_F(LifecycleTest, ObjectsCreatedUnderADyingObjectGoWithIt) {
+  Object* box = Object::Create("box");
+  box->AddComponent<Litterer>()->journal = &journal;
+  Object::Destroy(box);
+  Frames(1);
+  EXPECT_THAT(journal, ElementsAre("litter:Create", "litter:Enable", "litter:Disable", "litter:Destroy"));
+  EXPECT_TRUE(SceneManager::active().roots().empty());
+}
+
 TEST_F(LifecycleTest, ReparentingMovesActivityAndKeepsLocalTransform) {
   Object* hidden = Object::Create("hidden");
   hidden->SetActive(false);
