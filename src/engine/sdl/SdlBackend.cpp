@@ -203,6 +203,7 @@ void SdlBackend::MoveToBackground() { SDL_MinimizeWindow(window_); }
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_RENDER_DEVICE_RESET) RemakeTextures();
     if (events_.Translate(event, windowSize(), screenSize(), out) ==
         EventTranslator::Action::TurnWindow)
       Reshape(FitWithin(Turned(windowSize()), usableRoom()));
@@ -231,25 +232,7 @@ float SdlBackend::pixelDensity() const {
 
 // --- images and text ---
 
-TextureId SdlBackend::AddTexture(SDL_Surface* surface) {
-  Size size{surface->w, surface->h};
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
-  if (!texture) {
-    LogWarning(fmt::format("A {}x{} texture cannot be made: {}", size.w, size.h, SDL_GetError()));
-    return 0;
-  }
-  return Register(texture, size);
-}
-
-TextureId SdlBackend::Register(SDL_Texture* texture, Size size) {
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  textures_.push_back({texture, size});
-  return TextureId(textures_.size());
-}
-
-TextureId SdlBackend::LoadImage(const std::string& path, int w, int h) {
+SDL_Surface* SdlBackend::ReadImage(const std::string& path, int w, int h) {
   SDL_Surface* surface = nullptr;
   if (EndsWithSvg(path)) {
     if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
@@ -265,11 +248,66 @@ TextureId SdlBackend::LoadImage(const std::string& path, int w, int h) {
       if (asked != own) surface = Stretched(surface, asked);
     }
   }
-  if (!surface) {
-    LogWarning(fmt::format("Image {} cannot be read: {}", path, IMG_GetError()));
-    return 0;
+  if (!surface) LogWarning(fmt::format("Image {} cannot be read: {}", path, IMG_GetError()));
+  return surface;
+}
+
+SDL_Texture* SdlBackend::Make(const Source& source, Size& size) {
+  SDL_Texture* texture = nullptr;
+  if (source.kind == Source::Kind::Pixels) {
+    size = {source.w, source.h};
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+                                source.w, source.h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, source.pixels.data(), source.w * 4) != 0) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
+  } else {
+    SDL_Surface* surface = nullptr;
+    if (source.kind == Source::Kind::Image) {
+      surface = ReadImage(source.path, source.w, source.h);
+    } else if (TTF_Font* font = fonts_.Get(source.path, source.h)) {
+      // A wrap width of 0 breaks only at newlines.
+      surface = TTF_RenderUTF8_Blended_Wrapped(font, source.text.c_str(), kWhite,
+                                               Uint32(std::max(0, source.w)));
+      if (!surface) LogWarning(fmt::format("Text cannot be drawn: {}", TTF_GetError()));
+    }
+    if (!surface) return nullptr;
+    size = {surface->w, surface->h};
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
   }
-  return AddTexture(surface);
+  if (!texture) {
+    LogWarning(fmt::format("A {}x{} texture cannot be made: {}", size.w, size.h, SDL_GetError()));
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+TextureId SdlBackend::Add(Source source) {
+  Size size;
+  SDL_Texture* texture = Make(source, size);
+  if (!texture) return 0;
+  textures_.push_back({texture, size, std::move(source)});
+  return TextureId(textures_.size());
+}
+
+void SdlBackend::RemakeTextures() {
+  for (Texture& texture : textures_) {
+    if (!texture.sdl) continue;
+    SDL_DestroyTexture(texture.sdl);
+    texture.sdl = Make(texture.source, texture.size);
+  }
+}
+
+TextureId SdlBackend::LoadImage(const std::string& path, int w, int h) {
+  Source source;
+  source.path = path;
+  source.w = w;
+  source.h = h;
+  return Add(std::move(source));
 }
 
 TextureId SdlBackend::CreateTexture(int w, int h, const uint32_t* rgba) {
@@ -277,14 +315,12 @@ TextureId SdlBackend::CreateTexture(int w, int h, const uint32_t* rgba) {
     LogWarning(fmt::format("A {}x{} texture without pixels is not made", w, h));
     return 0;
   }
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, w, h);
-  if (!texture || SDL_UpdateTexture(texture, nullptr, rgba, w * 4) != 0) {
-    LogWarning(fmt::format("A {}x{} texture cannot be made: {}", w, h, SDL_GetError()));
-    if (texture) SDL_DestroyTexture(texture);
-    return 0;
-  }
-  return Register(texture, {w, h});
+  Source source;
+  source.kind = Source::Kind::Pixels;
+  source.w = w;
+  source.h = h;
+  source.pixels.assign(rgba, rgba + size_t(w) * h);
+  return Add(std::move(source));
 }
 
 SDL_Texture* SdlBackend::sdlTexture(TextureId texture) const {
@@ -302,16 +338,14 @@ void SdlBackend::FreeTexture(TextureId texture) {
 }
 
 TextureId SdlBackend::RenderText(const TextStyle& style, const std::string& utf8) {
-  TTF_Font* font = ttfStarted_ ? fonts_.Get(style.fontPath, style.pixelSize) : nullptr;
-  if (!font || utf8.empty()) return 0;
-  // A wrap width of 0 breaks only at newlines.
-  SDL_Surface* surface =
-      TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), kWhite, Uint32(std::max(0, style.wrapWidth)));
-  if (!surface) {
-    LogWarning(fmt::format("Text cannot be drawn: {}", TTF_GetError()));
-    return 0;
-  }
-  return AddTexture(surface);
+  if (!ttfStarted_ || utf8.empty() || !fonts_.Get(style.fontPath, style.pixelSize)) return 0;
+  Source source;
+  source.kind = Source::Kind::Text;
+  source.path = style.fontPath;
+  source.w = style.wrapWidth;
+  source.h = style.pixelSize;
+  source.text = utf8;
+  return Add(std::move(source));
 }
 
 Size SdlBackend::MeasureText(const TextStyle& style, const std::string& utf8) {

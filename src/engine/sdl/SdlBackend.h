@@ -72,13 +72,25 @@ class SdlBackend : public Backend {
   Size windowSize() const;  // points
   Size usableRoom() const;  // points the display leaves for the window's inside
   void Reshape(Size size);
-  TextureId AddTexture(SDL_Surface* surface);  // takes the surface
-  TextureId Register(SDL_Texture* texture, Size size);  // blending, filtering, an id
-
+  // What a texture was made from, to make it again when the render device is lost.
+  struct Source {
+    enum class Kind { Image, Text, Pixels };
+    Kind kind = Kind::Image;
+    std::string path;  // the image, or the text's font
+    int w = 0, h = 0;  // image: the asked size; text: wrap width and pixel size; pixels: size
+    std::string text;
+    std::vector<uint32_t> pixels;
+  };
   struct Texture {
     SDL_Texture* sdl = nullptr;
     Size size;
+    Source source;
   };
+
+  SDL_Surface* ReadImage(const std::string& path, int w, int h);  // null: logged
+  SDL_Texture* Make(const Source& source, Size& size);            // null: logged
+  TextureId Add(Source source);
+  void RemakeTextures();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

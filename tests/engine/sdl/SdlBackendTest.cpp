@@ -304,6 +304,52 @@ TEST_F(SdlBackendTest, SoundsDecodeOncePerFileAndPlayOnGrowingChannels) {
   EXPECT_FALSE(backend->IsPlaying(19)) << "played once, not looped";
 }
 
+TEST_F(SdlBackendTest, ALostRenderDeviceGetsEveryTextureBack) {
+  WriteFile(Path("red.svg"),
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+            R"(<rect width="10" height="10" fill="#ff0000"/></svg>)");
+  TextureId image = backend->LoadImage(Path("red.svg"), 20, 20);
+  TextureId pixels = Solid(4, 4, 0x00ff00ff);
+  TextureId text = backend->RenderText({kFont, 64, 0}, "\xe2\x96\x88");
+  TextureId freed = Solid(4, 4, 0xffffffff);
+  backend->FreeTexture(freed);
+  Size textSize = backend->TextureSize(text);
+  ASSERT_GT(textSize.w, 0);
+
+  DrawList list;
+  list.clear = {0, 0, 1, 1};
+  list.items = {{image, {}, {0, 0, 20, 20}, {}, 0, {}},
+                {pixels, {}, {30, 0, 20, 20}, {}, 0, {}},
+                {text, {}, {60, 0, float(textSize.w), float(textSize.h)}, {1, 1, 0, 1}, 0, {}}};
+  struct Case {
+    const char* what;
+    int x, y;
+    uint32_t rgba;
+  };
+  const Case cases[] = {{"the image", 10, 10, 0xff0000ff},
+                        {"the pixel texture", 40, 10, 0x00ff00ff},
+                        {"the text", 60 + textSize.w / 2, textSize.h / 2, 0xffff00ff}};
+
+  // What a lost device leaves: textures whose contents are gone.
+  for (TextureId id : {image, pixels, text}) {
+    Size size = backend->TextureSize(id);
+    std::vector<uint32_t> gone(size_t(size.w) * size.h, 0);
+    SDL_UpdateTexture(backend->sdlTexture(id), nullptr, gone.data(), size.w * 4);
+  }
+  backend->Present(list);
+  for (const Case& c : cases) EXPECT_TRUE(Near(Pixel(c.x, c.y), 0x0000ffff)) << c.what << " is gone";
+
+  SDL_Event reset{};
+  reset.type = SDL_RENDER_DEVICE_RESET;
+  SDL_PushEvent(&reset);
+  std::vector<InputEvent> events;
+  backend->PollEvents(events);
+  backend->Present(list);
+  for (const Case& c : cases) EXPECT_TRUE(Near(Pixel(c.x, c.y), c.rgba)) << c.what << " is back";
+  EXPECT_EQ(backend->TextureSize(text), textSize);
+  EXPECT_EQ(backend->sdlTexture(freed), nullptr) << "a freed texture stays freed";
+}
+
 TEST_F(SdlBackendTest, WindowTakesTheAskedShapeWithinTheDisplay) {
   Size start = backend->screenSize();
   SDL_DisplayMode display{};
