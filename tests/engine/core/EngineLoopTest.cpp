@@ -88,6 +88,22 @@ TEST_F(EngineTest, FrameRunsItsPhasesInOrder) {
   EXPECT_THAT(journal, ElementsAre("physics", "physics routine", "frame", "routine", "late", "hook"));
 }
 
+TEST_F(EngineTest, PhysicsStepsSeeTheFixedStepAndTheirOwnClock) {
+  struct Clocks : Component {
+    std::vector<std::pair<float, double>> physics, frames;
+    void OnPhysicsStep() override { physics.emplace_back(Time::deltaTime(), Time::time()); }
+    void OnFrame() override { frames.emplace_back(Time::deltaTime(), Time::time()); }
+  };
+  auto* clocks = Object::Create("clocks")->AddComponent<Clocks>();
+  engine.Step(0);
+  engine.Step(0.05);
+  ASSERT_EQ(clocks->physics.size(), 2u);
+  EXPECT_FLOAT_EQ(clocks->physics[0].first, Time::fixedDeltaTime);
+  EXPECT_NEAR(clocks->physics[1].second, 0.04, 1e-12);
+  EXPECT_FLOAT_EQ(clocks->frames.back().first, 0.05f);
+  EXPECT_NEAR(clocks->frames.back().second, 0.05, 1e-12);
+}
+
 TEST_F(EngineTest, EndOfFrameHooksCanBeRemoved) {
   int calls = 0;
   const int id = engine.AddEndOfFrameHook([&] { ++calls; });
