@@ -44,7 +44,8 @@ void Build(Table& t) {
     }
   while (card++ < kCards) {
     TextureId face = t.backend->LoadImage(assets + "atlas/cards/Card-Front.svg", cardW, cardH);
-    t.list.items.push_back({face, {}, {608 * unit, 120 * unit, float(cardW), float(cardH)}, {}, 0, {}});
+    t.list.items.push_back(
+        {face, {}, {608 * unit, 120 * unit, float(cardW), float(cardH)}, {}, 0, {}});
   }
 }
 

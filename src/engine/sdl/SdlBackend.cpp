@@ -34,7 +34,8 @@ bool Asked(const std::string& driver) {
 bool EndsWithSvg(const std::string& path) {
   if (path.size() < 4) return false;
   std::string end = path.substr(path.size() - 4);
-  std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(end.begin(), end.end(), end.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return end == ".svg";
 }
 
@@ -51,7 +52,8 @@ SDL_Surface* Stretched(SDL_Surface* surface, Size size) {
   SDL_Surface* source = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(surface);
   if (!source) return nullptr;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* out =
+      SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (out && SDL_SoftStretchLinear(source, nullptr, out, nullptr) != 0) {
     SDL_FreeSurface(out);
     out = nullptr;
@@ -357,8 +359,8 @@ Size SdlBackend::MeasureText(const TextStyle& style, const std::string& utf8) {
     return size;
   }
   // Wrapped text measures exactly as it draws: SDL_ttf has no wrapped measure of its own.
-  if (SDL_Surface* surface =
-          TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), kWhite, Uint32(std::max(0, style.wrapWidth)))) {
+  if (SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), kWhite,
+                                                            Uint32(std::max(0, style.wrapWidth)))) {
     size = {surface->w, surface->h};
     SDL_FreeSurface(surface);
   }

@@ -97,7 +97,8 @@ class SdlBackend : public Backend {
   bool sdlStarted_ = false;
   bool ttfStarted_ = false;
   bool imageStarted_ = false;
-  std::vector<Texture> textures_;  // TextureId - 1; ids are never reused, so a stale id draws nothing
+  // TextureId - 1; ids are never reused, so a stale id draws nothing.
+  std::vector<Texture> textures_;
   FontCache fonts_;
   Audio audio_;
   EventTranslator events_;

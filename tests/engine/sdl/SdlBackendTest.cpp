@@ -46,7 +46,9 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 
 // A mono 16-bit WAV of `samples` samples of a square wave at 44100 Hz.
 std::string Wav(int samples) {
-  auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+  auto u32 = [](uint32_t v) {
+    return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+  };
   auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
   std::string data;
   for (int i = 0; i < samples; ++i) data += u16(i / 50 % 2 ? 8000 : uint16_t(-8000));
@@ -122,7 +124,8 @@ class SdlBackendTest : public ::testing::Test {
   for (int shift = 8; shift < 32; shift += 8) {
     int a = (actual >> shift) & 0xff, e = (expected >> shift) & 0xff;
     if (std::abs(a - e) > 2)
-      return ::testing::AssertionFailure() << std::hex << "0x" << actual << " is not 0x" << expected;
+      return ::testing::AssertionFailure()
+             << std::hex << "0x" << actual << " is not 0x" << expected;
   }
   return ::testing::AssertionSuccess();
 }
@@ -177,7 +180,8 @@ TEST_F(SdlBackendTest, ImagesLoadAtTheAskedSize) {
             R"(<rect width="10" height="20" fill="#ff0000"/></svg>)");
   // Float error in SDL_image would round this one up to 16 × 16.
   WriteFile(Path("square.svg"),
-            R"(<svg xmlns="http://www.w3.org/2000/svg" width="1600" height="1600" viewBox="0 0 1600 1600">)"
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="1600" height="1600" )"
+            R"(viewBox="0 0 1600 1600">)"
             R"(<rect width="1600" height="1600" fill="#ff0000"/></svg>)");
   SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(png, nullptr, SDL_MapRGBA(png->format, 0, 255, 0, 255));
@@ -337,7 +341,8 @@ TEST_F(SdlBackendTest, ALostRenderDeviceGetsEveryTextureBack) {
     SDL_UpdateTexture(backend->sdlTexture(id), nullptr, gone.data(), size.w * 4);
   }
   backend->Present(list);
-  for (const Case& c : cases) EXPECT_TRUE(Near(Pixel(c.x, c.y), 0x0000ffff)) << c.what << " is gone";
+  for (const Case& c : cases)
+    EXPECT_TRUE(Near(Pixel(c.x, c.y), 0x0000ffff)) << c.what << " is gone";
 
   SDL_Event reset{};
   reset.type = SDL_RENDER_DEVICE_RESET;
@@ -411,7 +416,8 @@ TEST(SdlBackendStart, NeverFallsBackToAnInvisibleWindowUnasked) {
   ScopedEnv video("SDL_VIDEODRIVER", "");
   ScopedEnv display("DISPLAY", "");
   ScopedEnv wayland("WAYLAND_DISPLAY", "");
-  ScopedEnv xdgDataHome("XDG_DATA_HOME", (fs::temp_directory_path() / "tolvaren-sdl-nowhere").c_str());
+  ScopedEnv xdgDataHome("XDG_DATA_HOME",
+                        (fs::temp_directory_path() / "tolvaren-sdl-nowhere").c_str());
   auto created = CreateBackend();
   if (created.backend) {
     // A machine with a console display (KMS) opens a real window there.
