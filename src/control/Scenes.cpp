@@ -48,6 +48,12 @@ void BuildLoginScene() {
   label->SetSize(640, 160);
   label->SetFontSize(72);
   label->SetText("Solitaire Tolvaren");
+  Object* loading = Object::Create("Loading", root);
+  loading->localPosition = {0, -40, 0};
+  auto* note = loading->AddComponent<engine::Label>();
+  note->SetSize(480, 60);
+  note->SetFontSize(36);
+  note->SetKey("Loading…");
   Object* script = Object::Create("LoginScene");
   script->AddComponent<LoginScene>()->uiCamera = camera;
 }
