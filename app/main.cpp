@@ -7,6 +7,7 @@
 
 #include "control/Gallery.h"
 #include "control/Scenes.h"
+#include "engine/core/Date.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Files.h"
@@ -21,18 +22,22 @@ namespace {
 
 constexpr const char* kHelp =
     "Solitaire Tolvaren " TOLVAREN_VERSION "\n"
-    "usage: solitaire [--data-dir DIR] [--language NAME] [--gallery OUT.png [--scale N]] [--help]\n"
-    "  --data-dir DIR     keep the settings, the game in progress and every other file of the\n"
-    "                     player in DIR (default: the user data folder)\n"
-    "  --language NAME    show the texts in NAME, a column of the localization table\n"
-    "                     (French, Japanese, ChineseSimplified ...), for this run only\n"
-    "  --gallery OUT.png  draw every card, card back, backdrop thumbnail and interface sprite\n"
-    "                     with its name into OUT.png and quit; the player's files are not read\n"
-    "  --scale N          with --gallery: N pixels per UI unit, 1 to 4 (default 1)\n"
-    "  --help             show this text\n";
+    "usage: solitaire [--data-dir DIR] [--debug-deal] [--daily YYYY-MM-DD] [--language NAME]\n"
+    "                 [--gallery OUT.png [--scale N]] [--help]\n"
+    "  --data-dir DIR      keep the settings, the game in progress and every other file of the\n"
+    "                      player in DIR (default: the user data folder)\n"
+    "  --debug-deal        deal the fixed debug deal for every free game\n"
+    "  --daily YYYY-MM-DD  start that date's daily deal once the table is up\n"
+    "  --language NAME     show the texts in NAME, a column of the localization table\n"
+    "                      (French, Japanese, ChineseSimplified ...), for this run only\n"
+    "  --gallery OUT.png   draw every card, card back, backdrop thumbnail and interface sprite\n"
+    "                      with its name into OUT.png and quit; the player's files are not read\n"
+    "  --scale N           with --gallery: N pixels per UI unit, 1 to 4 (default 1)\n"
+    "  --help              show this text\n";
 
 struct CommandLine {
   std::filesystem::path dataDir;
+  LaunchOptions launch;
   std::string language;
   std::filesystem::path gallery;
   int scale = 1;
@@ -49,6 +54,12 @@ CommandLine Parse(int argc, char** argv) {
     } else if (arg == "--data-dir") {
       if (i + 1 >= argc) return line.error = "--data-dir needs a folder", line;
       line.dataDir = argv[++i];
+    } else if (arg == "--debug-deal") {
+      line.launch.debugDeal = true;
+    } else if (arg == "--daily") {
+      if (i + 1 >= argc) return line.error = "--daily needs a date YYYY-MM-DD", line;
+      line.launch.daily = engine::Date::ParseYmd(argv[++i]);
+      if (!line.launch.daily) return line.error = "--daily needs a real date YYYY-MM-DD", line;
     } else if (arg == "--language") {
       if (i + 1 >= argc) return line.error = "--language needs a language name", line;
       line.language = argv[++i];
@@ -136,7 +147,7 @@ int main(int argc, char** argv) {
 
   engine::Engine engine(backend);
   engine::UISystem ui(engine, assets.string());
-  RegisterScenes();
+  RegisterScenes(line.launch);
   engine::SceneManager::Load(0);
   engine.Run();
   return 0;

@@ -13,6 +13,7 @@
 #include "platform/MessageDefine.h"
 #include "platform/Messenger.h"
 #include "records/Stats.h"
+#include "records/TotalStats.h"
 #include "services/VanteloUtils.h"
 #include "table/CardAnchor.h"
 #include "table/CardBase.h"
@@ -21,10 +22,12 @@
 #include "table/CardSite.h"
 #include "table/MoveHistory.h"
 #include "table/MoveRule.h"
+#include "table/SolvableData.h"
 
 namespace {
 constexpr int kKeyZ = 'z';
 constexpr int kKeyN = 'n';
+constexpr int kKeyE = 'e';
 }  // namespace
 
 bool GameControl::Clickable() { return gameControl && !gameControl->isWin && !gameControl->autoPlaying; }
@@ -34,6 +37,7 @@ bool GameControl::TableIsPortrait() { return engine::Screen::width() <= engine::
 void GameControl::OnCreate() {
   if (engine::Engine* engine = engine::Engine::current()) engine->SetTargetFrameRate(60);
   gameControl = this;
+  SolvableData::Instance();  // the deal tables start loading now
   gameInit = true;
 
   MoveRule& rule = *MoveRule::Instance();
@@ -101,9 +105,13 @@ void GameControl::OnFrame() {
   if ((engine::Input::touchCount() > 0 && engine::Input::firstTouchBegan()) || engine::Input::primaryPressed()) {
     lastInputTimeStamp = Vantelo::Utils::GetUnixTime();
   }
-  // Desktop keys.
+  // Desktop keys: undo, and stand-ins for the game menu's New Game and Restart.
   if (engine::Input::KeyPressed(kKeyZ, true)) UndoMove();
-  if (engine::Input::KeyPressed(kKeyN, true) && !autoPlaying) DealShuffled();
+  if (engine::Input::KeyPressed(kKeyN, true) && !autoPlaying) {
+    StartNewGame();
+    if (showSmartInterstitial) showSmartInterstitial(TotalStats::Instance()->GetTotalStats().gamePlayed);
+  }
+  if (engine::Input::KeyPressed(kKeyE, true) && !autoPlaying && !isWin && !gameInit) RestartGame();
 }
 
 void GameControl::OnEscapeKeyDown() {
@@ -140,36 +148,4 @@ void GameControl::SetLayout() {
   const auto& slots = MoveRule::Instance()->allCardSlot;
   for (size_t i = 0; i < slots.size() && i < anchors.size(); ++i)
     if (slots[i] && anchors[i]) slots[i]->SetParent(anchors[i]);
-}
-
-void GameControl::DealShuffled() {
-  MoveHistory::Instance()->Clear();
-  Stats& stats = *Stats::Instance();
-  stats.Pause();
-  stats.Reset();
-  isWin = false;
-  for (CardSlot* slot : MoveRule::Instance()->allCardSlot)
-    if (slot) slot->Clear();
-  std::vector<CardBase*> cards = deck;
-  Vantelo::Utils::Shuffle(cards);
-  for (CardBase* card : cards) {
-    card->slot = nullptr;
-    card->SetIdle();
-    card->clickable = false;
-  }
-  size_t next = 0;
-  for (CardAnchor* column : cardAnchorList) {
-    std::vector<CardBase*> dealt(cards.begin() + next, cards.begin() + next + column->capacity);
-    next += column->capacity;
-    for (CardBase* card : dealt) card->Flip(false, false);
-    column->AddCards(dealt);
-    column->FlipTopCard(true);
-    column->SetRefresh();
-  }
-  cardDeck->AddCards(std::vector<CardBase*>(cards.begin() + next, cards.end()));
-  cardDeck->SetRefresh();
-  cardDraw->SetRefresh();
-  for (CardSite* site : cardSiteList) site->SetRefresh();
-  gameInit = false;
-  ShowCards(true);
 }

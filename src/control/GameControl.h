@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Date.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "platform/Callback.h"
+#include "table/CardSolvableRound.h"
 
 namespace engine {
 class Texture;
@@ -16,6 +21,7 @@ class CardBase;
 class CardDeck;
 class CardDraw;
 class CardSite;
+class DealCardsAni;
 class MoveCardCtrl;
 
 // The root of the game scene and the spine of a game: it owns the 52 cards, has the registry
@@ -35,6 +41,10 @@ class GameControl : public engine::Component {
   engine::Object* uiCardsContainerGo = nullptr;
   engine::Object* uiTopGo = nullptr;
   engine::Texture* uiBackgroud = nullptr;
+  DealCardsAni* dealCardAni = nullptr;
+  // Screens that are not on the table yet set these when they arrive; unset, a call goes nowhere.
+  platform::Callback<bool> showGameButtonFlashing;  // the bottom bar's Game button
+  platform::Callback<int> showSmartInterstitial;    // the ad facade, with the games played
 
   // --- the table ---
   CardDraw* cardDraw = nullptr;
@@ -51,6 +61,7 @@ class GameControl : public engine::Component {
   int lastInputTimeStamp = 0;
   int lastHintTimeStamp = 0;
   GameType gameType = GameType::normal;
+  engine::Date gameDateTime;
 
   static bool Clickable();
   // Whether the table shows its portrait layout now (the window's shape, not the stored choice).
@@ -64,8 +75,18 @@ class GameControl : public engine::Component {
   bool CheckGameWin();
   void CheckGamePoint();
   void SetLayout();
-  // Deals a shuffled table at once, for play before the deal animation exists.
-  void DealShuffled();
+
+  // --- starting a game ---
+  void StartNewGame();
+  void StartDailyGame(engine::Date dt);
+  void RestartGame();
+  // The filter that turns away shuffles with a poor start: `deck` is the trial stock.
+  static bool CheckAble2Win(const std::vector<CardBase*>& deck, const std::vector<CardAnchor*>& anchorList);
+  // Whether a free game comes from the table of solvable deals, from the lifetime counts of
+  // both modes; `drawDigit` gives 0…9 and is asked only when the counts leave it open.
+  static bool WantsSolvableDeal(int gamePlayed, int gameWon, const std::function<int()>& drawDigit);
+  void ResetCardsState();
+  void ResetCardDuration(float duration);
 
  protected:
   void OnCreate() override;
@@ -74,5 +95,14 @@ class GameControl : public engine::Component {
   void OnDestroy() override;
 
  private:
+  engine::Routine DoStartNewGame2(std::optional<CardSolvableRound> round);
+  engine::Routine DoRestartGame(std::vector<std::string> firstPosition);
+  void StoreFirstPosition();
+  // The eight first-position records (stock, then columns 0…6), or none with the reason
+  // logged when one is missing or they do not hold each card exactly once.
+  std::optional<std::vector<std::string>> ReadFirstPosition();
+  void ClearPiles();
+
   int resizeListener_ = 0;
+  bool dealing_ = false;  // a deal runs; starting another game meanwhile is ignored
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "control/DailyLaunch.h"
 #include "control/GameControl.h"
 #include "control/LoginScene.h"
 #include "engine/core/Scene.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/UIRoot.h"
 #include "platform/MessengerHelper.h"
 #include "table/CardBase.h"
+#include "table/CardDebug.h"
+#include "table/DealCardsAni.h"
 #include "table/TablePrefabs.h"
 
 namespace {
@@ -73,13 +76,14 @@ std::vector<Object*> BuildAnchors(Object* parent, const char* name, float topRow
   return anchors;
 }
 
-void BuildGameScene() {
+void BuildGameScene(const LaunchOptions& options) {
   engine::Camera* camera = nullptr;
   Object* root = BuildUIRoot(&camera);
   engine::Texture* backdrop = BuildBackdrop(root);
   Object* table = Object::Create("Table", root);
   Object* anchors = Object::Create("Anchors", table);
   Object* cards = Object::Create("Cards", root);
+  if (options.debugDeal) Object::Create("CardDebug")->AddComponent<CardDebug>()->isDebugOn = true;
 
   Object* controlObject = Object::Create("GameControl");
   auto* control = controlObject->AddComponent<GameControl>();
@@ -87,14 +91,16 @@ void BuildGameScene() {
   control->uiTableGo = table;
   control->uiCardsContainerGo = cards;
   control->uiBackgroud = backdrop;
+  control->dealCardAni = Object::Create("DealCardsAni")->AddComponent<DealCardsAni>();
   control->allCardSlot = BuildAnchors(anchors, "Portrait", 472, 316);
   control->allCardSlotLandscape = BuildAnchors(anchors, "Landscape", 232, 76);
+  if (options.daily) Object::Create("DailyLaunch")->AddComponent<DailyLaunch>()->date = *options.daily;
 }
 
 }  // namespace
 
-void RegisterScenes() {
+void RegisterScenes(LaunchOptions options) {
   RegisterTablePrefabs();
   engine::SceneManager::Register(0, BuildLoginScene);
-  engine::SceneManager::Register(LoginScene::kGameScene, BuildGameScene);
+  engine::SceneManager::Register(LoginScene::kGameScene, [options] { BuildGameScene(options); });
 }

@@ -1,4 +1,14 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Date.h"
+
+// What the command line asks of the game scene.
+struct LaunchOptions {
+  bool debugDeal = false;             // every free game gets the fixed debug deal
+  std::optional<engine::Date> daily;  // start this date's daily deal once the scene runs
+};
+
 // Registers the two scenes (0: start-up, 1: the game) and the templates they use.
-void RegisterScenes();
+void RegisterScenes(LaunchOptions options = {});

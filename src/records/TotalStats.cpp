@@ -1,0 +1,63 @@
+#include "records/TotalStats.h"
+
+#include <algorithm>
+
+#include "control/GameSaveData.h"
+
+namespace {
+// The smaller of two values where 0 means "no record".
+int BestOfRecorded(int a, int b) {
+  if (a == 0) return b;
+  if (b == 0) return a;
+  return std::min(a, b);
+}
+
+// A best value where 0 means "no record": the first game sets it, a smaller non-zero one beats it.
+void KeepSmaller(int& best, int value) {
+  if (best == 0) best = value;
+  if (value != 0 && value < best) best = value;
+}
+}  // namespace
+
+void TotalStats::OnCreate() {
+  draw1ModelStats = LoadRecord(draw1Key);
+  draw3ModelStats = LoadRecord(draw3Key);
+}
+
+TotalStats::Stats TotalStats::LoadRecord(const char* key) {
+  GameSaveData& store = *GameSaveData::Instance();
+  if (auto stored = store.Load<Stats>(key)) return *stored;
+  const Stats empty;
+  store.Save(key, empty);
+  return empty;
+}
+
+TotalStats::Stats TotalStats::GetTotalStats() const {
+  const Stats& a = draw1ModelStats;
+  const Stats& b = draw3ModelStats;
+  Stats total;
+  total.gamePlayed = a.gamePlayed + b.gamePlayed;
+  total.gameWon = a.gameWon + b.gameWon;
+  total.cumulativeScore = a.cumulativeScore + b.cumulativeScore;
+  total.winningStreak = std::max(a.winningStreak, b.winningStreak);
+  total.bestScore = std::max(a.bestScore, b.bestScore);
+  total.bestMoves = BestOfRecorded(a.bestMoves, b.bestMoves);
+  total.bestTime = BestOfRecorded(a.bestTime, b.bestTime);
+  total.lastGameResult = false;
+  return total;
+}
+
+void TotalStats::SetGameStats(int mode, bool result, int score, int moves, int time) {
+  Stats& stats = mode == 1 ? draw1ModelStats : draw3ModelStats;
+  ++stats.gamePlayed;
+  if (result) {
+    ++stats.gameWon;
+    if (stats.lastGameResult) ++stats.winningStreak;
+  }
+  stats.lastGameResult = result;
+  KeepSmaller(stats.bestMoves, moves);
+  if (stats.bestScore == 0 || stats.bestScore < score) stats.bestScore = score;
+  KeepSmaller(stats.bestTime, time);
+  stats.cumulativeScore += score;
+  GameSaveData::Instance()->Save(mode == 1 ? draw1Key : draw3Key, stats);
+}

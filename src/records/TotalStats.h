@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/data/Json.h"
+#include "platform/Singleton.h"
+
+// Lifetime statistics, kept apart for the one-card and the three-card mode, each stored as
+// JSON under its own key and written at once on every change.
+class TotalStats : public platform::Singleton<TotalStats> {
+ public:
+  static constexpr const char* draw1Key = "draw1ModelStats";
+  static constexpr const char* draw3Key = "draw3ModelStats";
+
+  // One mode's record; the JSON keys follow the field order.
+  struct Stats {
+    int gamePlayed = 0;
+    int gameWon = 0;
+    int winningStreak = 0;
+    bool lastGameResult = false;
+    int bestMoves = 0;  // 0: no record yet
+    int bestScore = 0;
+    int bestTime = 0;   // seconds; 0: no record yet
+    int cumulativeScore = 0;
+    TOLVAREN_JSON_RECORD(Stats, gamePlayed, gameWon, winningStreak, lastGameResult, bestMoves, bestScore,
+                         bestTime, cumulativeScore)
+    friend bool operator==(const Stats&, const Stats&) = default;
+  };
+
+  Stats draw1ModelStats;
+  Stats draw3ModelStats;
+
+  const Stats& GetDraw1Stats() const { return draw1ModelStats; }
+  const Stats& GetDraw3Stats() const { return draw3ModelStats; }
+  // Both modes together: counts summed, the better best values; not stored.
+  Stats GetTotalStats() const;
+
+  // Records one game of `mode` (1: one card, anything else: three) and stores that mode.
+  void SetGameStats(int mode, bool result, int score, int moves, int time);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  static Stats LoadRecord(const char* key);
+};

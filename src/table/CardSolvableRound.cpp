@@ -1,0 +1,18 @@
+#include "table/CardSolvableRound.h"
+
+#include "solver/DealLine.h"
+
+std::optional<CardSolvableRound> CardSolvableRound::Parse(std::string_view line, std::string* why) {
+  const solver::DealLineResult parsed = solver::ParseDealLine(line);
+  if (!parsed.ok) {
+    if (why) *why = parsed.reason;
+    return std::nullopt;
+  }
+  CardSolvableRound round;
+  for (const auto& column : parsed.columns) {
+    std::vector<CardSolvableItem>& group = round.cardList.emplace_back();
+    for (const solver::Card& card : column)
+      group.push_back({static_cast<Suit>(static_cast<int>(card.suit)), card.rank});
+  }
+  return round;
+}

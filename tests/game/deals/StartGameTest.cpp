@@ -1,0 +1,272 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "DealFixture.h"
+#include "control/GameSaveData.h"
+#include "control/GameSetting.h"
+#include "engine/core/Log.h"
+#include "records/Stats.h"
+#include "records/TotalStats.h"
+#include "table/CardDebug.h"
+#include "table/CardDraw.h"
+#include "table/CardSite.h"
+#include "table/MoveHistory.h"
+
+namespace {
+
+using Layout = std::vector<std::vector<std::string>>;
+
+int TableauCount(const GameControl& control, bool faceUpOnly) {
+  int n = 0;
+  for (const CardAnchor* column : control.cardAnchorList)
+    for (const CardBase* card : column->cardStack) n += !faceUpOnly || card->flip;
+  return n;
+}
+
+class StartGameTest : public DealFixture {};
+
+TEST_F(StartGameTest, AFreeDealGoesOneCardPerFrameWithFourDealSoundsThenStoresItsFirstPosition) {
+  const int soundsBefore = SoundsPlayed(DealCardsAni::kDealSound);
+  control->StartNewGame();
+  int dealt = 0, faceUp = 0, frames = 0, dealingFrames = 0;
+  while (control->autoPlaying && frames++ < 2000) {
+    EXPECT_FALSE(GameControl::Clickable()) << "the table takes no input while dealing";
+    Step();
+    if (control->dealCardAni->finish && dealingFrames == 0) continue;  // rejected trial layouts come and go
+    const int nowDealt = TableauCount(*control, false);
+    const int nowUp = TableauCount(*control, true);
+    // The frame that starts the animation may also run its next frame's step.
+    if (dealingFrames++ > 0) EXPECT_LE(nowDealt - dealt, 1) << "more than one card dealt in a frame";
+    EXPECT_LE(nowUp - faceUp, 1) << "more than one card turned in a frame";
+    dealt = nowDealt;
+    faceUp = nowUp;
+  }
+  EXPECT_GE(dealingFrames, 28 - 1 + 7) << "28 cards one per frame, then seven turns";
+  EXPECT_EQ(SoundsPlayed(DealCardsAni::kDealSound) - soundsBefore, 4);
+  EXPECT_TRUE(GameControl::Clickable()) << "the closing wait already takes input";
+  Settle();
+  for (size_t i = 0; i < 7; ++i) EXPECT_EQ(control->cardAnchorList[i]->Count(), static_cast<int>(i + 1));
+  EXPECT_EQ(control->cardDeck->Count(), 24);
+  ExpectFreshDeal();
+  EXPECT_EQ(control->gameType, GameControl::GameType::normal);
+
+  GameSaveData& store = *GameSaveData::Instance();
+  EXPECT_EQ(store.Load("CardDeck"), control->cardDeck->ToJsonString());
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(store.Load("CardAnchor_" + std::to_string(7 + i)), control->cardAnchorList[i]->ToJsonString());
+  EXPECT_EQ(store.Load("Stats"), "");
+  EXPECT_EQ(MoveHistory::Instance()->Pop(), std::nullopt) << "a new deal starts with nothing to undo";
+}
+
+TEST_F(StartGameTest, TheDebugDealLaysOutItsFixedColumns) {
+  CardDebug::Instance()->isDebugOn = true;
+  control->StartNewGame();
+  FinishDeal();
+  const Layout expected{{"D2"},
+                         {"S11", "C7"},
+                         {"C6", "C12", "D4"},
+                         {"S10", "D12", "S9", "H13"},
+                         {"H4", "S1", "D10", "C2", "D9"},
+                         {"S8", "C4", "H10", "H8", "H2", "D3"},
+                         {"H12", "C5", "C3", "H7", "S5", "D13", "S4"}};
+  EXPECT_EQ(Columns(), expected);
+  ExpectFreshDeal();
+}
+
+TEST_F(StartGameTest, ADailyDealUsesTheLineOfItsDayInEveryYear) {
+  SolvableData& data = *SolvableData::Instance();
+  const auto line = CardSolvableRound::Parse(data.dailyRoundList[32 % data.dailyRoundList.size()]);
+  ASSERT_TRUE(line);
+  engine::LogCapture log;
+  control->StartDailyGame({2025, 2, 1});
+  FinishDeal();
+  EXPECT_TRUE(log.Contains("dt.DayOfYear = 32"));
+  EXPECT_EQ(Columns(), ColumnsOf(*line));
+  EXPECT_EQ(control->gameType, GameControl::GameType::daily);
+  EXPECT_EQ(control->gameDateTime, (engine::Date{2025, 2, 1}));
+  ExpectFreshDeal();
+
+  control->StartDailyGame({2024, 2, 1});
+  FinishDeal();
+  EXPECT_EQ(Columns(), ColumnsOf(*line)) << "the same day of another year deals the same tableau";
+}
+
+TEST(WinRateRuleTest, OnlyGoodPlayersMayGetAPlainShuffle) {
+  const struct {
+    const char* name;
+    int played, won, digit;
+    bool solvable;
+    bool asksDigit;
+  } cases[] = {
+      {"no game played", 0, 0, 9, true, false},
+      {"ratio 0.7 with 7 wins, low digit", 10, 7, 4, false, true},
+      {"ratio 0.7 with 7 wins, digit 5", 10, 7, 5, true, true},
+      {"ratio 0.6", 10, 6, 0, true, false},
+      {"five wins, perfect ratio", 5, 5, 0, true, false},
+      {"six wins, perfect ratio, digit 9", 6, 6, 9, true, true},
+      {"six wins, perfect ratio, digit 0", 6, 6, 0, false, true},
+      {"just below 0.7", 1000, 699, 0, true, false},
+  };
+  for (const auto& c : cases) {
+    int asked = 0;
+    const bool solvable = GameControl::WantsSolvableDeal(c.played, c.won, [&] {
+      ++asked;
+      return c.digit;
+    });
+    EXPECT_EQ(solvable, c.solvable) << c.name;
+    EXPECT_EQ(asked > 0, c.asksDigit) << c.name;
+  }
+}
+
+TEST_F(StartGameTest, TheWinRateCountsBothDrawModesAndAPoorOneDealsFromTheTable) {
+  TotalStats& stats = *TotalStats::Instance();
+  stats.draw1ModelStats.gamePlayed = 4;
+  stats.draw1ModelStats.gameWon = 1;
+  stats.draw1ModelStats.bestTime = 200;
+  stats.draw3ModelStats.gamePlayed = 6;
+  stats.draw3ModelStats.gameWon = 5;
+  const TotalStats::Stats total = stats.GetTotalStats();
+  EXPECT_EQ(total.gamePlayed, 10);
+  EXPECT_EQ(total.gameWon, 6);
+  EXPECT_EQ(total.bestTime, 200) << "the one recorded best time stands for both";
+
+  SolvableData& data = *SolvableData::Instance();
+  const std::string only = data.roundList.at(5);
+  data.roundList = {only};
+  control->StartNewGame();
+  FinishDeal();
+  EXPECT_EQ(Columns(), ColumnsOf(*CardSolvableRound::Parse(only)));
+}
+
+TEST_F(StartGameTest, StartingOverAnUnfinishedGameRecordsOneLossOfTheCurrentMode) {
+  SetDrawMode(3);
+  TotalStats& stats = *TotalStats::Instance();
+  control->StartNewGame();
+  FinishDeal();
+  EXPECT_EQ(stats.GetDraw3Stats().gamePlayed, 0) << "the first deal of the scene counts nothing";
+
+  control->StartNewGame();
+  FinishDeal();
+  EXPECT_EQ(stats.GetDraw3Stats().gamePlayed, 1);
+  EXPECT_EQ(stats.GetDraw3Stats().gameWon, 0);
+  EXPECT_EQ(stats.GetDraw1Stats().gamePlayed, 0);
+  EXPECT_EQ(GameSaveData::Instance()->Load("draw3ModelStats"),
+            R"({"gamePlayed":1,"gameWon":0,"winningStreak":0,"lastGameResult":false,"bestMoves":0,"bestScore":0,)"
+            R"("bestTime":0,"cumulativeScore":0})");
+
+  control->isWin = true;
+  control->StartNewGame();
+  FinishDeal();
+  EXPECT_EQ(stats.GetDraw3Stats().gamePlayed, 1) << "a won game is not counted again as lost";
+
+  control->RestartGame();
+  Step(2);
+  EXPECT_EQ(stats.GetDraw3Stats().gamePlayed, 1) << "a restart records nothing";
+}
+
+TEST_F(StartGameTest, TheTableRefusesTapsDuringTheDealAndTakesThemInTheClosingWait) {
+  SetDrawMode(1);
+  control->StartNewGame();
+  while (control->dealCardAni->finish) Step();  // the animation has begun
+  Step(10);
+  TapStock();
+  EXPECT_EQ(control->cardDraw->Count(), 0) << "a tap on the stock during the deal drew a card";
+  while (control->autoPlaying) Step();
+  TapStock();
+  EXPECT_EQ(control->cardDraw->Count(), 1) << "a tap during the closing wait is taken";
+}
+
+// The eight first-position records, each pile's cards with their faces.
+struct Snapshot {
+  std::vector<std::string> piles;
+  friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+Snapshot Take(const GameControl& control) {
+  Snapshot shot{{control.cardDeck->ToJsonString()}};
+  for (const CardAnchor* column : control.cardAnchorList) shot.piles.push_back(column->ToJsonString());
+  return shot;
+}
+
+TEST_F(StartGameTest, RestartReplaysTheFirstPositionWithNothingToUndoAndZeroCounters) {
+  SetDrawMode(1);
+  control->StartDailyGame({2026, 12, 23});
+  FinishDeal();
+  const Snapshot first = Take(*control);
+  for (int i = 0; i < 3; ++i) {
+    TapStock();
+    Settle();
+  }
+  ASSERT_EQ(control->cardDraw->Count(), 3);
+  ASSERT_GT(Stats::Instance()->moves, 0);
+
+  control->RestartGame();
+  Step(2);
+  Settle();
+  EXPECT_EQ(Take(*control), first);
+  EXPECT_EQ(control->cardDraw->Count(), 0);
+  for (const CardSite* site : control->cardSiteList) EXPECT_EQ(site->Count(), 0);
+  EXPECT_EQ(Stats::Instance()->moves, 0);
+  EXPECT_EQ(Stats::Instance()->score, 0);
+  EXPECT_EQ(MoveHistory::Instance()->Pop(), std::nullopt);
+  EXPECT_EQ(control->gameType, GameControl::GameType::daily);
+  EXPECT_EQ(control->gameDateTime, (engine::Date{2026, 12, 23}));
+  EXPECT_TRUE(GameControl::Clickable());
+  ExpectDeckWhole();
+  // Laid out on the piles again, not left where the reset put them.
+  for (const CardAnchor* column : control->cardAnchorList)
+    EXPECT_EQ(column->cardStack.front()->GetPosition(), column->GetPosition()) << column->type;
+  for (const CardBase* card : control->cardDeck->cardStack)
+    EXPECT_EQ(card->GetPosition(), control->cardDeck->GetPosition()) << CardName(*card);
+}
+
+TEST_F(StartGameTest, RestartRefusesADamagedFirstPositionAndLeavesTheGameAlone) {
+  SetDrawMode(1);
+  control->StartNewGame();
+  FinishDeal();
+  TapStock();
+  Settle();
+  const Snapshot playing = Take(*control);
+  GameSaveData& store = *GameSaveData::Instance();
+  const std::string stock = store.Load("CardDeck");
+  const std::string column0 = store.Load("CardAnchor_7");
+  const std::string column1 = store.Load("CardAnchor_8");
+  const std::string column2 = store.Load("CardAnchor_9");
+
+  // Column 0 holds one card; column 1's record names it as well.
+  const size_t cardAt = column0.find("{\"suit\"");
+  const std::string column0Card = column0.substr(cardAt, column0.find('}', cardAt) - cardAt + 1);
+  std::string twice = column1;
+  twice.insert(twice.find('[') + 1, column0Card + ",");
+
+  const struct {
+    const char* name;
+    const char* key;
+    std::string value;
+    const char* reason;
+  } cases[] = {
+      {"stock missing", "CardDeck", "", "nothing is stored under CardDeck"},
+      {"column not JSON", "CardAnchor_9", "{\"anchorIndex\":9,", "CardAnchor_9 does not parse"},
+      {"a card twice", "CardAnchor_8", twice, "2 times"},
+      {"a card missing", "CardAnchor_7", R"({"anchorIndex":7,"cards":[]})", "0 times"},
+      {"a card outside the deck", "CardAnchor_7", R"({"anchorIndex":7,"cards":[{"suit":5,"rank":1,"flip":true}]})",
+       "not in the deck"},
+  };
+  for (const auto& c : cases) {
+    store.Save(c.key, c.value);
+    engine::LogCapture log;
+    control->RestartGame();
+    Step(2);
+    EXPECT_EQ(Take(*control), playing) << c.name << ": the game on the table changed";
+    EXPECT_EQ(control->cardDraw->Count(), 1) << c.name;
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << c.name;
+    EXPECT_TRUE(log.Contains("Restart refused")) << c.name;
+    EXPECT_TRUE(log.Contains(c.reason)) << c.name;
+    store.Save("CardDeck", stock);
+    store.Save("CardAnchor_7", column0);
+    store.Save("CardAnchor_8", column1);
+    store.Save("CardAnchor_9", column2);
+  }
+}
+
+}  // namespace
