@@ -38,7 +38,6 @@ constexpr const char* kHelp =
 struct CommandLine {
   std::filesystem::path dataDir;
   LaunchOptions launch;
-  std::string language;
   std::filesystem::path gallery;
   int scale = 1;
   bool help = false;
@@ -62,7 +61,7 @@ CommandLine Parse(int argc, char** argv) {
       if (!line.launch.daily) return line.error = "--daily needs a real date YYYY-MM-DD", line;
     } else if (arg == "--language") {
       if (i + 1 >= argc) return line.error = "--language needs a language name", line;
-      line.language = argv[++i];
+      line.launch.language = argv[++i];
     } else if (arg == "--gallery") {
       if (i + 1 >= argc) return line.error = "--gallery needs a PNG file", line;
       line.gallery = argv[++i];
@@ -135,15 +134,16 @@ int main(int argc, char** argv) {
   engine::Files::SetAssetsRoot(assets);
   engine::Localization& texts = engine::Localization::Main();
   texts.Load(assets / "localization.csv");
-  if (!line.language.empty() && !texts.HasLanguage(line.language)) {
-    std::fprintf(stderr, "solitaire: the localization table has no language %s\n", line.language.c_str());
+  const std::string& language = line.launch.language;
+  if (!language.empty() && !texts.HasLanguage(language)) {
+    std::fprintf(stderr, "solitaire: the localization table has no language %s\n", language.c_str());
     return 2;
   }
   if (!line.gallery.empty()) return DrawGallery(*created.backend, assets, line.gallery, line.scale);
   engine::Files::SetPersistentDataPath(line.dataDir.empty() ? std::filesystem::path(backend.userDataFolder())
                                                             : line.dataDir);
   engine::PrefsStore::Install(engine::PrefsStore::Open(engine::Files::persistentDataPath()));
-  if (!line.language.empty()) texts.SetLanguage(line.language);
+  if (!language.empty()) texts.SetLanguage(language);
 
   engine::Engine engine(backend);
   engine::UISystem ui(engine, assets.string());
