@@ -83,7 +83,8 @@ private:
 
 class Search {
 public:
-    Search(const Position& position, int drawCount, const Limits& limits);
+    // `shuffle` other than 0 perturbs the move order by a fixed pseudo-random amount per move.
+    Search(const Position& position, int drawCount, const Limits& limits, unsigned shuffle);
     Result Run();
 
 private:
@@ -103,14 +104,15 @@ private:
 
     const int draw_;
     const Limits limits_;
+    const unsigned shuffle_;
     Node start_;
     std::array<std::uint8_t, 64> talonBit_{};
     std::array<int, 4> startPiles_{};  // foundation pile of each suit at the start, −1 for none
     std::array<int, 4> piles_{};       // the same while replaying a line
 };
 
-Search::Search(const Position& position, int drawCount, const Limits& limits)
-    : draw_(drawCount), limits_(limits) {
+Search::Search(const Position& position, int drawCount, const Limits& limits, unsigned shuffle)
+    : draw_(drawCount), limits_(limits), shuffle_(shuffle) {
     startPiles_.fill(-1);
     for (int pile = 0; pile < 4; ++pile) {
         const auto& cards = position.foundations[pile];
@@ -269,7 +271,15 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
     };
     std::array<Scored, 640> moves;
     int count = 0;
-    auto add = [&](Move move, int score) { moves[count++] = {move, score}; };
+    auto add = [&](Move move, int score) {
+        if (shuffle_ != 0) {
+            const unsigned mix = (static_cast<unsigned>(move.kind) * 131u + move.a * 31u + move.b * 7u + move.count +
+                                  shuffle_ * 2654435761u) *
+                                 2246822519u;
+            score += static_cast<int>((mix >> 16) % 30);
+        }
+        moves[count++] = {move, score};
+    };
 
     std::array<std::int8_t, 64> columnOfTop;
     columnOfTop.fill(-1);
@@ -619,7 +629,30 @@ Result Solve(const Position& position, int drawCount, const Limits& limits) {
     }
     result.reason = CheckPosition(position);
     if (!result.reason.empty()) return result;
-    return Search(position, drawCount, limits).Run();
+
+    // Short searches in differently shuffled move orders find most of the wins that one order
+    // misses for long; the last search, in the plain order, has the rest of the budget (three
+    // quarters of the positions and of the time) to prove a loss. Any search that runs out of
+    // positions proves one.
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    constexpr unsigned kProbes = 8;
+    std::size_t searched = 0;
+    for (unsigned probe = 0; probe <= kProbes; ++probe) {
+        Limits part = limits;
+        part.maxStates = probe < kProbes ? std::max<std::size_t>(limits.maxStates / 32, 1)
+                                         : (searched < limits.maxStates ? limits.maxStates - searched : 1);
+        if (limits.maxTime.count() > 0) {
+            const auto left = limits.maxTime - std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+            if (left.count() <= 0) break;
+            part.maxTime = probe < kProbes ? std::max(std::min(left, limits.maxTime / 32), std::chrono::milliseconds(1)) : left;
+        }
+        result = Search(position, drawCount, part, probe < kProbes ? probe + 1 : 0).Run();
+        searched += result.states;
+        if (result.outcome != Outcome::Undecided) break;
+    }
+    result.states = searched;
+    return result;
 }
 
 }  // namespace solver

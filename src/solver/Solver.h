@@ -25,14 +25,14 @@ struct Step {
 };
 
 struct Limits {
-    std::size_t maxStates = 2'000'000;           // distinct positions searched
+    std::size_t maxStates = 2'000'000;           // positions searched, all searches together
     std::chrono::milliseconds maxTime{0};        // zero: no clock, the answer depends on nothing else
 };
 
 struct Result {
     Outcome outcome = Outcome::Invalid;
     std::vector<Step> steps;   // the winning line when won
-    std::size_t states = 0;    // distinct positions searched
+    std::size_t states = 0;    // positions searched
     std::string reason;        // why the position was refused when invalid
 };
 

@@ -202,7 +202,7 @@ Position RandomDeal(std::uint64_t seed) {
 
 TEST(Solver, StopsAtItsStateBudget) {
     Limits tiny;
-    tiny.maxStates = 3;
+    tiny.maxStates = 320;
     int undecided = 0;
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
         const Result result = Solve(RandomDeal(seed), 3, tiny);
