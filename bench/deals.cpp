@@ -1,0 +1,79 @@
+// Reading a deal table, and a frame of the game scene while a deal is laid out.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <thread>
+
+#include "control/GameControl.h"
+#include "control/Scenes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Files.h"
+#include "engine/data/PrefsStore.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/ui/UISystem.h"
+#include "platform/Singleton.h"
+#include "table/DealCardsAni.h"
+#include "table/SolvableData.h"
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(TOLVAREN_SOURCE_DIR) / "assets";
+
+void BM_ReadFreeDealTable(benchmark::State& state) {
+  std::ifstream in(kAssets / "StreamingAssets" / SolvableData::kNormalFile, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t lines = 0;
+  for (auto _ : state) {
+    auto table = SolvableData::ReadTable(text, SolvableData::kNormalFile);
+    lines = table.size();
+    benchmark::DoNotOptimize(table);
+  }
+  state.counters["lines"] = static_cast<double>(lines);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadFreeDealTable)->Unit(benchmark::kMicrosecond);
+
+// Frames while the deal animation runs; a new free game starts whenever one has been dealt.
+void BM_FrameWhileDealing(benchmark::State& state) {
+  engine::LogCapture quiet;
+  engine::Files::SetAssetsRoot(kAssets);
+  engine::PrefsStore::Install(engine::PrefsStore::OpenInMemory());
+  engine::HeadlessBackend backend{engine::Size{720, 1280}};
+  auto engine = std::make_unique<engine::Engine>(backend);
+  auto ui = std::make_unique<engine::UISystem>(*engine, kAssets.string());
+  RegisterScenes();
+  engine::SceneManager::Load(1);
+  auto step = [&] {
+    backend.Advance(1.0 / 60);
+    engine->Step(1.0 / 60);
+  };
+  while (!SolvableData::Instance()->loaded()) {
+    step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  GameControl& control = *GameControl::gameControl;
+  int deals = 0;
+  for (auto _ : state) {
+    if (!control.autoPlaying) {
+      control.StartNewGame();
+      ++deals;
+    }
+    step();
+  }
+  state.counters["deals"] = deals;
+  engine->Shutdown();
+  ui.reset();
+  engine.reset();
+  platform::Singletons::ForgetAll();
+}
+BENCHMARK(BM_FrameWhileDealing)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
