@@ -1,8 +1,8 @@
-// What start-up spends on rasterising art, with the SDL backend: from a fresh UI system through
-// the game scene and the first deal to the first dealt table frame, and, for comparison, what
-// rasterising every card sprite and every backdrop up front would cost. Time inside the
-// backend's image loads is counted apart from the rest of the frames. Needs a display (Xvfb is
-// enough); without one it says so and exits.
+// What start-up spends on rasterising art, with the SDL backend: the game scene's first frame,
+// then from a fresh UI system through the first deal to the first dealt table frame, and, for
+// comparison, what rasterising every card sprite and every backdrop up front would cost. Time
+// inside the backend's image loads is counted apart from the rest of the frames. Needs a
+// display (Xvfb is enough); without one it says so and exits.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -104,6 +104,24 @@ struct Run {
   UISystem ui;
 };
 
+// The game scene's first frame: the backdrop and the piles' outlines, before any card shows.
+void BM_GameSceneFirstFrame(benchmark::State& state) {
+  double loadSeconds = 0, pixels = 0;
+  long loads = 0;
+  for (auto _ : state) {
+    backend->ResetCounts();
+    {
+      Run run;
+      SceneManager::Load(1);
+      run.engine.Step(1.0 / 60);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+    loadSeconds += backend->loadSeconds, loads += backend->loads, pixels += backend->pixels;
+  }
+  Report(state, loadSeconds, loads, pixels);
+}
+
 // The game scene's first frame, the first deal and the frame that shows it dealt.
 void BM_StartToFirstDealtTable(benchmark::State& state) {
   double loadSeconds = 0, pixels = 0;
@@ -156,6 +174,7 @@ void BM_EveryCardSpriteAndBackdrop(benchmark::State& state) {
   Report(state, loadSeconds, loads, pixels);
 }
 
+BENCHMARK(BM_GameSceneFirstFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartToFirstDealtTable)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryCardSpriteAndBackdrop)->UseRealTime()->Unit(benchmark::kMillisecond);
 
