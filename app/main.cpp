@@ -67,7 +67,8 @@ CommandLine Parse(int argc, char** argv) {
       line.gallery = argv[++i];
     } else if (arg == "--scale") {
       const int scale = i + 1 < argc ? std::atoi(argv[++i]) : 0;
-      if (scale < 1 || scale > 4) return line.error = "--scale needs a whole number from 1 to 4", line;
+      if (scale < 1 || scale > 4)
+        return line.error = "--scale needs a whole number from 1 to 4", line;
       line.scale = scale;
     } else {
       return line.error = "unknown option: " + std::string(arg), line;
@@ -136,10 +137,12 @@ int main(int argc, char** argv) {
   texts.Load(assets / "localization.csv");
   const std::string& language = line.launch.language;
   if (!language.empty() && !texts.HasLanguage(language)) {
-    std::fprintf(stderr, "solitaire: the localization table has no language %s\n", language.c_str());
+    std::fprintf(stderr, "solitaire: the localization table has no language %s\n",
+                 language.c_str());
     return 2;
   }
-  if (!line.gallery.empty()) return DrawGallery(*created.backend, assets, line.gallery, line.scale);
+  if (!line.gallery.empty())
+    return DrawGallery(*created.backend, assets, line.gallery, line.scale);
   engine::Files::SetPersistentDataPath(line.dataDir.empty() ? std::filesystem::path(backend.userDataFolder())
                                                             : line.dataDir);
   engine::PrefsStore::Install(engine::PrefsStore::Open(engine::Files::persistentDataPath()));

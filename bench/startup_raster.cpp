@@ -60,7 +60,9 @@ class CountingBackend : public Backend {
   void SleepUntil(double seconds) override { inner_.SleepUntil(seconds); }
   std::string userDataFolder() const override { return {}; }
   float pixelDensity() const override { return inner_.pixelDensity(); }
-  TextureId CreateTexture(int w, int h, const uint32_t* rgba) override { return inner_.CreateTexture(w, h, rgba); }
+  TextureId CreateTexture(int w, int h, const uint32_t* rgba) override {
+    return inner_.CreateTexture(w, h, rgba);
+  }
   Size TextureSize(TextureId texture) const override { return inner_.TextureSize(texture); }
   void FreeTexture(TextureId texture) override { inner_.FreeTexture(texture); }
   TextureId RenderText(const TextStyle& style, const std::string& utf8) override {
@@ -72,7 +74,9 @@ class CountingBackend : public Backend {
   void Present(const DrawList& list) override { inner_.Present(list); }
   SoundId LoadSound(const std::string& path) override { return inner_.LoadSound(path); }
   int OpenChannel() override { return inner_.OpenChannel(); }
-  void Play(int channel, SoundId sound, float volume) override { inner_.Play(channel, sound, volume); }
+  void Play(int channel, SoundId sound, float volume) override {
+    inner_.Play(channel, sound, volume);
+  }
   bool IsPlaying(int channel) const override { return inner_.IsPlaying(channel); }
   bool OpenUrl(const std::string&) override { return false; }
   std::string PreferredLocale() const override { return inner_.PreferredLocale(); }
@@ -162,10 +166,12 @@ void BM_EveryCardSpriteAndBackdrop(benchmark::State& state) {
       run.engine.Step(1.0 / 60);
       const float ppu = UIRoot::Find()->pixelsPerUnit();
       Atlas& cards = run.ui.atlas("cards");
-      for (const std::string& sprite : sprites) benchmark::DoNotOptimize(cards.Frame(sprite, ppu, *backend));
+      for (const std::string& sprite : sprites)
+        benchmark::DoNotOptimize(cards.Frame(sprite, ppu, *backend));
       const Size screen = backend->screenSize();
       for (const auto& backdrop : run.ui.textures().LoadAll("Textures/UI/BG"))
-        if (!backdrop->name().ends_with("-thumb")) benchmark::DoNotOptimize(backdrop->Raster(screen.w, screen.h));
+        if (!backdrop->name().ends_with("-thumb"))
+          benchmark::DoNotOptimize(backdrop->Raster(screen.w, screen.h));
       state.PauseTiming();
     }
     state.ResumeTiming();
@@ -183,7 +189,8 @@ BENCHMARK(BM_EveryCardSpriteAndBackdrop)->UseRealTime()->Unit(benchmark::kMillis
 int main(int argc, char** argv) {
   auto created = sdl::CreateBackend({.windowSize = {720, 1280}});
   if (!created.backend) {
-    std::printf("bench_startup_raster skipped: no display can be opened: %s\n", created.error.c_str());
+    std::printf("bench_startup_raster skipped: no display can be opened: %s\n",
+                created.error.c_str());
     return 0;
   }
   Files::SetAssetsRoot(kAssets);

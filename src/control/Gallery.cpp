@@ -20,12 +20,12 @@ namespace {
 using engine::Object;
 using engine::Rect;
 
-constexpr float kMargin = 24;       // around the sheet
-constexpr float kPadding = 16;      // inside a section's panel
-constexpr float kGap = 12;          // between items
-constexpr float kCaption = 20;      // the caption's line under an item
+constexpr float kMargin = 24;   // around the sheet
+constexpr float kPadding = 16;  // inside a section's panel
+constexpr float kGap = 12;      // between items
+constexpr float kCaption = 20;  // the caption's line under an item
 constexpr float kHeadingHeight = 40;
-constexpr float kMinCell = 110;     // narrow sprites still get room for their name
+constexpr float kMinCell = 110;  // narrow sprites still get room for their name
 constexpr float kMaxSpriteW = 360, kMaxSpriteH = 160;
 constexpr float kThumbnail = 160;
 constexpr const char* kFirstBack = "Card-Back-BG-01";
@@ -40,17 +40,21 @@ std::vector<std::string> SpriteNames(const std::filesystem::path& folder) {
     const std::string ext = file.path().extension().string();
     if (ext != ".svg" && ext != ".png") continue;
     std::string name = file.path().stem().string();
-    if (const auto at = name.rfind('@'); at != std::string::npos && name.back() == 'x') name.resize(at);
+    if (const auto at = name.rfind('@'); at != std::string::npos && name.back() == 'x')
+      name.resize(at);
     names.insert(name);
   }
   return {names.begin(), names.end()};
 }
 
-bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& text, std::string_view prefix) {
+  return text.rfind(prefix, 0) == 0;
+}
 
 // The parts a composed face is made of: shown on the cards, not again one by one.
 bool IsFacePart(const std::string& name) {
-  for (std::string_view prefix : {"Card-Front", "Card-Red-Num-", "Card-Black-Num-", "Card-Color-", "Card-Texture-"})
+  for (std::string_view prefix :
+       {"Card-Front", "Card-Red-Num-", "Card-Black-Num-", "Card-Color-", "Card-Texture-"})
     if (StartsWith(name, prefix)) return true;
   return false;
 }
@@ -76,7 +80,8 @@ Object* Place(Object* parent, const char* name, const Rect& box, float sheetHeig
   return object;
 }
 
-engine::Label* AddLabel(Object* parent, const Rect& box, float sheetHeight, const std::string& text, int fontSize) {
+engine::Label* AddLabel(Object* parent, const Rect& box, float sheetHeight, const std::string& text,
+                        int fontSize) {
   auto* label = Place(parent, "Caption", box, sheetHeight)->AddComponent<engine::Label>();
   label->SetSize(static_cast<int>(box.w), static_cast<int>(box.h));
   label->SetFontSize(fontSize);
@@ -112,8 +117,10 @@ Gallery::Gallery(const std::string& assetsRoot) : assetsRoot_(assetsRoot) {
   const std::filesystem::path root(assetsRoot);
   std::vector<std::string> backs, cardArt;
   for (const std::string& name : SpriteNames(root / "atlas" / "cards")) {
-    if (StartsWith(name, "Card-Back-BG-")) backs.push_back(name);
-    else if (!IsFacePart(name)) cardArt.push_back(name);
+    if (StartsWith(name, "Card-Back-BG-"))
+      backs.push_back(name);
+    else if (!IsFacePart(name))
+      cardArt.push_back(name);
   }
   std::vector<std::string> thumbnails;
   for (const std::string& name : SpriteNames(root / kBackdropFolder))
@@ -161,7 +168,8 @@ void Gallery::PlanCards(Cursor& at) {
     Heading(at, style == 0 ? "Classic faces" : "Large-index faces");
     for (int suit = 0; suit < 4; ++suit) {
       for (int rank = 1; rank <= 13; ++rank) {
-        Item card = MakeItem(Item::Kind::Card, {}, RankName(rank) + " " + std::string(SuitName(static_cast<Suit>(suit))));
+        Item card = MakeItem(Item::Kind::Card, {},
+                             RankName(rank) + " " + std::string(SuitName(static_cast<Suit>(suit))));
         card.suit = static_cast<Suit>(suit);
         card.rank = rank;
         card.style = style;
@@ -190,7 +198,8 @@ void Gallery::PlanSprites(Cursor& at, Item::Kind kind, const std::string& folder
   for (const std::string& name : names) {
     const engine::ImageInfo* info = atlas.Info(name);
     engine::Vec2 size = info ? info->size : engine::Vec2{64, 64};
-    const float fit = std::min({1.f, kMaxSpriteW / std::max(1.f, size.x), kMaxSpriteH / std::max(1.f, size.y)});
+    const float fit =
+        std::min({1.f, kMaxSpriteW / std::max(1.f, size.x), kMaxSpriteH / std::max(1.f, size.y)});
     Item sprite = MakeItem(kind, name, name);
     sprite.art = {size.x * fit, size.y * fit};
     sprite.box = at.Take(std::max(kMinCell, sprite.art.x), sprite.art.y + kCaption);
@@ -202,7 +211,7 @@ void Gallery::PlanThumbnails(Cursor& at, const std::vector<std::string>& names) 
   Heading(at, "Backdrop thumbnails");
   for (const std::string& name : names) {
     Item thumbnail = MakeItem(Item::Kind::Thumbnail, std::string(kBackdropFolder) + "/" + name,
-                   name.substr(0, name.size() - std::string_view("-thumb").size()));
+                              name.substr(0, name.size() - std::string_view("-thumb").size()));
     thumbnail.box = at.Take(kThumbnail, kThumbnail + kCaption);
     items_.push_back(thumbnail);
   }
@@ -232,7 +241,9 @@ void Gallery::Build() const {
       continue;
     }
     const Rect art{item.box.x, item.box.y, item.box.w, item.box.h - kCaption};
-    AddLabel(rootObject, {item.box.x - kGap / 2, art.y + art.h + 2, item.box.w + kGap, kCaption - 4}, h,
+    // Captions may reach into the gaps beside their item, not touch the next caption.
+    AddLabel(rootObject,
+             {item.box.x - kGap / 2 + 1, art.y + art.h + 2, item.box.w + kGap - 2, kCaption - 4}, h,
              item.caption, 13);
     switch (item.kind) {
       case Item::Kind::Card:
@@ -251,7 +262,8 @@ void Gallery::Build() const {
         // The sprite keeps its own shape, centred over its caption.
         auto* sprite = Place(rootObject, "Sprite", art, h)->AddComponent<engine::Sprite>();
         sprite->SetAtlas(item.kind == Item::Kind::CardSprite ? "cards" : "ui");
-        sprite->SetSize(static_cast<int>(std::lround(item.art.x)), static_cast<int>(std::lround(item.art.y)));
+        sprite->SetSize(static_cast<int>(std::lround(item.art.x)),
+                        static_cast<int>(std::lround(item.art.y)));
         sprite->SetSpriteName(item.name);
         break;
       }

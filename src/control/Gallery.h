@@ -39,7 +39,8 @@ class Gallery {
 
   void PlanCards(Cursor& at);
   void PlanBacks(Cursor& at, const std::vector<std::string>& names);
-  void PlanSprites(Cursor& at, Item::Kind kind, const std::string& folder, const std::vector<std::string>& names);
+  void PlanSprites(Cursor& at, Item::Kind kind, const std::string& folder,
+                   const std::vector<std::string>& names);
   void PlanThumbnails(Cursor& at, const std::vector<std::string>& names);
   void Heading(Cursor& at, std::string text);
   void EndSection(Cursor& at);

@@ -1,9 +1,9 @@
 // Every sprite the game asks for must be in its atlas: a missing name draws nothing at all, so
 // the player would see a blank card corner, a card without a back or a button without its icon.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fmt/format.h>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -41,10 +41,12 @@ std::string Read(const std::filesystem::path& file) {
 // (the first words of the atlases' own sprite names), so "Content-Type" is no sprite. A literal
 // with a "{" is a name template and one ending in "-" a prefix: the game fills both in, so the
 // cards built through the template check those names instead.
-std::set<std::string> SpriteLiterals(const std::string& code, const std::set<std::string>& families) {
+std::set<std::string> SpriteLiterals(const std::string& code,
+                                     const std::set<std::string>& families) {
   static const std::regex literal(R"re("([A-Z][A-Za-z0-9]*(?:-[A-Za-z0-9]+)+)")re");
   std::set<std::string> names;
-  for (auto it = std::sregex_iterator(code.begin(), code.end(), literal); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(code.begin(), code.end(), literal);
+       it != std::sregex_iterator(); ++it) {
     const std::string name = (*it)[1];
     if (families.count(name.substr(0, name.find('-')))) names.insert(name);
   }
@@ -72,8 +74,10 @@ class AtlasNames : public ::testing::Test {
 
   // Present and readable (its size can be read), which is what drawing it needs first.
   ::testing::AssertionResult Usable(engine::Atlas& atlas, const std::string& sprite) {
-    if (!atlas.Has(sprite)) return ::testing::AssertionFailure() << "'" << sprite << "' is not in atlas " << atlas.name();
-    if (!atlas.Info(sprite)) return ::testing::AssertionFailure() << "'" << sprite << "' cannot be read";
+    if (!atlas.Has(sprite))
+      return ::testing::AssertionFailure() << "'" << sprite << "' is not in atlas " << atlas.name();
+    if (!atlas.Info(sprite))
+      return ::testing::AssertionFailure() << "'" << sprite << "' cannot be read";
     return ::testing::AssertionSuccess();
   }
 
@@ -105,8 +109,9 @@ TEST_F(AtlasNames, EveryFaceOfBothStylesAsTheCardBuildsItIsInTheCardAtlas) {
   }
   for (const std::string& name : shown) EXPECT_TRUE(Usable(cards(), name));
   // Both styles' bases and both styles' parts were among them.
-  for (const char* expected : {"Card-Front", "Card-Front-s2", "Card-Shadow-Front", "Card-Shadow-Back",
-                               "Card-Red-Num-01", "Card-Black-Num-13-s2", "Card-Texture-QueenHearts-s2"})
+  for (const char* expected :
+       {"Card-Front", "Card-Front-s2", "Card-Shadow-Front", "Card-Shadow-Back", "Card-Red-Num-01",
+        "Card-Black-Num-13-s2", "Card-Texture-QueenHearts-s2"})
     EXPECT_TRUE(shown.count(expected)) << expected << " was never asked for";
 }
 
@@ -123,27 +128,31 @@ TEST_F(AtlasNames, BacksRunFromOneUpwardWithoutTwelve) {
   ASSERT_GE(present.size(), 30u);
   // No hole but twelve: the chooser lists them by number.
   for (size_t i = 0; i < present.size(); ++i)
-    EXPECT_EQ(present[i], static_cast<int>(i) + (present[i] > 12 ? 2 : 1)) << "back numbers have a gap";
+    EXPECT_EQ(present[i], static_cast<int>(i) + (present[i] > 12 ? 2 : 1))
+        << "back numbers have a gap";
 }
 
 TEST_F(AtlasNames, TableArtOutlinesLocksAndStyleSamplesArePresent) {
-  for (const char* name : {"Card-Empty", "Card-Foundation", "Card-Stock-Empty", "Card-Lock", "Card-Lock2",
-                           "Card-Style-01", "Card-Style-02", "Card-Shadow-Front", "Card-Shadow-Back",
-                           "Card-Hint-Frame"})
+  for (const char* name : {"Card-Empty", "Card-Foundation", "Card-Stock-Empty", "Card-Lock",
+                           "Card-Lock2", "Card-Style-01", "Card-Style-02", "Card-Shadow-Front",
+                           "Card-Shadow-Back", "Card-Hint-Frame"})
     EXPECT_TRUE(Usable(cards(), name));
 }
 
 TEST_F(AtlasNames, PilesAndTheirEffectsNameOnlyPresentSprites) {
-  for (const char* pile : {"Prefabs/CardSite", "Prefabs/CardDeck", "Prefabs/CardDraw", "Prefabs/CardAnchor"}) {
+  for (const char* pile :
+       {"Prefabs/CardSite", "Prefabs/CardDeck", "Prefabs/CardDraw", "Prefabs/CardAnchor"}) {
     engine::Object* root = engine::Prefabs::Instantiate(pile, nullptr);
     ASSERT_NE(root, nullptr) << pile;
     for (engine::Sprite* sprite : root->GetComponentsInChildren<engine::Sprite>())
       EXPECT_TRUE(Usable(ui->atlas(sprite->atlasName()), sprite->spriteName())) << pile;
-    for (engine::ParticleSystem* particles : root->GetComponentsInChildren<engine::ParticleSystem>())
+    for (engine::ParticleSystem* particles :
+         root->GetComponentsInChildren<engine::ParticleSystem>())
       EXPECT_TRUE(Usable(ui->atlas(particles->atlas), particles->sprite)) << pile;
   }
   auto* site = engine::Prefabs::Instantiate("Prefabs/CardSite", nullptr);
-  EXPECT_EQ(site->GetComponentsInChildren<engine::ParticleSystem>().size(), 4u) << "one burst per suit";
+  EXPECT_EQ(site->GetComponentsInChildren<engine::ParticleSystem>().size(), 4u)
+      << "one burst per suit";
 }
 
 TEST_F(AtlasNames, EverySpriteNameWrittenInTheSourcesIsInAnAtlas) {
@@ -162,7 +171,8 @@ TEST_F(AtlasNames, EverySpriteNameWrittenInTheSourcesIsInAnAtlas) {
   }
   ASSERT_FALSE(found.empty()) << "the scan found no sprite names at all";
   for (const auto& [name, file] : found)
-    EXPECT_TRUE(cards().Has(name) || uiAtlas().Has(name)) << file << " names the missing sprite '" << name << "'";
+    EXPECT_TRUE(cards().Has(name) || uiAtlas().Has(name))
+        << file << " names the missing sprite '" << name << "'";
 }
 
 // The scan itself: what it takes for a sprite name and what it leaves alone.
@@ -176,7 +186,8 @@ TEST(SpriteLiteralScan, TakesWholeNamesOfKnownFamiliesOnly) {
     header = "Content-Type";                     // not a sprite family
     label->SetText("Icon");                      // no hyphen
   )";
-  EXPECT_EQ(SpriteLiterals(code, families), (std::set<std::string>{"Card-Back-BG-07", "Icon-Options"}));
+  EXPECT_EQ(SpriteLiterals(code, families),
+            (std::set<std::string>{"Card-Back-BG-07", "Icon-Options"}));
 }
 
 }  // namespace

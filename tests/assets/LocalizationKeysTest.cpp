@@ -31,13 +31,15 @@ std::set<std::string> LookedUpKeys(const std::string& code) {
       R"re((?:SetKey|GetLocalizationValue|Localization::(?:Main\(\)\.)?Get)\(\s*"((?:[^"\\]|\\.)*)")re");
   static const std::regex escape(R"(\\(.))");
   std::set<std::string> keys;
-  for (auto it = std::sregex_iterator(code.begin(), code.end(), call); it != std::sregex_iterator(); ++it)
+  for (auto it = std::sregex_iterator(code.begin(), code.end(), call); it != std::sregex_iterator();
+       ++it)
     keys.insert(std::regex_replace((*it)[1].str(), escape, "$1"));
   return keys;
 }
 
 TEST(LocalizationKeys, EveryKeyTheCodeLooksUpHasATextInEveryLanguage) {
-  const std::vector<engine::CsvRow> rows = engine::ParseCsv(Read(kSource / "assets" / "localization.csv"));
+  const std::vector<engine::CsvRow> rows =
+      engine::ParseCsv(Read(kSource / "assets" / "localization.csv"));
   ASSERT_GT(rows.size(), 1u) << "the localization table is missing or empty";
   const engine::CsvRow& header = rows.front();
   std::map<std::string, engine::CsvRow> table;
@@ -75,7 +77,8 @@ TEST(LocalizationKeyScan, FindsLiteralKeysOfTheLookUpCallsOnly) {
     label->SetText("Not a key");
     prefs.Get("language");
   )";
-  EXPECT_EQ(LookedUpKeys(code), (std::set<std::string>{"More games", "New game", "Say \"hi\"", "Statistics"}));
+  EXPECT_EQ(LookedUpKeys(code),
+            (std::set<std::string>{"More games", "New game", "Say \"hi\"", "Statistics"}));
 }
 
 }  // namespace

@@ -19,8 +19,9 @@ light_share() {
 areas() {
   window_geometry
   local cx=$((win_x + win_w / 2)) cy=$((win_y + win_h / 2))
-  title_area="$((600 * win_h / 1280))x$((120 * win_h / 1280))+$((cx - 300 * win_h / 1280))+$((cy - 140 * win_h / 1280))"
-  loading_area="$((440 * win_h / 1280))x$((56 * win_h / 1280))+$((cx - 220 * win_h / 1280))+$((cy + 12 * win_h / 1280))"
+  px() { echo $(($1 * win_h / 1280)); }
+  title_area="$(px 600)x$(px 120)+$((cx - $(px 300)))+$((cy - $(px 140)))"
+  loading_area="$(px 440)x$(px 56)+$((cx - $(px 220)))+$((cy + $(px 12)))"
 }
 
 drawn=""
@@ -45,11 +46,15 @@ for language in $languages; do
   [ -n "$seen" ] || fail "$language: no text in the title ($title) or loading ($loading) area"
   convert "$picture" -crop "$loading_area" +repage "$work/loading-$language.png"
   for earlier in $drawn; do
-    difference=$(compare -metric AE -fuzz 10% "$work/loading-$earlier.png" "$work/loading-$language.png" null: 2>&1)
+    difference=$(compare -metric AE -fuzz 10% "$work/loading-$earlier.png" \
+      "$work/loading-$language.png" null: 2>&1)
     [ "${difference%% *}" -gt 200 ] 2>/dev/null ||
       fail "$language: \"Loading…\" draws like $earlier ($difference pixels differ)"
   done
   drawn="$drawn $language"
-  [ -n "${TOLVAREN_SHOTS:-}" ] && mkdir -p "$TOLVAREN_SHOTS" && cp "$picture" "$TOLVAREN_SHOTS/$language.png"
+  if [ -n "${TOLVAREN_SHOTS:-}" ]; then
+    mkdir -p "$TOLVAREN_SHOTS"
+    cp "$picture" "$TOLVAREN_SHOTS/$language.png"
+  fi
   echo "ok: $language (title $title, loading $loading)"
 done

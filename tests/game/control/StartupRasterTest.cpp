@@ -65,7 +65,8 @@ class StartupRaster : public ::testing::TestWithParam<Case> {
   std::set<std::string> LoadedArt() const {
     std::set<std::string> files;
     for (engine::TextureId id = 1; id < 20000; ++id)
-      if (const auto* texture = backend.texture(id); texture && texture->path.rfind(kAssets.string(), 0) == 0)
+      if (const auto* texture = backend.texture(id);
+          texture && texture->path.rfind(kAssets.string(), 0) == 0)
         files.insert(std::filesystem::relative(texture->path, kAssets).string());
     return files;
   }
@@ -77,8 +78,11 @@ class StartupRaster : public ::testing::TestWithParam<Case> {
 
 TEST_P(StartupRaster, TheFirstDealtTableMakesOneStyleOneBackAndOneBackdrop) {
   const Case& c = GetParam();
-  for (int frame = 0; frame < 600 && engine::SceneManager::activeIndex() != LoginScene::kGameScene; ++frame) Step();
-  ASSERT_EQ(engine::SceneManager::activeIndex(), LoginScene::kGameScene) << "the game scene never loaded";
+  for (int frame = 0; frame < 600 && engine::SceneManager::activeIndex() != LoginScene::kGameScene;
+       ++frame)
+    Step();
+  ASSERT_EQ(engine::SceneManager::activeIndex(), LoginScene::kGameScene)
+      << "the game scene never loaded";
   Step();
   GameControl* control = GameControl::gameControl;
   ASSERT_NE(control, nullptr);
@@ -91,16 +95,21 @@ TEST_P(StartupRaster, TheFirstDealtTableMakesOneStyleOneBackAndOneBackdrop) {
   std::set<std::string> faceParts, backs, backdrops;
   for (const std::string& file : files) {
     const std::string name = std::filesystem::path(file).stem().string();
-    if (file.rfind("Textures/UI/BG/", 0) == 0) backdrops.insert(name);
-    else if (name.rfind("Card-Back-BG-", 0) == 0) backs.insert(name);
-    else if (file.rfind("atlas/cards/", 0) == 0) faceParts.insert(name);
+    if (file.rfind("Textures/UI/BG/", 0) == 0)
+      backdrops.insert(name);
+    else if (name.rfind("Card-Back-BG-", 0) == 0)
+      backs.insert(name);
+    else if (file.rfind("atlas/cards/", 0) == 0)
+      faceParts.insert(name);
   }
-  EXPECT_EQ(backdrops, (std::set<std::string>{"BG01"})) << "only the table's backdrop, no thumbnails";
+  EXPECT_EQ(backdrops, (std::set<std::string>{"BG01"}))
+      << "only the table's backdrop, no thumbnails";
   EXPECT_EQ(backs, (std::set<std::string>{c.back}));
   // The parts drawn per style (the large-index ones end in "-s2"); shadows and outlines are shared.
   int bases = 0, numbers = 0, pips = 0, courts = 0;
   for (const std::string& part : faceParts) {
-    const bool base = part.rfind("Card-Front", 0) == 0, number = part.find("-Num-") != std::string::npos,
+    const bool base = part.rfind("Card-Front", 0) == 0,
+               number = part.find("-Num-") != std::string::npos,
                pip = part.rfind("Card-Color-", 0) == 0, court = part.rfind("Card-Texture-", 0) == 0;
     if (base || number || pip || court)
       EXPECT_EQ(part.ends_with("-s2"), c.style == 1) << part << " belongs to the style not shown";
@@ -122,6 +131,8 @@ TEST_P(StartupRaster, TheFirstDealtTableMakesOneStyleOneBackAndOneBackdrop) {
 INSTANTIATE_TEST_SUITE_P(Cases, StartupRaster,
                          ::testing::Values(Case{"Defaults", 0, "Card-Back-BG-01"},
                                            Case{"LargeIndexFaces", 1, "Card-Back-BG-22"}),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
