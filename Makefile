@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 DATA_DIR ?=
 
-.PHONY: deps build run test test-fast test-asan bench clean
+.PHONY: deps build run test test-fast test-asan bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -33,5 +33,17 @@ test: test-fast test-asan
 bench: build
 	bash scripts/run-benchmarks.sh $(BUILD)
 
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+# Fuzzes every parser of outside input for FUZZ_SECONDS each, starting from the shared corpus.
+fuzz: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVAREN_FUZZ=ON -DTOLVAREN_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $$(cd tests/fuzz && ls *.cpp | grep -v replay | sed 's/^/fuzz_/;s/\.cpp$$//')
+	for target in $(FUZZ_BUILD)/tests/fuzz/fuzz_*; do \
+	  name=$${target##*/fuzz_}; mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
+	  $$target -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/$$name tests/fuzz/corpus/$$name || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

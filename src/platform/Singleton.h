@@ -51,6 +51,8 @@ class Singleton : public engine::Component {
       return instance_;
     }
     if (found.empty()) {
+      // The manager is ready when the first access returns, even inside a scene's build.
+      engine::ImmediateCreation now;
       engine::Object* object = engine::Object::Create("(singleton) " + name);
       object->SurviveSceneLoad();
       instance_ = object->AddComponent<T>();

@@ -82,7 +82,10 @@ TEST(LoginSceneTest, TheGameSceneLoadsAfterTheManagersAndTheWait) {
     engine::UISystem ui(engine, kAssets.string());
     RegisterScenes();
     engine::SceneManager::Load(0);
-    double elapsed = 0;
+    backend.Advance(0.1);
+    engine.Step(0.1);
+    EXPECT_FLOAT_EQ(ui.orthographicSize(), 1.25f) << "the start-up camera fits a 9:16 design";
+    double elapsed = 0.1;
     while (engine::SceneManager::activeIndex() == 0 && elapsed < 5) {
       backend.Advance(0.1);
       engine.Step(0.1);
@@ -92,7 +95,6 @@ TEST(LoginSceneTest, TheGameSceneLoadsAfterTheManagersAndTheWait) {
     EXPECT_GE(elapsed, LoginScene::kWaitSeconds);
     EXPECT_LT(elapsed, LoginScene::kWaitSeconds + 1);
     EXPECT_NE(engine::SceneManager::FindFirst<SoundManager>(true), nullptr) << "the sound manager survives into the game";
-    EXPECT_FLOAT_EQ(ui.orthographicSize(), 1.25f);
     engine.Shutdown();
   }
   platform::Singletons::ForgetAll();
