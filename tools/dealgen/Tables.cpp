@@ -66,7 +66,8 @@ std::string Row(const char* name, const std::vector<CandidateResult>& table, int
 Tables BuildTables(const std::map<std::uint64_t, CandidateResult>& results, const TableSettings& settings) {
     Tables tables;
     std::set<std::string> seen;
-    for (auto it = results.begin(); it != results.end() && it->first == tables.examined; ++it) {
+    for (auto it = results.begin(); it != results.end() && it->first == tables.examined && !tables.Complete(settings);
+         ++it) {
         ++tables.examined;
         const CandidateResult& result = it->second;
         if (!result.accepted) continue;

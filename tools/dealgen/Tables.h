@@ -17,7 +17,8 @@ struct TableSettings {
 };
 
 // The two tables as they stand: tableaux accepted among the first `examined` candidates,
-// in candidate order, without repeats; the first `dailyLines` are the daily table.
+// in candidate order, without repeats; the first `dailyLines` are the daily table. Candidates
+// after the one that completes both tables are not counted.
 struct Tables {
     std::vector<CandidateResult> daily;
     std::vector<CandidateResult> normal;

@@ -108,8 +108,14 @@ int main(int argc, char** argv) {
         PrintHelp();
         return 0;
     }
-    std::string commandLine = "dealgen";
-    for (int i = 1; i < argc; ++i) commandLine += std::string(" ") + argv[i];
+    // The options that decide the tables; threads, paths and interruptions do not.
+    std::ostringstream commandLine;
+    {
+        const auto& t = options.tables;
+        commandLine << "dealgen --seed " << t.seed << " --stocks " << t.sampling.stocks << " --min-one "
+                    << t.sampling.minDrawOne << " --min-three " << t.sampling.minDrawThree << " --states "
+                    << t.sampling.maxStates << " --daily " << t.dailyLines << " --normal " << t.normalLines;
+    }
 
     std::map<std::uint64_t, dealgen::CandidateResult> results;
     dealgen::RunLog log(options.state, Header(options.tables));
@@ -141,9 +147,6 @@ int main(int argc, char** argv) {
             fresh.emplace_back(index, result);
         }
     };
-    std::vector<std::thread> workers;
-    for (unsigned t = 0; t < options.threads; ++t) workers.emplace_back(work);
-
     auto flush = [&](bool final) {
         std::lock_guard lock(mutex);
         for (const auto& [index, result] : fresh) log.Append(index, result);
@@ -151,7 +154,7 @@ int main(int argc, char** argv) {
         if (!log.Flush()) std::fprintf(stderr, "dealgen: cannot write %s\n", options.state.c_str());
         const auto tables = dealgen::BuildTables(results, options.tables);
         std::string writeError;
-        if (!dealgen::WriteTables(tables, options.tables, options.out, options.report, commandLine, writeError)) {
+        if (!dealgen::WriteTables(tables, options.tables, options.out, options.report, commandLine.str(), writeError)) {
             std::fprintf(stderr, "dealgen: %s\n", writeError.c_str());
         }
         const double minutes =
@@ -162,6 +165,10 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         return tables.Complete(options.tables);
     };
+
+    if (flush(false)) return 0;  // a finished run read back: the files are written again, nothing more
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < options.threads; ++t) workers.emplace_back(work);
 
     if (resumed > 0) std::printf("resuming with %zu candidates already tried\n", resumed);
     for (int tick = 0; !done && !stopRequested; ++tick) {
