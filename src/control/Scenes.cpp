@@ -8,6 +8,7 @@
 #include "control/RunLanguage.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/FillScreen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/UIRoot.h"
@@ -22,7 +23,6 @@ namespace {
 using engine::Object;
 
 constexpr const char* kFirstBackdrop = "Textures/UI/BG/BG01";
-constexpr int kBackdropSide = 1600;  // covers every screen shape the UI root shows
 
 Object* BuildUIRoot(engine::Camera** camera) {
   Object* root = Object::Create("UI Root");
@@ -35,7 +35,7 @@ engine::Texture* BuildBackdrop(Object* parent) {
   Object* object = Object::Create("Backdrop", parent);
   auto* backdrop = object->AddComponent<engine::Texture>();
   backdrop->SetFill(engine::Texture::Fill::Cover);
-  backdrop->SetSize(kBackdropSide, kBackdropSide);
+  object->AddComponent<engine::FillScreen>();
   backdrop->SetDepth(-100);
   backdrop->SetTexture(kFirstBackdrop);
   return backdrop;
@@ -47,13 +47,13 @@ void BuildLoginScene() {
   Object* root = BuildUIRoot(&camera);
   BuildBackdrop(root);
   Object* title = Object::Create("Title", root);
-  title->localPosition = {0, 80, 0};
+  title->localPosition = {0, 300, 0};  // in the sky, clear of the sun
   auto* label = title->AddComponent<engine::Label>();
   label->SetSize(640, 160);
   label->SetFontSize(72);
   label->SetText("Solitaire Tolvaren");
   Object* loading = Object::Create("Loading", root);
-  loading->localPosition = {0, -40, 0};
+  loading->localPosition = {0, 200, 0};
   auto* note = loading->AddComponent<engine::Label>();
   note->SetSize(480, 60);
   note->SetFontSize(36);

@@ -1,4 +1,5 @@
 #include "UIFixture.h"
+#include "engine/ui/FillScreen.h"
 
 namespace engine::test {
 namespace {
@@ -76,6 +77,33 @@ TEST_F(RootTest, ResizeLaysOutAgainForTheNewShape) {
   EXPECT_FLOAT_EQ(root->activeHeight(), 720);
   Rect seen = root->visibleRect();
   EXPECT_NEAR(seen.w, 1280, 1e-2);
+}
+
+TEST_F(RootTest, AScreenFillingWidgetCoversEveryShape) {
+  auto* picture = Make("Backdrop")->AddComponent<Widget>();
+  picture->object().AddComponent<FillScreen>();
+  const struct {
+    Size screen;
+    bool landscape;
+    float camera;
+    Vec2 shown;
+  } cases[] = {
+      {{720, 1280}, false, 1, {720, 1280}},
+      {{1280, 720}, true, 1, {1280, 720}},
+      {{1080, 2340}, false, 1.21875f, {720, 1560}},
+  };
+  for (const auto& c : cases) {
+    backend.Resize(c.screen);
+    root->SetReferenceSize(c.landscape ? 1280 : 720, c.landscape ? 720 : 1280, c.landscape, !c.landscape);
+    camera->SetOrthographicSize(c.camera);
+    Frame(2);
+    EXPECT_GE(picture->width(), c.shown.x) << c.screen.w << "x" << c.screen.h;
+    EXPECT_LE(picture->width(), c.shown.x + 4);
+    EXPECT_GE(picture->height(), c.shown.y);
+    EXPECT_LE(picture->height(), c.shown.y + 4);
+    EXPECT_NEAR(picture->object().localPosition.x, 0, 1e-3);
+    EXPECT_NEAR(picture->object().localPosition.y, 0, 1e-3);
+  }
 }
 
 TEST_F(RootTest, FindGivesTheSceneRoot) {
