@@ -6,11 +6,6 @@
 
 namespace {
 
-constexpr auto D = Suit::Diamonds;
-constexpr auto H = Suit::Hearts;
-constexpr auto S = Suit::Spades;
-constexpr auto C = Suit::Clubs;
-
 class ShuffleFilterTest : public DealFixture {
  protected:
   // One card alone in each column; returns the stock cards the filter is asked about.

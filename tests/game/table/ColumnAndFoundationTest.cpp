@@ -7,11 +7,6 @@
 
 namespace {
 
-constexpr auto D = Suit::Diamonds;
-constexpr auto H = Suit::Hearts;
-constexpr auto S = Suit::Spades;
-constexpr auto C = Suit::Clubs;
-
 class ColumnAndFoundationTest : public TableFixture {
  protected:
   float Estimate(const CardAnchor& column) const {

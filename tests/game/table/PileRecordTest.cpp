@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr auto D = Suit::Diamonds;
-constexpr auto H = Suit::Hearts;
-constexpr auto S = Suit::Spades;
 
 class PileRecordTest : public TableFixture {};
 

@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr auto D = Suit::Diamonds;
-constexpr auto H = Suit::Hearts;
-constexpr auto S = Suit::Spades;
-constexpr auto C = Suit::Clubs;
 constexpr int kWaste = MoveRule::drawIndex;
 constexpr int kStock = MoveRule::deckIndex;
 

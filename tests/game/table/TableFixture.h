@@ -60,3 +60,9 @@ class TableFixture : public ::testing::Test {
 };
 
 std::string CardName(const CardBase& card);
+
+// Short suit names for tables of cards.
+inline constexpr auto D = Suit::Diamonds;
+inline constexpr auto H = Suit::Hearts;
+inline constexpr auto S = Suit::Spades;
+inline constexpr auto C = Suit::Clubs;

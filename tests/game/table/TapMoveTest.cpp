@@ -6,11 +6,6 @@
 
 namespace {
 
-constexpr auto D = Suit::Diamonds;
-constexpr auto H = Suit::Hearts;
-constexpr auto S = Suit::Spades;
-constexpr auto C = Suit::Clubs;
-
 class TapMoveTest : public TableFixture {};
 
 struct TapCase {

@@ -4,11 +4,6 @@
 
 namespace {
 
-constexpr auto D = Suit::Diamonds;
-constexpr auto H = Suit::Hearts;
-constexpr auto S = Suit::Spades;
-constexpr auto C = Suit::Clubs;
-
 class UndoTest : public TableFixture {};
 
 TEST_F(UndoTest, UndoTakesBackOnlyPositivePointsAndCountsAMove) {
