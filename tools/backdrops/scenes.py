@@ -576,42 +576,107 @@ def volcano_night(svg, rng):
 def fjord_blue_hour(svg, rng):
     horizon = 900
     calm(svg, 0.2, "#050a1c")
-    walls = []  # far to near: steep walls rising from the water, lighter and bluer with distance
-    for k, (reach, height, color) in enumerate(((700, 300, "#6a7aa0"), (700, 430, "#45537c"), (600, 600, "#242d4e"))):
+    # far to near: (foot's distance from the middle, height, colour, peaks along the wall).
+    # The further a wall, the lighter and bluer it is, and the far ones keep snow on top.
+    specs = ((70, 250, "#7e8cb2", ((260, 90, 90),)), (220, 400, "#56648e", ((330, 120, 110),)),
+             (390, 560, "#323c66", ((300, 150, 120), (640, 90, 140))), (560, 760, "#1a2040", ((360, 120, 160),)))
+    walls = []
+    for k, (foot, height, color, peaks) in enumerate(specs):
         for side in (-1, 1):
-            base_x = W / 2 + side * (60 + k * 150)
-            noise = shapes.ridge(rng, 0, 22 + k * 8, 0.55, levels=6, x0=0, x1=reach)
-            pts = [(base_x + side * x, horizon - height * (1 - math.exp(-x / (reach * 0.22))) + y)
+            reach = W / 2 - foot + 80
+            noise = shapes.ridge(rng, 0, 16 + k * 8, 0.55, levels=6, x0=0, x1=reach, peaks=peaks)
+            pts = [(W / 2 + side * (foot + x), horizon - height * (1 - math.exp(-x / (reach * 0.2))) + y)
                    for x, y in noise]
-            walls.append((side, base_x, pts, color))
+            pts[0] = (pts[0][0], horizon)
+            walls.append(dict(k=k, side=side, pts=pts, color=color,
+                              gullies=[(rng.uniform(0.15, 0.9), rng.uniform(0.3, 0.8)) for _ in range(7 + 3 * k)],
+                              trees=[(rng.uniform(0.02, 0.55), rng.random(), rng.random()) for _ in range(30 * k)]))
+    summit = shapes.ridge(rng, horizon - 150, 16, 0.5, levels=6, x0=560, x1=1000, peaks=((790, 160, 90),))
+    cloud_seed, star_seed = rng.random(), rng.random()
+    village = [(rng.uniform(1050, 1235), rng.uniform(16, 28), rng.uniform(14, 24), rng.randrange(3), rng.random())
+               for _ in range(12)]
+    village.sort(key=lambda h: -h[1])
+
+    def wall(w):
+        k, pts, color = w["k"], w["pts"], w["color"]
+        top = min(y for _, y in pts)
+        svg.path(f"M{pts[0][0]:.0f} {horizon}" + "".join(f"L{x:.0f} {y:.0f}" for x, y in pts)
+                 + f"L{pts[-1][0]:.0f} {horizon}Z",
+                 svg.linear(0, top, 0, horizon, [(0, shade(color, 1.08)), (1, shade(color, 0.72))]))
+        # gullies: narrow dark wedges falling from the skyline, snow-filled on the far walls
+        d = []
+        for u, depth in w["gullies"]:
+            x, y = pts[int(u * (len(pts) - 1))]
+            drop = (horizon - y) * depth * (0.45 if k < 2 else 1)
+            lean = -w["side"] * drop * 0.12
+            d.append(f"M{x - 5:.0f} {y + 3:.0f}L{x + lean:.0f} {y + drop:.0f}L{x + 5:.0f} {y + 3:.0f}Z")
+        svg.path("".join(d), "#eef2ff" if k < 2 else shade(color, 0.6), opacity="0.5" if k < 2 else "0.55")
+        if k < 3:  # snow on the tops, melting into the gullies
+            caps = []
+            snowline = min(y for _, y in pts) + (horizon - top) * 0.35
+            run = [p for p in pts if p[1] < snowline]
+            if len(run) > 2:
+                caps.append(shapes.band(run, [(x, min(snowline, y + 14 + (snowline - y) * 0.35)) for x, y in run]))
+            svg.path("".join(caps), svg.linear(0, top, 0, snowline, [(0, "#f4f1f8"), (1, "#b9c2dc")]),
+                     opacity=f"{0.8 - 0.2 * k:.2f}")
+        # the rim catching the last light from the end of the fjord
+        svg.path(shapes.band(pts[1:], [(x, y + 5 + 3 * k) for x, y in pts[1:]]), "#f2c8c0",
+                 opacity=f"{0.45 - 0.1 * k:.2f}")
+        if w["trees"]:
+            tree_rng = random.Random(len(w["trees"]) * 7 + k)
+            d = []
+            for u, lift, size in w["trees"]:
+                x, y = pts[int(u * (len(pts) - 1))]
+                ground = horizon - (horizon - y) * 0.5 * lift
+                d.append(shapes.pine(tree_rng, x, ground + 2, 12 + 13 * k * (0.6 + size)))
+            svg.path("".join(d), shade(color, 0.62))
+        haze(svg, horizon - 10, 26 + 10 * (3 - k), "#9aa0c8", 0.32 - 0.07 * k)
+
+    def houses():
+        paints = ("#b0a49c", "#a0524a", "#c49a62")  # white, red and ochre wooden houses
+        walls_d, roofs, lit = {c: [] for c in paints}, [], []
+        for x, w, h, paint, light in village:
+            y = horizon + 1 - (x - 1050) * 0.1
+            walls_d[paints[paint]].append(f"M{x:.0f} {y:.0f}V{y - h:.0f}H{x + w:.0f}V{y:.0f}Z")
+            roofs.append(f"M{x - 3:.0f} {y - h:.0f}L{x + w / 2:.0f} {y - h - w * 0.55:.0f}L{x + w + 3:.0f} {y - h:.0f}Z")
+            if light > 0.3:
+                lit.append(f"M{x + w * 0.3:.0f} {y - h * 0.65:.0f}h3.5v4.5h-3.5Z")
+        church = (1130, horizon - 8)
+        walls_d[paints[0]].append(f"M{church[0]} {church[1]}V{church[1] - 40}H{church[0] + 12}V{church[1]}Z")
+        roofs.append(f"M{church[0] - 2} {church[1] - 40}L{church[0] + 6} {church[1] - 74}L{church[0] + 14} {church[1] - 40}Z")
+        for paint, parts in walls_d.items():
+            svg.path("".join(parts), paint)
+        svg.path("".join(roofs), "#3e2a36")
+        svg.path("".join(lit), "#ffd890")
 
     def upper():
-        sky(svg, [(0, "#0b1433"), (0.45, "#2b3c72"), (0.6, "#7a80aa"), (0.64, "#b8a0b0")],
+        sky(svg, [(0, "#0a1230"), (0.4, "#22306a"), (0.62, "#5f6699"), (0.76, "#c396a6"), (0.84, "#f0bca6")],
             bottom=horizon, height=horizon)
-        glow(svg, 780, horizon, 600, "#f0c8b8", 0.35, squash=0.5, height=horizon)
-        svg.path(shapes.stars(random.Random(3), 160, 0, 0, W, 420, 1, 3.5), "#e8ecff", opacity="0.7")
-        for side, base_x, pts, color in walls:
-            edge = -60 if side < 0 else W + 60
-            d = f"M{base_x:.0f} {horizon}" + "".join(f"L{x:.0f} {y:.0f}" for x, y in pts)
-            d += f"L{edge} {pts[-1][1]:.0f}L{edge} {horizon}Z"
-            svg.path(d, color)
-            haze(svg, horizon - 20, 50, "#8a8fb8", 0.3)
-        lights = "".join(shapes.disc(x, horizon - rng_lights.uniform(2, 12), rng_lights.uniform(1.5, 3))
-                         for x in (rng_lights.uniform(520, 640) for _ in range(14)))
-        svg.path(lights, "#ffd890")
+        glow(svg, 790, horizon - 40, 640, "#f6cfb6", 0.45, squash=0.55, height=horizon)
+        svg.path(shapes.stars(random.Random(star_seed), 170, 0, 0, W, 380, 1, 3.5), "#e8ecff", opacity="0.7")
+        cloud_rng = random.Random(cloud_seed)
+        streaks(svg, cloud_rng, 7, 430, 640, 260, 560, 14, "#f3b8a8", 0.4)
+        streaks(svg, cloud_rng, 5, 260, 420, 320, 620, 10, "#8c8fc4", 0.35)
+        svg.path(shapes.area(summit, horizon), svg.linear(0, horizon - 330, 0, horizon,
+                                                        [(0, "#f6d8d6"), (0.4, "#a7a8cc"), (1, "#8f97c0")]))
+        flank(svg, random.Random(cloud_seed), summit, [790], "#7d84b4", 0.7)
+        for w in walls:
+            wall(w)
+            if w["k"] == 2 and w["side"] > 0:
+                houses()
 
-    rng_lights = random.Random(rng.random())
-    state = rng_lights.getstate()
     upper()
-    svg.rect(0, horizon, W, W - horizon, svg.linear(0, horizon, 0, W, [(0, "#4a4f7a"), (1, "#0c1226")]))
-    rng_lights.setstate(state)
+    svg.rect(0, horizon, W, W - horizon, svg.linear(0, horizon, 0, W, [(0, "#5a5e8c"), (1, "#0c1226")]))
     mirror(svg, horizon, upper, 0.5)
     svg.rect(0, horizon, W, W - horizon, svg.linear(0, horizon, 0, W, [(0, "#0c1226", 0.1), (1, "#060a18", 0.8)]))
-    svg.path(shapes.wave_lines(rng, 120, 0, horizon + 8, W, W, 160, 4), "#b8c0e8", opacity="0.2")
-    svg.path(shapes.wave_lines(rng, 30, 520, horizon + 6, 640, 1200, 40, 3), "#ffd890", opacity="0.5")
-    shore = shapes.waves(rng, 1460, ((800, 20), (250, 8)))
+    svg.path(shapes.wave_lines(rng, 140, 0, horizon + 8, W, W, 170, 4), "#b8c0e8", opacity="0.2")
+    svg.path(shapes.wave_lines(rng, 50, 640, horizon + 6, 940, 1300, 90, 3), "#f6cdb8", opacity="0.35")
+    svg.path(shapes.wave_lines(rng, 26, 1060, horizon + 4, 1230, 1080, 26, 3), "#ffd890", opacity="0.55")
+    shore = shapes.waves(rng, 1465, ((800, 20), (250, 8)))
     svg.path(shapes.smooth_area(shore), "#05081a")
-    svg.path(shapes.grass(rng, 120, -20, W + 20, 1470, 80), "#05081a")
+    trees_on(svg, rng, shore, 9, 120, 240, "#05081a", x0=-30, x1=300)
+    trees_on(svg, rng, shore, 7, 110, 220, "#05081a", x0=1300, x1=W + 30)
+    svg.path(shapes.grass(rng, 120, -20, W + 20, 1475, 80), "#05081a")
 
 
 SCENES = [
