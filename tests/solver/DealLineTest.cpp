@@ -45,6 +45,8 @@ struct LineCase {
     std::string line;
     bool ok;
     const char* reasonPart;  // a word the rejection must give
+
+    friend void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name << ": \"" << c.line << '"'; }
 };
 
 class DealLineCases : public ::testing::TestWithParam<LineCase> {};

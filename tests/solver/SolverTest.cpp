@@ -49,6 +49,8 @@ struct PositionCase {
     Position position;
     int drawCount;
     Outcome expected;
+
+    friend void PrintTo(const PositionCase& c, std::ostream* out) { *out << c.name; }
 };
 
 // A: the ace of spades lies under the two of spades, and nothing can ever take the two.
