@@ -168,16 +168,54 @@ def desert_dunes(svg, rng):
     far = shapes.waves(rng, 935, ((900, 22), (300, 9)))
     svg.path(shapes.smooth_area(far), "#d9b08e")
     haze(svg, 940, 50, "#f6d3a4", 0.6)
-    dunes = [(990, "#d79a64", 55), (1090, "#c78550", 70), (1220, "#b46e3e", 85), (1380, "#985631", 100)]
-    for base, color, amp in dunes:
-        crest = shapes.waves(rng, base, ((rng.uniform(800, 1200), amp), (rng.uniform(380, 520), amp * 0.3)), step=24)
-        svg.path(shapes.smooth_area(crest), svg.linear(0, base - amp, 0, base + 260,
-                                                       [(0, shade(color, 1.14)), (1, shade(color, 0.8))]))
-        svg.path(shapes.lee_faces(crest, amp * 1.6), svg.linear(0, base - amp, 0, base + amp * 1.5,
-                                                               [(0, shade(color, 0.7)), (1, shade(color, 0.7), 0.2)]))
-        ripples = shapes.wave_lines(rng, 30, 0, base + 50, W, base + 200, 150, 4)
-        svg.path(ripples, shade(color, 0.78), opacity="0.4")
+    dunes = [(990, "#d79a64", 40, 520), (1090, "#c78550", 55, 700), (1220, "#b46e3e", 70, 900),
+             (1380, "#985631", 85, 1150)]
+    for k, (base, color, amp, period) in enumerate(dunes):
+        line = shapes.dune_line(rng, base, amp, period * rng.uniform(0.9, 1.1))
+        svg.path(shapes.smooth_area(line), svg.linear(0, base - amp, 0, base + 260,
+                                                      [(0, shade(color, 1.12)), (1, shade(color, 0.82))]))
+        dune_faces(svg, line, color, amp, k)
+        dune_ripples(svg, rng, line, color, amp, k)
     sun(svg, 1150, 600, 44, "#fff4dc")
+
+
+def dune_faces(svg, line, color, amp, k):
+    """Each crest sends a soft S-shaped edge down the dune: to its left the slip face in
+    shade, to its right the face turned to the sun (which stands to the right). Both fade
+    away from the edge, so only the crest line itself reads sharp."""
+    for j, i, end in shapes.crests(line):
+        (tx, ty), (cx, cy), (ex, ey) = line[j], line[i], line[end]
+        dx, drop = cx - tx, amp * 2.4
+        foot = (cx - dx * 0.55, cy + drop)
+        c1, c2 = (cx + 6, cy + drop * 0.35), (cx - dx * 0.45, cy + drop * 0.6)
+        spine = f"C{c1[0]:.1f} {c1[1]:.1f} {c2[0]:.1f} {c2[1]:.1f} {foot[0]:.1f} {foot[1]:.1f}"
+        back = f"C{c2[0]:.1f} {c2[1]:.1f} {c1[0]:.1f} {c1[1]:.1f} {cx:.1f} {cy:.1f}"
+        def fade(rx, stops):  # light falling off from the crest, reaching nothing at the region's edges
+            return svg.radial(cx, cy, drop, stops, f"translate({cx:.1f} {cy:.1f}) scale({rx / drop:.3f} 1) "
+                                                   f"translate({-cx:.1f} {-cy:.1f})")
+
+        svg.path(f"M{tx:.1f} {foot[1]:.1f}L{tx:.1f} {ty:.1f}" + shapes.curve(line[j:i + 1]) + spine + "Z",
+                 fade(dx, [(0, shade(color, 0.64), 0.8), (0.55, shade(color, 0.7), 0.4), (1, shade(color, 0.72), 0)]))
+        svg.path(f"M{cx:.1f} {cy:.1f}" + shapes.curve(line[i:end + 1]) + f"L{ex:.1f} {foot[1]:.1f}"
+                 + f"L{foot[0]:.1f} {foot[1]:.1f}" + back + "Z",
+                 fade(ex - cx, [(0, shade(color, 1.24), 0.5 - 0.05 * k), (1, shade(color, 1.24), 0)]))
+
+
+def dune_ripples(svg, rng, line, color, amp, k):
+    """Wind ripples: thin wavy lines that follow the dune's contour below the crests, closer
+    together and fainter with distance."""
+    d = []
+    for n in range(5 + k * 3):
+        depth = amp * (0.5 + n * (0.5 + 0.25 * k))
+        x0 = rng.uniform(-40, W - 200)
+        x1 = x0 + rng.uniform(180, 520)
+        phase, period = rng.uniform(0, 6.3), rng.uniform(40, 70) * (1 + 0.4 * k)
+        pts = [(x, shapes.height_at(line, x) + depth + 3 * (1 + k) * math.sin(x / period + phase))
+               for x in range(int(x0), int(x1), 14)]
+        if len(pts) > 2:
+            d.append(f"M{pts[0][0]:.1f} {pts[0][1]:.1f}" + shapes.curve(pts))
+    svg.path("".join(d), "none", stroke=shade(color, 0.76), stroke_width=f"{1.5 + 0.8 * k:.1f}",
+             stroke_linecap="round", opacity=f"{0.4 + 0.05 * k:.2f}")
 
 
 def misty_forest(svg, rng):

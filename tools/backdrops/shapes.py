@@ -228,23 +228,30 @@ def shadow_faces(rng, pts, summits):
     return "".join(d)
 
 
-def lee_faces(pts, depth):
-    """Shadowed slopes of dunes lit from the right: below each rise from a trough to the next
-    crest, a wedge that narrows from the crest down to the trough."""
-    d = []
-    i = 1
-    while i < len(pts) - 1:
-        if pts[i][1] < pts[i - 1][1] and pts[i][1] <= pts[i + 1][1]:  # a crest
+def dune_line(rng, base, amp, period, x0=-40, x1=W + 40, step=12):
+    """Skyline of a dune field: sharp crests and rounded troughs, as wind leaves sand. A sum
+    of two sines in -1..1 is bent so that the line rises steeply only near each crest."""
+    terms = ((period, 0.75), (period * rng.uniform(0.38, 0.5), 0.25))
+    out = []
+    for x, y in waves(rng, 0, terms, x0, x1, step):
+        u = (1 - y) / 2  # 0 at a crest, 1 in a trough
+        out.append((x, base - amp + 2 * amp * max(0.0, u) ** 0.75))
+    return out
+
+
+def crests(pts):
+    """Index ranges of the slopes around each crest: (trough before, crest, trough after)."""
+    out = []
+    for i in range(1, len(pts) - 1):
+        if pts[i][1] < pts[i - 1][1] and pts[i][1] <= pts[i + 1][1]:
             j = i
             while j > 0 and pts[j - 1][1] > pts[j][1]:
                 j -= 1
-            slope = pts[j:i + 1]
-            (tx, ty), (cx, cy) = slope[0], slope[-1]
-            foot = (tx + (cx - tx) * 0.35, ty + depth * 0.3)
-            d.append(f"M{num(tx)} {num(ty)}" + "".join(f"L{num(x)} {num(y)}" for x, y in slope[1:])
-                     + f"Q{num(cx - (cx - tx) * 0.1)} {num(cy + depth * 0.7)} {num(foot[0])} {num(foot[1])}Z")
-        i += 1
-    return "".join(d)
+            k = i
+            while k + 1 < len(pts) and pts[k + 1][1] > pts[k][1]:
+                k += 1
+            out.append((j, i, k))
+    return out
 
 
 def grass(rng, count, x0, x1, y, h):
