@@ -34,13 +34,14 @@ def haze(svg, y, h, color, strength):
                                             [(0, color, 0), (0.5, color, strength), (1, color, 0)]))
 
 
-def cumulus(svg, rng, x, y, w, lit, dark, opacity=1.0):
-    """A cloud with volume: a shaded underside and a lit top drawn from the same puffs."""
-    seed = rng.random()
-    h = w * 0.3
-    svg.path(shapes.cloud(random.Random(seed), x, y, w, h), dark, opacity=f"{opacity:.2f}")
-    svg.path(shapes.cloud(random.Random(seed), x, y, w, h, shrink=0.86, lift=0.16), lit,
-             opacity=f"{opacity:.2f}")
+def cumulus(svg, discs, lit, dark, opacity=1.0, shift=-0.06, squash=1.0):
+    """A cloud with volume: a shaded underside and a lit top drawn from the same puffs; shift
+    moves the lit part towards the sun, squash < 1 flattens the cloud about its base."""
+    base = max(y + r for _, y, r in discs)
+    transform = None if squash == 1 else f"translate(0 {base * (1 - squash):.1f}) scale(1 {squash})"
+    with svg.group(opacity=f"{opacity:.2f}", transform=transform):
+        svg.path(shapes.puffs(discs), dark)
+        svg.path(shapes.puffs(discs, shrink=0.84, lift=0.18, shift=shift), lit)
 
 
 def streaks(svg, rng, count, y0, y1, wmin, wmax, thick, color, opacity):
@@ -249,9 +250,10 @@ def sea_cliffs(svg, rng):
     horizon = 900
     sky(svg, [(0, "#1a4379"), (0.42, "#4f86b8"), (0.56, "#e8ae8c")], bottom=horizon + 10)
     glow(svg, 1040, horizon - 170, 640, "#ffe6bb", 0.75)
-    for _ in range(6):
-        cumulus(svg, rng, rng.uniform(150, 1450), rng.uniform(260, 560), rng.uniform(220, 360),
-                "#ffffff", "#d2b7b4", 0.85)
+    for _ in range(5):  # wind-drawn banks, lit on the side of the low sun
+        w = rng.uniform(380, 700)
+        cumulus(svg, shapes.bank(rng, rng.uniform(150, 1450), rng.uniform(280, 600), w, 90),
+                "#fff0e4", "#b79aa6", 0.85, shift=0.12, squash=0.55)
     svg.rect(0, horizon, W, W - horizon, svg.linear(0, horizon, 0, W, [(0, "#4f86a8"), (0.4, "#2a5c7e"), (1, "#11344e")]))
     svg.path(shapes.wave_lines(rng, 70, 900, horizon + 6, 1180, 1200, 90, 5), "#ffe9c4", opacity="0.6")
     svg.path(shapes.wave_lines(rng, 220, 0, horizon + 10, W, W, 160, 5), "#a8d0e0", opacity="0.28")
@@ -349,9 +351,10 @@ def green_hills(svg, rng):
     calm(svg, 0.45, "#0e1a2e")
     sky(svg, [(0, "#1f4f8a"), (0.42, "#6494c2"), (0.6, "#eacaa0")], bottom=1000)
     glow(svg, 400, 880, 700, "#ffd9a0", 0.75, squash=0.75)
-    for _ in range(7):
-        cumulus(svg, rng, rng.uniform(100, 1460), rng.uniform(240, 640), rng.uniform(240, 420),
-                "#fff3ea", "#bcaab8", 0.9)
+    for _ in range(5):  # heaped summer clouds, lit from the low sun on the left
+        w = rng.uniform(240, 400)
+        cumulus(svg, shapes.tower(rng, rng.uniform(100, 1460), rng.uniform(380, 660), w, w * 0.75),
+                "#fff3ea", "#bcaab8", 0.9, shift=-0.12)
     sun(svg, 400, 905, 38, "#fff0d0")
     far = shapes.ridge(rng, 930, 30, 0.5, peaks=((1100, 90, 260),))
     svg.path(shapes.area(far), "#8fb0b6")
@@ -411,9 +414,14 @@ def tropical_lagoon(svg, rng):
     horizon = 900
     sky(svg, [(0, "#1a6fb2"), (0.45, "#5aaed8"), (0.58, "#c9e8ef")], bottom=horizon)
     glow(svg, 1150, 400, 520, "#fffbe6", 0.6)
-    for _ in range(6):
-        cumulus(svg, rng, rng.uniform(100, 1460), rng.uniform(280, 720), rng.uniform(220, 380),
-                "#ffffff", "#a9c7dc", 0.9)
+    for row in range(6):  # rows of small trade-wind clouds, shrinking towards the horizon
+        y = 300 + row * 95 - row * row * 6
+        size = 260 * (1 - row * 0.14)
+        x = rng.uniform(-200, 0)
+        while x < W + 100:
+            x += size * rng.uniform(1.2, 2.6)
+            cumulus(svg, shapes.tuft(rng, x, y + rng.uniform(-20, 20), size * rng.uniform(0.6, 1.1)),
+                    "#ffffff", "#a9c7dc", 0.9 - row * 0.08, shift=-0.05, squash=0.8)
     island = [(x, horizon - 70 * math.sin(math.pi * (x - 980) / 420) ** 0.7) for x in range(980, 1401, 20)]
     svg.path(shapes.smooth_area(island, horizon + 4), "#3d7a68")
     svg.rect(0, horizon, W, W - horizon, svg.linear(0, horizon, 0, W, [(0, "#2999bd"), (0.35, "#22b4b6"), (1, "#0c7489")]))

@@ -125,16 +125,56 @@ def round_tree(rng, x, y, h):
     return "".join(d)
 
 
-def cloud(rng, x, y, w, h, puffs=7, shrink=1.0, lift=0.0):
-    """A cumulus: discs along a flat base, biggest in the middle. With the same random state,
-    shrink < 1 and lift > 0 give the lit tops of the very same puffs."""
+def cloud(rng, x, y, w, h, count=7):
+    """A rounded heap of smoke or cloud: discs along a flat base, biggest in the middle."""
     d = []
-    for i in range(puffs):
-        t = (i + 0.5) / puffs
+    for i in range(count):
+        t = (i + 0.5) / count
         r = h * (0.35 + 0.65 * math.sin(math.pi * t)) * rng.uniform(0.75, 1.05)
         cx = x - w / 2 + w * t + rng.uniform(-w, w) * 0.03
-        d.append(disc(cx, y - r * 0.7 - r * lift, r * shrink))
+        d.append(disc(cx, y - r * 0.7, r))
     return "".join(d)
+
+
+def puffs(discs, shrink=1.0, lift=0.0, shift=0.0):
+    """Discs (x, y, r) of a cloud as one path; shrink, lift and shift (in radii) give the lit
+    part of the very same cloud."""
+    return "".join(disc(x + shift * r, y - lift * r, r * shrink) for x, y, r in discs)
+
+
+def tower(rng, x, y, w, h):
+    """A fair-weather cumulus that grows upwards: a wide row of puffs on a flat base, narrower
+    rows heaped on it, one dome on top."""
+    out = []
+    for row, count in enumerate((6, 4, 2)):
+        span = w * (1 - 0.28 * row)
+        for i in range(count):
+            t = (i + 0.5) / count
+            r = h * (0.32 - 0.02 * row) * (0.75 + 0.5 * math.sin(math.pi * t)) * rng.uniform(0.85, 1.1)
+            out.append((x - span / 2 + span * t + rng.uniform(-0.04, 0.04) * w,
+                        y - r * 0.8 - row * h * 0.3 * rng.uniform(0.85, 1.1), r))
+    return out
+
+
+def bank(rng, x, y, w, h):
+    """A long low bank of small puffs with a ragged top, as sea wind stretches clouds out."""
+    out = []
+    count = int(w / (h * 0.2))
+    for i in range(count):
+        t = (i + 0.5) / count
+        r = h * rng.uniform(0.3, 0.6) * (0.55 + 0.45 * math.sin(math.pi * t))
+        out.append((x - w / 2 + w * t + rng.uniform(-0.3, 0.3) * r, y - r * 0.6 + rng.uniform(-0.1, 0.1) * h, r))
+    return out
+
+
+def tuft(rng, x, y, w):
+    """A small trade-wind cumulus: a few puffs, biggest in the middle, on a base of small ones
+    that keeps it flat below."""
+    count = rng.randrange(3, 6)
+    top = [(x - w / 2 + w * (i + 0.5) / count, y - w * 0.12 * (0.6 + math.sin(math.pi * (i + 0.5) / count)),
+            w * 0.2 * (0.6 + 0.7 * math.sin(math.pi * (i + 0.5) / count)) * rng.uniform(0.85, 1.15))
+           for i in range(count)]
+    return top + [(x - w * 0.45 + w * 0.9 * i / 7, y - w * 0.06, w * 0.08) for i in range(8)]
 
 
 def streak(x, y, w, h):
