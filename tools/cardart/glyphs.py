@@ -25,9 +25,23 @@ GLYPHS = {
     "0": (44, ["M22 5C11 5 5 19 5 40C5 61 11 75 22 75C33 75 39 61 39 40C39 19 33 5 22 5Z"]),
 }
 
-# "10" is set with a narrow one and zero so that it keeps the stroke weight of single glyphs.
-TEN = [(24, ["M3 18L18 5V75"]),
-       (38, ["M19 5C10 5 5 19 5 40C5 61 10 75 19 75C28 75 33 61 33 40C33 19 28 5 19 5Z"])]
+# "10" is two glyphs where every other rank has one: a narrow one, and a zero as wide as the
+# box leaves room for at the height of the other ranks, so that it is as tall and as bold.
+TEN_ONE = (20, ["M2 16L15 5V75"])
+TEN_GAP = 6
+
+
+def ten(room):
+    """The glyphs of "10" for a box room em units wide; the zero is never wider than a
+    single zero."""
+    advance = max(30.0, min(GLYPHS["0"][0], room - TEN_ONE[0] - TEN_GAP))
+    right = advance - 5
+    mid = advance / 2
+    bend = (mid - 5) * 0.65  # how far the curve's handles reach in from the sides, as in "0"
+    bowl = (f"M{mid:.2f} 5C{mid - bend:.2f} 5 5 19 5 40C5 61 {mid - bend:.2f} 75 {mid:.2f} 75"
+            f"C{mid + bend:.2f} 75 {right:.2f} 61 {right:.2f} 40C{right:.2f} 19 {mid + bend:.2f} 5 {mid:.2f} 5Z")
+    return [TEN_ONE, (advance, [bowl])]
+
 
 RANK_TEXT = {1: "A", 11: "J", 12: "Q", 13: "K"}
 
@@ -36,11 +50,12 @@ def rank_text(rank):
     return RANK_TEXT.get(rank, str(rank))
 
 
-def layout(text, gap=2):
-    """The glyphs of text placed side by side: ([(x offset, paths)], total width)."""
+def layout(text, room, gap=2):
+    """The glyphs of text placed side by side: ([(x offset, paths)], total width); room is
+    the box's width in em units."""
     placed, x = [], 0
-    glyphs = TEN if text == "10" else [GLYPHS[ch] for ch in text]
-    gap = 5 if text == "10" else gap
+    glyphs = ten(room) if text == "10" else [GLYPHS[ch] for ch in text]
+    gap = TEN_GAP if text == "10" else gap
     for i, (advance, paths) in enumerate(glyphs):
         placed.append((x, paths))
         x += advance + (gap if i + 1 < len(glyphs) else 0)
@@ -51,7 +66,7 @@ def draw(svg, text, box, colour, weight):
     """Draws text centred in box (x, y, w, h) of svg, as large as fits, with the stroke weight
     given in em units."""
     bx, by, bw, bh = box
-    placed, width = layout(text)
+    placed, width = layout(text, bw * (EM + weight) / bh - weight)
     scale = min(bh / (EM + weight), bw / (width + weight))
     ox = bx + (bw - width * scale) / 2
     oy = by + (bh - EM * scale) / 2
