@@ -199,22 +199,26 @@ class Figure:
             self.suit_mark(95.5, 44, 10, fill=suits.colour_of(self.suit))
             if self.full:
                 svg.ellipse(95.5, 142, 7.5, 6.5, **hand)
-        elif self.kind == "Queen" and self.full:
-            svg.path("M30 176C32 158 34 144 36 130", fill="none", stroke="#3f7a3a", stroke_width=2.4)
-            svg.path("M34 150C26 148 22 142 22 138C28 138 33 142 34 150Z", fill="#4f9a46", stroke=INK, stroke_width=0.8)
+        elif self.kind == "Queen":
+            # a rose held at the waist, or raised to the shoulder where the crop would hide it
+            up = 0 if self.full else 28
+            stem = "M30 176C32 158 34 144 36 130" if self.full else f"M29 {self.bottom}C30 120 32 112 35 {130 - up}"
+            svg.path(stem, fill="none", stroke="#3f7a3a", stroke_width=2.4)
+            svg.path(f"M34 {150 - up}C26 {148 - up} 22 {142 - up} 22 {138 - up}C28 {138 - up} 33 {142 - up} 34 {150 - up}Z",
+                     fill="#4f9a46", stroke=INK, stroke_width=0.8)
             petal = self.trim if self.suit in ("Spades", "Clubs") else "#e8486a"
             for a, b in ((36, 122), (30, 127), (42, 127), (33, 133), (39, 133)):
-                svg.circle(a, b, 5.2, fill=petal, stroke=INK, stroke_width=0.9)
-            svg.circle(36, 128, 3.6, fill=dark(petal, 0.25))
-            svg.ellipse(37, 146, 7, 6, **hand)
+                svg.circle(a, b - up, 5.2, fill=petal, stroke=INK, stroke_width=0.9)
+            svg.circle(36, 128 - up, 3.6, fill=dark(petal, 0.25))
+            svg.ellipse(37, 146 - up, 7, 6, **hand)
         elif self.kind == "Jack" and self.suit in ("Diamonds", "Hearts"):
-            if self.full:
-                # a round shield on the left arm
-                svg.circle(31, 150, 19, fill=svg.radial([(0, light(self.accent, 0.35)), (1, dark(self.accent, 0.2))],
-                                                        cx=0.4, cy=0.35, r=0.7), stroke=GOLD_DARK, stroke_width=2.4)
-                svg.circle(31, 150, 19, fill="none", stroke=INK, stroke_width=0.8)
-                svg.circle(31, 150, 15, fill="none", stroke=GOLD, stroke_width=1)
-                self.suit_mark(31, 150, 15, fill=light(self.trim, 0.3))
+            # a round shield on the left arm, raised to the chest in the head-and-shoulders crop
+            cx, cy, r = (31, 150, 19) if self.full else (30, 110, 15)
+            svg.circle(cx, cy, r, fill=svg.radial([(0, light(self.accent, 0.35)), (1, dark(self.accent, 0.2))],
+                                                  cx=0.4, cy=0.35, r=0.7), stroke=GOLD_DARK, stroke_width=2.4)
+            svg.circle(cx, cy, r, fill="none", stroke=INK, stroke_width=0.8)
+            svg.circle(cx, cy, r - 4, fill="none", stroke=GOLD, stroke_width=1)
+            self.suit_mark(cx, cy, r - 4, fill=light(self.trim, 0.3))
         elif self.kind == "Jack":
             svg.rect(20.5, 48, 4, self.bottom - 48, fill="#8a5a2b", **self.line)
             svg.path("M22.5 20L30 38L22.5 50L15 38Z", fill=svg.linear([(0, "#f4f6f8"), (1, "#9aa3ad")]), **self.line)
