@@ -188,7 +188,7 @@ def dune_faces(svg, line, color, amp, k):
         (tx, ty), (cx, cy), (ex, ey) = line[j], line[i], line[end]
         dx, drop = cx - tx, amp * 2.4
         foot = (cx - dx * 0.55, cy + drop)
-        c1, c2 = (cx + 6, cy + drop * 0.35), (cx - dx * 0.45, cy + drop * 0.6)
+        c1, c2 = (cx + 2, cy + drop * 0.3), (cx - dx * 0.4, cy + drop * 0.6)
         spine = f"C{c1[0]:.1f} {c1[1]:.1f} {c2[0]:.1f} {c2[1]:.1f} {foot[0]:.1f} {foot[1]:.1f}"
         back = f"C{c2[0]:.1f} {c2[1]:.1f} {c1[0]:.1f} {c1[1]:.1f} {cx:.1f} {cy:.1f}"
         def fade(rx, stops):  # light falling off from the crest, reaching nothing at the region's edges
@@ -199,24 +199,24 @@ def dune_faces(svg, line, color, amp, k):
                  fade(dx, [(0, shade(color, 0.64), 0.8), (0.55, shade(color, 0.7), 0.4), (1, shade(color, 0.72), 0)]))
         svg.path(f"M{cx:.1f} {cy:.1f}" + shapes.curve(line[i:end + 1]) + f"L{ex:.1f} {foot[1]:.1f}"
                  + f"L{foot[0]:.1f} {foot[1]:.1f}" + back + "Z",
-                 fade(ex - cx, [(0, shade(color, 1.24), 0.5 - 0.05 * k), (1, shade(color, 1.24), 0)]))
+                 fade(ex - cx, [(0, shade(color, 1.3), 0.7 - 0.05 * k), (0.5, shade(color, 1.25), 0.3), (1, shade(color, 1.2), 0)]))
 
 
 def dune_ripples(svg, rng, line, color, amp, k):
     """Wind ripples: thin wavy lines that follow the dune's contour below the crests, closer
     together and fainter with distance."""
     d = []
-    for n in range(5 + k * 3):
-        depth = amp * (0.5 + n * (0.5 + 0.25 * k))
+    for n in range(6 + k * 3):
+        depth = amp * (0.4 + n * (0.4 + 0.15 * k))
         x0 = rng.uniform(-40, W - 200)
         x1 = x0 + rng.uniform(180, 520)
-        phase, period = rng.uniform(0, 6.3), rng.uniform(40, 70) * (1 + 0.4 * k)
-        pts = [(x, shapes.height_at(line, x) + depth + 3 * (1 + k) * math.sin(x / period + phase))
+        phase, period = rng.uniform(0, 6.3), rng.uniform(70, 110) * (1 + 0.4 * k)
+        pts = [(x, shapes.height_at(line, x) + depth + 1.5 * (1 + k) * math.sin(x / period + phase))
                for x in range(int(x0), int(x1), 14)]
         if len(pts) > 2:
             d.append(f"M{pts[0][0]:.1f} {pts[0][1]:.1f}" + shapes.curve(pts))
     svg.path("".join(d), "none", stroke=shade(color, 0.76), stroke_width=f"{1.5 + 0.8 * k:.1f}",
-             stroke_linecap="round", opacity=f"{0.4 + 0.05 * k:.2f}")
+             stroke_linecap="round", opacity=f"{0.32 + 0.05 * k:.2f}")
 
 
 def misty_forest(svg, rng):
