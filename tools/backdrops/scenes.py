@@ -636,39 +636,39 @@ def fjord_blue_hour(svg, rng):
             pts[0] = (pts[0][0], horizon)
             walls.append(dict(k=k, side=side, pts=pts, color=color,
                               gullies=[(rng.uniform(0.15, 0.9), rng.uniform(0.3, 0.8)) for _ in range(7 + 3 * k)],
-                              trees=[(rng.uniform(0.02, 0.55), rng.random(), rng.random()) for _ in range(30 * k)]))
+                              trees=[(rng.uniform(0.02, 0.55), rng.random(), rng.random()) for _ in range(20 * k)]))
     summit = shapes.ridge(rng, horizon - 150, 16, 0.5, levels=6, x0=560, x1=1000, peaks=((790, 160, 90),))
     cloud_seed, star_seed = rng.random(), rng.random()
     village = [(rng.uniform(1050, 1235), rng.uniform(16, 28), rng.uniform(14, 24), rng.randrange(3), rng.random())
                for _ in range(12)]
     village.sort(key=lambda h: -h[1])
 
-    def wall(w):
+    def wall(w, reflected):
+        """One wall; the water shows its shape, snow and light, but its gullies and trees are
+        lost in the ripples, and leaving them out of the reflection halves its drawing cost."""
         k, pts, color = w["k"], w["pts"], w["color"]
         top = min(y for _, y in pts)
         svg.path(f"M{pts[0][0]:.0f} {horizon}" + "".join(f"L{x:.0f} {y:.0f}" for x, y in pts)
                  + f"L{pts[-1][0]:.0f} {horizon}Z",
                  svg.linear(0, top, 0, horizon, [(0, shade(color, 1.08)), (1, shade(color, 0.72))]))
-        # gullies: narrow dark wedges falling from the skyline, snow-filled on the far walls
-        d = []
-        for u, depth in w["gullies"]:
-            x, y = pts[int(u * (len(pts) - 1))]
-            drop = (horizon - y) * depth * (0.45 if k < 2 else 1)
-            lean = -w["side"] * drop * 0.12
-            d.append(f"M{x - 5:.0f} {y + 3:.0f}L{x + lean:.0f} {y + drop:.0f}L{x + 5:.0f} {y + 3:.0f}Z")
-        svg.path("".join(d), "#eef2ff" if k < 2 else shade(color, 0.6), opacity="0.5" if k < 2 else "0.55")
+        if not reflected:  # gullies: narrow dark wedges falling from the skyline, snow-filled on the far walls
+            d = []
+            for u, depth in w["gullies"]:
+                x, y = pts[int(u * (len(pts) - 1))]
+                drop = (horizon - y) * depth * (0.45 if k < 2 else 1)
+                lean = -w["side"] * drop * 0.12
+                d.append(f"M{x - 5:.0f} {y + 3:.0f}L{x + lean:.0f} {y + drop:.0f}L{x + 5:.0f} {y + 3:.0f}Z")
+            svg.path("".join(d), "#eef2ff" if k < 2 else shade(color, 0.6), opacity="0.5" if k < 2 else "0.55")
         if k < 3:  # snow on the tops, melting into the gullies
-            caps = []
-            snowline = min(y for _, y in pts) + (horizon - top) * 0.35
+            snowline = top + (horizon - top) * 0.35
             run = [p for p in pts if p[1] < snowline]
             if len(run) > 2:
-                caps.append(shapes.band(run, [(x, min(snowline, y + 14 + (snowline - y) * 0.35)) for x, y in run]))
-            svg.path("".join(caps), svg.linear(0, top, 0, snowline, [(0, "#f4f1f8"), (1, "#b9c2dc")]),
-                     opacity=f"{0.8 - 0.2 * k:.2f}")
+                svg.path(shapes.band(run, [(x, min(snowline, y + 14 + (snowline - y) * 0.35)) for x, y in run]),
+                         svg.linear(0, top, 0, snowline, [(0, "#f4f1f8"), (1, "#b9c2dc")]), opacity=f"{0.8 - 0.2 * k:.2f}")
         # the rim catching the last light from the end of the fjord
         svg.path(shapes.band(pts[1:], [(x, y + 5 + 3 * k) for x, y in pts[1:]]), "#f2c8c0",
                  opacity=f"{0.45 - 0.1 * k:.2f}")
-        if w["trees"]:
+        if w["trees"] and not reflected:
             tree_rng = random.Random(len(w["trees"]) * 7 + k)
             d = []
             for u, lift, size in w["trees"]:
@@ -676,7 +676,6 @@ def fjord_blue_hour(svg, rng):
                 ground = horizon - (horizon - y) * 0.5 * lift
                 d.append(shapes.pine(tree_rng, x, ground + 2, 12 + 13 * k * (0.6 + size)))
             svg.path("".join(d), shade(color, 0.62))
-        haze(svg, horizon - 10, 26 + 10 * (3 - k), "#9aa0c8", 0.32 - 0.07 * k)
 
     def houses():
         paints = ("#b0a49c", "#a0524a", "#c49a62")  # white, red and ochre wooden houses
@@ -695,25 +694,28 @@ def fjord_blue_hour(svg, rng):
         svg.path("".join(roofs), "#3e2a36")
         svg.path("".join(lit), "#ffd890")
 
-    def upper():
+    def upper(reflected=False):
         sky(svg, [(0, "#0a1230"), (0.4, "#22306a"), (0.62, "#5f6699"), (0.76, "#c396a6"), (0.84, "#f0bca6")],
             bottom=horizon, height=horizon)
         glow(svg, 790, horizon - 40, 640, "#f6cfb6", 0.45, squash=0.55, height=horizon)
-        svg.path(shapes.stars(random.Random(star_seed), 170, 0, 0, W, 380, 1, 3.5), "#e8ecff", opacity="0.7")
-        cloud_rng = random.Random(cloud_seed)
-        streaks(svg, cloud_rng, 7, 430, 640, 260, 560, 14, "#f3b8a8", 0.4)
-        streaks(svg, cloud_rng, 5, 260, 420, 320, 620, 10, "#8c8fc4", 0.35)
+        if not reflected:  # stars and thin clouds are too faint to show in the water
+            svg.path(shapes.stars(random.Random(star_seed), 170, 0, 0, W, 380, 1, 3.5), "#e8ecff", opacity="0.7")
+            cloud_rng = random.Random(cloud_seed)
+            streaks(svg, cloud_rng, 7, 430, 640, 260, 560, 14, "#f3b8a8", 0.4)
+            streaks(svg, cloud_rng, 5, 260, 420, 320, 620, 10, "#8c8fc4", 0.35)
         svg.path(shapes.area(summit, horizon), svg.linear(0, horizon - 330, 0, horizon,
                                                         [(0, "#f6d8d6"), (0.4, "#a7a8cc"), (1, "#8f97c0")]))
         flank(svg, random.Random(cloud_seed), summit, [790], "#7d84b4", 0.7)
         for w in walls:
-            wall(w)
-            if w["k"] == 2 and w["side"] > 0:
-                houses()
+            wall(w, reflected)
+            if w["side"] > 0:  # mist on the water in front of each pair of walls
+                if w["k"] == 2:
+                    houses()
+                haze(svg, horizon - 10, 26 + 10 * (3 - w["k"]), "#9aa0c8", 0.4 - 0.08 * w["k"])
 
     upper()
     svg.rect(0, horizon, W, W - horizon, svg.linear(0, horizon, 0, W, [(0, "#5a5e8c"), (1, "#0c1226")]))
-    mirror(svg, horizon, upper, 0.5)
+    mirror(svg, horizon, lambda: upper(reflected=True), 0.5)
     svg.rect(0, horizon, W, W - horizon, svg.linear(0, horizon, 0, W, [(0, "#0c1226", 0.1), (1, "#060a18", 0.8)]))
     svg.path(shapes.wave_lines(rng, 140, 0, horizon + 8, W, W, 170, 4), "#b8c0e8", opacity="0.2")
     svg.path(shapes.wave_lines(rng, 50, 640, horizon + 6, 940, 1300, 90, 3), "#f6cdb8", opacity="0.35")
