@@ -20,8 +20,9 @@ areas() {
   window_geometry
   local cx=$((win_x + win_w / 2)) cy=$((win_y + win_h / 2))
   px() { echo $(($1 * win_h / 1280)); }
-  title_area="$(px 600)x$(px 120)+$((cx - $(px 300)))+$((cy - $(px 140)))"
-  loading_area="$(px 440)x$(px 56)+$((cx - $(px 220)))+$((cy + $(px 12)))"
+  # The title is centred 300 units above the middle, "Loading…" 200 units above it.
+  title_area="$(px 600)x$(px 120)+$((cx - $(px 300)))+$((cy - $(px 360)))"
+  loading_area="$(px 440)x$(px 56)+$((cx - $(px 220)))+$((cy - $(px 228)))"
 }
 
 drawn=""

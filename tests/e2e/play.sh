@@ -10,14 +10,22 @@ first=$(shot startup)
 read -r mean spread < <(region_stats "$first" "400x120+440+360")
 awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "the start-up title area is blank (spread $spread)"
 
-sleep 2.5
+# The game scene is up once its controller has made the pile registry (slow machines take longer).
+for _ in $(seq 200); do grep -q "MoveRule" "$work/game.log" && break; sleep 0.1; done
+grep -q "MoveRule" "$work/game.log" || fail "the game scene never loaded"
+sleep 0.3
 xdotool key ctrl+n
-sleep 0.8
-table=$(shot table)
 window_geometry
-# The seven columns' top cards are white faces: the column row must be bright somewhere.
-read -r mean spread < <(region_stats "$table" "${win_w}x$((win_h / 6))+$win_x+$((win_y + win_h / 4))")
-awk -v m="$mean" 'BEGIN { exit !(m > 0.3) }' || fail "no cards on the table after Ctrl+N (mean $mean)"
+# The seven columns' top cards are white faces once the deal has run: the column row turns bright.
+dealt=""
+for _ in $(seq 50); do
+  sleep 0.2
+  table=$(shot table)
+  read -r mean spread < <(region_stats "$table" "${win_w}x$((win_h / 6))+$win_x+$((win_y + win_h / 4))")
+  awk -v m="$mean" 'BEGIN { exit !(m > 0.3) }' && { dealt=1; break; }
+done
+[ -n "$dealt" ] || fail "no cards on the table after Ctrl+N (mean $mean)"
+sleep 0.6
 
 # The stock sits at the right end of the top row: a click draws a card onto the waste.
 before=$(shot before-draw)
