@@ -269,8 +269,8 @@ def shadow_faces(rng, pts, summits):
 
 
 def dune_line(rng, base, amp, period, x0=-40, x1=W + 40, step=12):
-    """Skyline of a dune field: sharp crests and rounded troughs, as wind leaves sand. A sum
-    of two sines in -1..1 is bent so that the line rises steeply only near each crest."""
+    """Skyline of a dune field: crests steeper and troughs rounder than a sine's, as wind
+    leaves sand. A sum of two sines in -1..1 is bent so that it climbs faster towards the top."""
     terms = ((period, 0.75), (period * rng.uniform(0.38, 0.5), 0.25))
     out = []
     for x, y in waves(rng, 0, terms, x0, x1, step):

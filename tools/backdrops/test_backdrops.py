@@ -15,6 +15,7 @@ sys.path.insert(0, HERE)
 
 import make_backdrops  # noqa: E402
 import mockup  # noqa: E402
+import shapes  # noqa: E402
 import svgdoc  # noqa: E402
 
 def backdrop_names():
@@ -69,6 +70,18 @@ class SvgDocTest(unittest.TestCase):
             with self.subTest(body=body):
                 self.assertEqual(svgdoc.problems(head + body + "</svg>"), want)
         self.assertIn("no viewBox", svgdoc.problems('<svg xmlns="http://www.w3.org/2000/svg"><!-- made by tools/x --></svg>'))
+
+
+class DuneTest(unittest.TestCase):
+    def test_crests_find_each_summit_with_the_slopes_down_to_its_troughs(self):
+        # y grows downwards: a crest is a local minimum of y
+        cases = [("one dune", [9, 5, 1, 4, 8], [(0, 2, 4)]),
+                 ("two dunes with a trough between", [9, 2, 6, 8, 3, 9], [(0, 1, 3), (3, 4, 5)]),
+                 ("a flat top is one crest", [9, 2, 2, 9], [(0, 1, 1)]),
+                 ("a slope alone has none", [9, 7, 5, 3], [])]
+        for label, ys, want in cases:
+            with self.subTest(label):
+                self.assertEqual(shapes.crests([(10 * i, y) for i, y in enumerate(ys)]), want)
 
 
 class BackdropFilesTest(unittest.TestCase):
