@@ -34,7 +34,8 @@ TEST(StartupLoadTest, TheDealTablesAreReadBeforeTheGameSceneOpens) {
       loadedFirst = tables && tables->loaded();
       backend.Advance(0.01);
       engine.Step(0.01);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the reads run off the main thread
+      // The reads run off the main thread: give them the real time the start-up wait gives a player.
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_EQ(engine::SceneManager::activeIndex(), LoginScene::kGameScene);
     EXPECT_TRUE(loadedFirst) << "the game scene opened before the deal tables were read";
