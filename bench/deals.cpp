@@ -5,25 +5,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <thread>
 
 #include "control/GameControl.h"
 #include "control/Scenes.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/data/Files.h"
-#include "engine/data/PrefsStore.h"
-#include "engine/headless/HeadlessBackend.h"
-#include "engine/ui/UISystem.h"
-#include "platform/Singleton.h"
+#include "support/HeadlessGame.h"
 #include "table/DealCardsAni.h"
 #include "table/SolvableData.h"
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(TOLVAREN_SOURCE_DIR) / "assets";
+const std::filesystem::path kAssets = HeadlessGame::Assets();
 
 void BM_ReadFreeDealTable(benchmark::State& state) {
   std::ifstream in(kAssets / "StreamingAssets" / SolvableData::kNormalFile, std::ios::binary);
@@ -42,19 +36,12 @@ BENCHMARK(BM_ReadFreeDealTable)->Unit(benchmark::kMicrosecond);
 // Frames while the deal animation runs; a new free game starts whenever one has been dealt.
 void BM_FrameWhileDealing(benchmark::State& state) {
   engine::LogCapture quiet;
-  engine::Files::SetAssetsRoot(kAssets);
-  engine::PrefsStore::Install(engine::PrefsStore::OpenInMemory());
-  engine::HeadlessBackend backend{engine::Size{720, 1280}};
-  auto engine = std::make_unique<engine::Engine>(backend);
-  auto ui = std::make_unique<engine::UISystem>(*engine, kAssets.string());
+  HeadlessGame game;
+  game.Start();
   RegisterScenes();
   engine::SceneManager::Load(1);
-  auto step = [&] {
-    backend.Advance(1.0 / 60);
-    engine->Step(1.0 / 60);
-  };
   while (!SolvableData::Instance()->loaded()) {
-    step();
+    game.Step();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   GameControl& control = *GameControl::gameControl;
@@ -64,13 +51,9 @@ void BM_FrameWhileDealing(benchmark::State& state) {
       control.StartNewGame();
       ++deals;
     }
-    step();
+    game.Step();
   }
   state.counters["deals"] = deals;
-  engine->Shutdown();
-  ui.reset();
-  engine.reset();
-  platform::Singletons::ForgetAll();
 }
 BENCHMARK(BM_FrameWhileDealing)->Unit(benchmark::kMicrosecond);
 

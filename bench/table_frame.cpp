@@ -1,19 +1,12 @@
 // One frame of the game scene with all 52 cards on the table: idle, and with a card gliding.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 
 #include "control/GameControl.h"
 #include "control/Scenes.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Tween.h"
-#include "engine/data/Files.h"
-#include "engine/data/PrefsStore.h"
-#include "engine/headless/HeadlessBackend.h"
-#include "engine/ui/UISystem.h"
-#include "platform/Singleton.h"
+#include "support/HeadlessGame.h"
 #include "table/CardAnchor.h"
 #include "table/CardBase.h"
 #include "table/CardDeck.h"
@@ -21,17 +14,13 @@
 
 namespace {
 
-struct Table {
+// The game scene with a dealt table: seven columns of 1…7 cards, the rest in the stock.
+struct Table : HeadlessGame {
   Table() {
-    const auto assets = std::filesystem::path(TOLVAREN_SOURCE_DIR) / "assets";
-    engine::Files::SetAssetsRoot(assets);
-    engine::PrefsStore::Install(engine::PrefsStore::OpenInMemory());
-    engine = std::make_unique<engine::Engine>(backend);
-    ui = std::make_unique<engine::UISystem>(*engine, assets.string());
+    Start();
     RegisterScenes();
     engine::SceneManager::Load(1);
     Step();
-    // Seven columns of 1…7 cards, the rest in the stock.
     GameControl& control = *GameControl::gameControl;
     size_t next = 0;
     for (CardAnchor* column : control.cardAnchorList) {
@@ -44,21 +33,8 @@ struct Table {
     control.cardDeck->AddCards({control.deck.begin() + next, control.deck.end()});
     control.cardDeck->SetRefresh();
     control.ShowCards(true);
-    for (int i = 0; i < 60; ++i) Step();
+    Step(60);
   }
-  ~Table() {
-    engine->Shutdown();
-    ui.reset();
-    engine.reset();
-    platform::Singletons::ForgetAll();
-  }
-  void Step() {
-    backend.Advance(1.0 / 60);
-    engine->Step(1.0 / 60);
-  }
-  engine::HeadlessBackend backend{engine::Size{720, 1280}};
-  std::unique_ptr<engine::Engine> engine;
-  std::unique_ptr<engine::UISystem> ui;
 };
 
 void BM_TableIdleFrame(benchmark::State& state) {

@@ -13,17 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/data/Files.h"
-#include "engine/data/PrefsStore.h"
-#include "engine/headless/HeadlessBackend.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/UISystem.h"
-#include "platform/Singleton.h"
 #include "table/CardBase.h"
+#include "support/HeadlessGame.h"
 #include "table/TablePrefabs.h"
 
 namespace {
@@ -53,20 +48,11 @@ std::set<std::string> SpriteLiterals(const std::string& code,
   return names;
 }
 
-class AtlasNames : public ::testing::Test {
+class AtlasNames : public ::testing::Test, public HeadlessGame {
  protected:
   void SetUp() override {
-    engine::Files::SetAssetsRoot(kAssets);
-    engine::PrefsStore::Install(engine::PrefsStore::OpenInMemory());
-    engine = std::make_unique<engine::Engine>(backend);
-    ui = std::make_unique<engine::UISystem>(*engine, kAssets.string());
+    Start();
     RegisterTablePrefabs();
-  }
-  void TearDown() override {
-    engine->Shutdown();
-    ui.reset();
-    engine.reset();
-    platform::Singletons::ForgetAll();
   }
 
   engine::Atlas& cards() { return ui->atlas("cards"); }
@@ -88,10 +74,6 @@ class AtlasNames : public ::testing::Test {
       if (!sprite->spriteName().empty()) names.insert(sprite->spriteName());
     return names;
   }
-
-  engine::HeadlessBackend backend;
-  std::unique_ptr<engine::Engine> engine;
-  std::unique_ptr<engine::UISystem> ui;
 };
 
 TEST_F(AtlasNames, EveryFaceOfBothStylesAsTheCardBuildsItIsInTheCardAtlas) {

@@ -11,46 +11,29 @@
 #include <vector>
 
 #include "control/Gallery.h"
-#include "engine/core/Engine.h"
-#include "engine/data/Files.h"
-#include "engine/data/PrefsStore.h"
-#include "engine/headless/HeadlessBackend.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/UIRoot.h"
-#include "engine/ui/UISystem.h"
-#include "platform/Singleton.h"
+#include "support/HeadlessGame.h"
 #include "table/CardBase.h"
 #include "table/TablePrefabs.h"
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(TOLVAREN_SOURCE_DIR) / "assets";
+const std::filesystem::path kAssets = HeadlessGame::Assets();
 
-class GalleryTest : public ::testing::Test {
+class GalleryTest : public ::testing::Test, public HeadlessGame {
  protected:
   void SetUp() override {
-    engine::Files::SetAssetsRoot(kAssets);
-    engine::PrefsStore::Install(engine::PrefsStore::OpenInMemory());
-    engine = std::make_unique<engine::Engine>(backend);
-    ui = std::make_unique<engine::UISystem>(*engine, kAssets.string());
+    Start();
     RegisterTablePrefabs();
     gallery.Build();
     engine->Step(1.0 / 60);
     root = engine::UIRoot::Find();
     ASSERT_NE(root, nullptr);
   }
-  void TearDown() override {
-    engine->Shutdown();
-    ui.reset();
-    engine.reset();
-    platform::Singletons::ForgetAll();
-  }
 
-  engine::HeadlessBackend backend{engine::Size{720, 1280}};
-  std::unique_ptr<engine::Engine> engine;
-  std::unique_ptr<engine::UISystem> ui;
   Gallery gallery{kAssets.string()};
   engine::UIRoot* root = nullptr;
 };

@@ -13,17 +13,12 @@
 #include "control/GameSetting.h"
 #include "control/LoginScene.h"
 #include "control/Scenes.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/data/Files.h"
-#include "engine/data/PrefsStore.h"
-#include "engine/headless/HeadlessBackend.h"
-#include "engine/ui/UISystem.h"
-#include "platform/Singleton.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(TOLVAREN_SOURCE_DIR) / "assets";
+const std::filesystem::path kAssets = HeadlessGame::Assets();
 
 struct Case {
   const char* name;
@@ -33,31 +28,15 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-class StartupRaster : public ::testing::TestWithParam<Case> {
+class StartupRaster : public ::testing::TestWithParam<Case>, public HeadlessGame {
  protected:
   void SetUp() override {
-    engine::Files::SetAssetsRoot(kAssets);
-    engine::PrefsStore::Install(engine::PrefsStore::OpenInMemory());
     auto& store = engine::PrefsStore::Current();
     store.SetInt("style", GetParam().style);
     store.SetString("cardback", GetParam().back);
-    engine = std::make_unique<engine::Engine>(backend);
-    ui = std::make_unique<engine::UISystem>(*engine, kAssets.string());
+    Start();
     RegisterScenes();
     engine::SceneManager::Load(0);
-  }
-  void TearDown() override {
-    engine->Shutdown();
-    ui.reset();
-    engine.reset();
-    platform::Singletons::ForgetAll();
-  }
-
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      backend.Advance(1.0 / 60);
-      engine->Step(1.0 / 60);
-    }
   }
 
   // The image files behind the live textures (ids are never reused, and nothing here frees
@@ -70,10 +49,6 @@ class StartupRaster : public ::testing::TestWithParam<Case> {
         files.insert(std::filesystem::relative(texture->path, kAssets).string());
     return files;
   }
-
-  engine::HeadlessBackend backend{engine::Size{720, 1280}};
-  std::unique_ptr<engine::Engine> engine;
-  std::unique_ptr<engine::UISystem> ui;
 };
 
 TEST_P(StartupRaster, TheFirstDealtTableMakesOneStyleOneBackAndOneBackdrop) {

@@ -9,18 +9,14 @@
 
 #include "control/GameSetting.h"
 #include "control/Scenes.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/data/Files.h"
 #include "engine/data/Localization.h"
 #include "engine/data/PrefsStore.h"
-#include "engine/headless/HeadlessBackend.h"
-#include "engine/ui/UISystem.h"
-#include "platform/Singleton.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(TOLVAREN_SOURCE_DIR) / "assets";
+const std::filesystem::path kAssets = HeadlessGame::Assets();
 
 struct Case {
   const char* name;
@@ -31,27 +27,14 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-class RunLanguageTest : public ::testing::TestWithParam<Case> {
+class RunLanguageTest : public ::testing::TestWithParam<Case>, public HeadlessGame {
  protected:
   void SetUp() override {
-    engine::Files::SetAssetsRoot(kAssets);
-    engine::PrefsStore::Install(engine::PrefsStore::OpenInMemory());
     ASSERT_TRUE(engine::Localization::Main().Load(kAssets / "localization.csv"));
     backend.SetPreferredLocale("ko_KR");
-    engine = std::make_unique<engine::Engine>(backend);
-    ui = std::make_unique<engine::UISystem>(*engine, kAssets.string());
+    Start();
   }
-  void TearDown() override {
-    engine->Shutdown();
-    ui.reset();
-    engine.reset();
-    platform::Singletons::ForgetAll();
-    engine::Localization::Main().SetLanguage("English");
-  }
-
-  engine::HeadlessBackend backend;
-  std::unique_ptr<engine::Engine> engine;
-  std::unique_ptr<engine::UISystem> ui;
+  void TearDown() override { engine::Localization::Main().SetLanguage("English"); }
 };
 
 TEST_P(RunLanguageTest, GameSceneShowsTheAskedLanguageAndStoresNothing) {

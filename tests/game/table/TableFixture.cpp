@@ -7,16 +7,9 @@
 #include "control/Scenes.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Tween.h"
-#include "engine/data/Files.h"
-#include "engine/data/PrefsStore.h"
 #include "engine/ui/UIRoot.h"
-#include "platform/Singleton.h"
 #include "table/CardDeck.h"
 #include "table/MoveRule.h"
-
-namespace {
-const std::filesystem::path kAssets = std::filesystem::path(TOLVAREN_SOURCE_DIR) / "assets";
-}
 
 std::string CardName(const CardBase& card) {
   static const char* suits = "DHSC";
@@ -24,11 +17,7 @@ std::string CardName(const CardBase& card) {
 }
 
 void TableFixture::SetUp() {
-  backend = std::make_unique<engine::HeadlessBackend>(engine::Size{720, 1280});
-  engine::Files::SetAssetsRoot(kAssets);
-  engine::PrefsStore::Install(engine::PrefsStore::OpenInMemory());
-  engine = std::make_unique<engine::Engine>(*backend);
-  ui = std::make_unique<engine::UISystem>(*engine, kAssets.string());
+  Start();
   RegisterScenes();
   engine::SceneManager::Load(1);
   Step();
@@ -36,17 +25,10 @@ void TableFixture::SetUp() {
   ASSERT_NE(control, nullptr);
 }
 
-void TableFixture::TearDown() {
-  engine->Shutdown();
-  ui.reset();
-  engine.reset();
-  platform::Singletons::ForgetAll();
-}
-
 void TableFixture::SetDrawMode(int cardMode) { GameSetting::Instance()->cardMode = cardMode; }
 
 void TableFixture::SetScreen(engine::Size size) {
-  backend->Resize(size);
+  backend.Resize(size);
   Step(2);
 }
 
@@ -88,13 +70,6 @@ void TableFixture::Deal(const PileCards& piles) {
   Step();
 }
 
-void TableFixture::Step(int frames, double dt) {
-  for (int i = 0; i < frames; ++i) {
-    backend->Advance(dt);
-    engine->Step(dt);
-  }
-}
-
 void TableFixture::Settle() {
   for (int i = 0; i < 300; ++i) {
     bool busy = false;
@@ -114,13 +89,13 @@ engine::Vec2 TableFixture::ScreenOf(engine::Vec3 ui) const {
 void TableFixture::Tap(const CardBase& card) {
   // A point on the card's visible strip near its top edge, so that fanned cards are hit.
   const engine::Vec3 at = card.GetPosition();
-  backend->Tap(ScreenOf({at.x, at.y + CardBase::kHeight / 2.f - 6, 0}));
+  backend.Tap(ScreenOf({at.x, at.y + CardBase::kHeight / 2.f - 6, 0}));
   Step();
 }
 
 void TableFixture::TapStock() {
   const engine::Vec3 at = Pile(MoveRule::deckIndex).GetPosition();
-  backend->Tap(ScreenOf(at));
+  backend.Tap(ScreenOf(at));
   Step();
 }
 
@@ -135,7 +110,7 @@ void TableFixture::DragTo(const CardBase& card, engine::Vec3 uiTarget) {
     engine::InputEvent event;
     event.kind = kind;
     event.position = at;
-    backend->Queue({event});
+    backend.Queue({event});
     Step();
   };
   const engine::Vec3 at = card.GetPosition();
@@ -164,7 +139,7 @@ void TableFixture::ExpectDeckWhole() const {
 }
 
 int TableFixture::SoundsPlayed(const std::string& name) const {
-  return static_cast<int>(std::count_if(backend->played().begin(), backend->played().end(), [&](const auto& p) {
+  return static_cast<int>(std::count_if(backend.played().begin(), backend.played().end(), [&](const auto& p) {
     return std::filesystem::path(p.path).stem() == name;
   }));
 }

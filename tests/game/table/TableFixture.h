@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "control/GameControl.h"
-#include "engine/core/Engine.h"
-#include "engine/headless/HeadlessBackend.h"
-#include "engine/ui/UISystem.h"
+#include "support/HeadlessGame.h"
 #include "table/CardBase.h"
 #include "table/CardSlot.h"
 
 // Boots the game scene on the headless backend and lets a test lay out chosen cards, tap and
 // drag them through real pointer events, and step frames until every motion has ended.
-class TableFixture : public ::testing::Test {
+class TableFixture : public ::testing::Test, public HeadlessGame {
  public:
   // A card to place: suit, rank and whether it lies face up.
   struct Placed {
@@ -26,7 +24,6 @@ class TableFixture : public ::testing::Test {
   };
 
   void SetUp() override;
-  void TearDown() override;
 
   // Puts the listed cards (bottom first; for the stock, top first) on pile `index`, face as
   // given; every other card goes to the stock's bottom so the deck stays whole.
@@ -39,7 +36,6 @@ class TableFixture : public ::testing::Test {
   CardSlot& Pile(int index) const;
   std::vector<std::string> Names(int index) const;  // "H7" style, pile order
 
-  void Step(int frames = 1, double dt = 1.0 / 60);
   // Steps until no card glides or shakes (at most a few seconds of game time).
   void Settle();
   void Tap(const CardBase& card);
@@ -53,9 +49,6 @@ class TableFixture : public ::testing::Test {
   void ExpectDeckWhole() const;
   int SoundsPlayed(const std::string& name) const;
 
-  std::unique_ptr<engine::HeadlessBackend> backend;
-  std::unique_ptr<engine::Engine> engine;
-  std::unique_ptr<engine::UISystem> ui;
   GameControl* control = nullptr;
 };
 

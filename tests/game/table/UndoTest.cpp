@@ -64,7 +64,7 @@ TEST_F(UndoTest, UndoIsRefusedWhenEmptyBusyOrWon) {
   control->UndoMove();
   EXPECT_EQ(Card(H, 9).slot->anchorIndex, 8);
   control->isWin = false;
-  backend->PressKey('z', true);  // Ctrl+Z, the desktop's undo
+  backend.PressKey('z', true);  // Ctrl+Z, the desktop's undo
   Step();
   Settle();
   EXPECT_EQ(Card(H, 9).slot->anchorIndex, 7);
