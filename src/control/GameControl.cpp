@@ -4,6 +4,7 @@
 
 #include "control/GameSetting.h"
 #include "control/SoundManager.h"
+#include "dialogs/UIGameTipBox.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int kKeyZ = 'z';
 constexpr int kKeyN = 'n';
 constexpr int kKeyE = 'e';
+constexpr int kKeyG = 'g';
 }  // namespace
 
 bool GameControl::Clickable() { return gameControl && !gameControl->isWin && !gameControl->autoPlaying; }
@@ -105,8 +107,10 @@ void GameControl::OnFrame() {
   if ((engine::Input::touchCount() > 0 && engine::Input::firstTouchBegan()) || engine::Input::primaryPressed()) {
     lastInputTimeStamp = Vantelo::Utils::GetUnixTime();
   }
-  // Desktop keys: undo, and stand-ins for the game menu's New Game and Restart.
+  // Desktop keys: undo, the game menu (the bottom bar's Game button, which does nothing while
+  // the table plays by itself), and stand-ins for the menu's New Game and Restart.
   if (engine::Input::KeyPressed(kKeyZ, true)) UndoMove();
+  if (engine::Input::KeyPressed(kKeyG) && !autoPlaying && uiGameTipBox) uiGameTipBox->Show(true);
   if (engine::Input::KeyPressed(kKeyN, true) && !autoPlaying) {
     StartNewGame();
     if (showSmartInterstitial) showSmartInterstitial(TotalStats::Instance()->GetTotalStats().gamePlayed);
@@ -115,6 +119,7 @@ void GameControl::OnFrame() {
 }
 
 void GameControl::OnEscapeKeyDown() {
+  if (EscapeTakenByScreens()) return;
   // Nothing on the plain table takes the back key yet: the application goes to the background.
   if (engine::Engine* engine = engine::Engine::current()) engine->backend().MoveToBackground();
 }

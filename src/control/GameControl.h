@@ -23,6 +23,11 @@ class CardDraw;
 class CardSite;
 class DealCardsAni;
 class MoveCardCtrl;
+class UIGameTipBox;
+class UIGameWin;
+class UILeaderBoard;
+class UIMessageBox;
+class UIMessageBoxNY;
 
 // The root of the game scene and the spine of a game: it owns the 52 cards, has the registry
 // build the piles, watches the back key and the player's touches, and owns the flags that tell
@@ -42,9 +47,18 @@ class GameControl : public engine::Component {
   engine::Object* uiTopGo = nullptr;
   engine::Texture* uiBackgroud = nullptr;
   DealCardsAni* dealCardAni = nullptr;
+  UIMessageBox* uiMessageBox = nullptr;
+  UIMessageBoxNY* uiMessageBoxNY = nullptr;
+  UIMessageBoxNY* uiMessageBoxYN = nullptr;
+  // Until the head-up display holds them: the game menu (a desktop key opens it), the win
+  // screen and the leaderboard, which the back key closes.
+  UIGameTipBox* uiGameTipBox = nullptr;
+  UIGameWin* uiGameWin = nullptr;
+  UILeaderBoard* uiLeaderBoard = nullptr;
   // Screens that are not on the table yet set these when they arrive; unset, a call goes nowhere.
   platform::Callback<bool> showGameButtonFlashing;  // the bottom bar's Game button
   platform::Callback<int> showSmartInterstitial;    // the ad facade, with the games played
+  platform::Callback<> showGameWin;  // the win screen
 
   // --- the table ---
   CardDraw* cardDraw = nullptr;
@@ -76,6 +90,15 @@ class GameControl : public engine::Component {
   void CheckGamePoint();
   void SetLayout();
 
+  // --- messages and outside screens ---
+  void ShowMessageBox(const std::string& text);
+  // `isNY`: the box with no before yes; otherwise yes before no.
+  void ShowNYMessageBox(const std::string& text, platform::Callback<bool> cb, bool isNY);
+  // Asks "quit game"; yes saves the game and ends the application.
+  void PromptQuitGame();
+  // The games services' leaderboard, signing in first when needed.
+  void ShowLeaderBoard();
+
   // --- starting a game ---
   void StartNewGame();
   void StartDailyGame(engine::Date dt);
@@ -102,6 +125,8 @@ class GameControl : public engine::Component {
   // logged when one is missing or they do not hold each card exactly once.
   std::optional<std::vector<std::string>> ReadFirstPosition();
   void ClearPiles();
+  // The screens open on the table take the back key first; true when one did.
+  bool EscapeTakenByScreens();
 
   int resizeListener_ = 0;
   bool dealing_ = false;  // a deal runs; starting another game meanwhile is ignored
