@@ -66,16 +66,20 @@ void GameControl::OnCreate() {
   SetLanguage();
   platform::Messenger::AddListener<bool>(platform::MessageDefine::ShowTableMessage,
                                          [this](bool show) { ShowTable(show); });
+  // Closing the window, SIGTERM and SIGINT are Quit without the question: save, then exit.
+  if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler([this] { SaveGameState(); });
 }
 
 void GameControl::OnStart() {
   SetLayout();
   resizeListener_ = engine::Screen::AddResizeListener([this](engine::Size) { SetLayout(); });
   ShowCards(false);
+  LoadGame();
 }
 
 void GameControl::OnDestroy() {
   engine::Screen::RemoveResizeListener(resizeListener_);
+  if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler({});
   if (gameControl == this) gameControl = nullptr;
 }
 
@@ -120,7 +124,8 @@ void GameControl::OnFrame() {
 
 void GameControl::OnEscapeKeyDown() {
   if (EscapeTakenByScreens()) return;
-  // Nothing on the plain table takes the back key yet: the application goes to the background.
+  // Nothing on the plain table takes the back key: save, then go to the background.
+  SaveGameState();
   if (engine::Engine* engine = engine::Engine::current()) engine->backend().MoveToBackground();
 }
 

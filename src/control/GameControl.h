@@ -111,15 +111,29 @@ class GameControl : public engine::Component {
   void ResetCardsState();
   void ResetCardDuration(float duration);
 
+  // --- the saved game ---
+  // Writes the game in progress (dealt or restored, not won) as one whole; nothing while a
+  // deal, a restart or a restore is still laying out the table.
+  void SaveGameState();
+  void SaveHistory();
+  // Whether a saved game was found and its restore has started. A saved game that does not
+  // read whole (a pile record, the type or the date unreadable, a card missing or doubled) is
+  // logged, cleared and not restored.
+  bool LoadGame();
+  void SetEmptyHistory();
+
  protected:
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   engine::Routine DoStartNewGame2(std::optional<CardSolvableRound> round);
   engine::Routine DoRestartGame(std::vector<std::string> firstPosition);
+  engine::Routine DoLoadGame2(std::string jStats, std::string jDeck, std::string jDraw, std::vector<std::string> jSite,
+                              std::vector<std::string> jAnchor);
   void StoreFirstPosition();
   // The eight first-position records (stock, then columns 0…6), or none with the reason
   // logged when one is missing or they do not hold each card exactly once.
@@ -129,5 +143,7 @@ class GameControl : public engine::Component {
   bool EscapeTakenByScreens();
 
   int resizeListener_ = 0;
-  bool dealing_ = false;  // a deal runs; starting another game meanwhile is ignored
+  // A deal, a restart or a restore is laying out the table: some cards may lie in no pile, so
+  // nothing is saved and no other game starts meanwhile.
+  bool layingOutTable_ = false;
 };
