@@ -20,8 +20,10 @@ void GameControl::ShowNYMessageBox(const std::string& text, platform::Callback<b
 
 void GameControl::PromptQuitGame() {
   if (!uiMessageBoxNY) return;
-  uiMessageBoxNY->Show(true, OldUi::Utils::GetLocalizationValue(UIConstantString::QUIT_GAME), [](bool yes) {
-    if (yes) engine::Application::Quit();
+  uiMessageBoxNY->Show(true, OldUi::Utils::GetLocalizationValue(UIConstantString::QUIT_GAME), [this](bool yes) {
+    if (!yes) return;
+    SaveGameState();
+    engine::Application::Quit();
   });
 }
 
