@@ -142,7 +142,6 @@ engine::Button* AddButton(Object* parent, const char* name, const char* key, eng
 void AddPopClips(const Frame& frame, const char* openName, const char* closeName, float closeLength) {
   frame.animator->AddClip(openName, PopClip(frame, true, 0.22f));
   frame.animator->AddClip(closeName, PopClip(frame, false, closeLength));
-  frame.animator->playOnEnable = openName;
 }
 
 // One message box: the text above its buttons. `yesFirst` orders a yes/no box's buttons.
@@ -169,6 +168,7 @@ Box* BuildMessageBox(Object* parent, const char* name, bool twoButtons, bool yes
 UIGameTipBox* BuildGameMenu(Object* parent) {
   Frame frame = BuildFrame(parent, "GameMenu", kMenuDepth, 500, 640);
   AddPopClips(frame, "AM_UI_TipBox_OP", "AM_UI_TipBox_Close", 0.25f);
+  frame.animator->playOnEnable = "AM_UI_TipBox_OP";  // also when a layout switch shows it again
   AddLabel(frame.box, "Title", {0, 268, 0}, 420, 64, 40, kInk)->SetKey("Game");
   auto* menu = frame.root->AddComponent<UIGameTipBox>();
   constexpr int kWidth = 420;
@@ -193,6 +193,7 @@ UIGameTipBox* BuildGameMenu(Object* parent) {
 UILeaderBoard* BuildLeaderBoard(Object* parent) {
   Frame frame = BuildFrame(parent, "LeaderBoard", kBoardDepth, 620, 520);
   AddPopClips(frame, kOpenClip, "AM_BoxClose", 0.25f);
+  frame.animator->playOnEnable = kOpenClip;
   auto* board = frame.root->AddComponent<UILeaderBoard>();
   board->ani = frame.animator;
   AddLabel(frame.box, "Title", {0, 206, 0}, 540, 64, 40, kInk)->SetKey("Leaderboard");

@@ -27,8 +27,8 @@ void UIMessageBox::OnConfirmBtn() { Answer(true); }
 void UIMessageBox::OnCancelBtn() { Answer(false); }
 
 void UIMessageBox::Answer(bool answer) {
-  if (!object().activeSelf() || closing_) return;
-  // Taken before the call: the answer is given once, and the callback may show the box again.
+  // Taken before the call: a second tap while the box closes answers nothing, and the callback
+  // may show the box again.
   platform::Callback<bool> cb = std::move(callback);
   callback = nullptr;
   Close();

@@ -13,8 +13,8 @@ class Label;
 }  // namespace engine
 
 // The one-button message box: a text and a button to acknowledge it. Shown and reused for every
-// message; each Show(true, …) replaces the text and the answer callback. An answer while the box
-// is already closing is ignored, so a double tap answers once.
+// message; each Show(true, …) replaces the text and the answer callback, which an answer uses
+// up, so a double tap answers once.
 class UIMessageBox : public engine::Component {
  public:
   engine::Button* uiCancel = nullptr;  // may be absent (the one-button box)

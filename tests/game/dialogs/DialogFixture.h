@@ -6,6 +6,7 @@
 #include "../table/TableFixture.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UIRoot.h"
+#include "table/MoveRule.h"
 
 // The game scene with its dialogs, tapped through real pointer events.
 class DialogFixture : public TableFixture {
