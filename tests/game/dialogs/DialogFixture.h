@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "../table/TableFixture.h"
+#include "../deals/DealFixture.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UIRoot.h"
 #include "table/MoveRule.h"
 
-// The game scene with its dialogs, tapped through real pointer events.
-class DialogFixture : public TableFixture {
+// The game scene with its dialogs and the deal tables read, tapped through real pointer events.
+class DialogFixture : public DealFixture {
  public:
   // A tap at the centre of `object`'s box, as the player's finger would land.
   void TapObject(const engine::Object& object) {
