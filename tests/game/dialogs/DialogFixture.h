@@ -5,12 +5,20 @@
 
 #include "../deals/DealFixture.h"
 #include "engine/core/Object.h"
+#include "engine/data/Localization.h"
 #include "engine/ui/UIRoot.h"
 #include "table/MoveRule.h"
 
 // The game scene with its dialogs and the deal tables read, tapped through real pointer events.
 class DialogFixture : public DealFixture {
  public:
+  void SetUp() override {
+    ASSERT_TRUE(engine::Localization::Main().Load(Assets() / "localization.csv"));
+    engine::Localization::Main().SetLanguage("English");
+    DealFixture::SetUp();
+  }
+  void TearDown() override { engine::Localization::Main().SetLanguage("English"); }
+
   // A tap at the centre of `object`'s box, as the player's finger would land.
   void TapObject(const engine::Object& object) {
     engine::UIRoot* root = engine::UIRoot::Find();
