@@ -39,7 +39,7 @@ void UIGameWin::SetData() {
   const int moves = stats.moves;
   const int time = stats.timeElapse;
   if (uiScore) uiScore->SetText(std::to_string(score));
-  if (uiTime) uiTime->SetText(stats.time());
+  if (uiTime) uiTime->SetText(Stats::FormatElapsed(time));
   if (uiMoves) uiMoves->SetText(std::to_string(moves));
   TotalStats::Instance()->SetGameStats(GameSetting::Instance()->cardMode, true, score, moves, time);
   if (control) control->ShowCards(false);
