@@ -20,11 +20,14 @@ namespace {
 
 using engine::Object;
 
-// Above the cards (up to 1000 + i while dragged); a message box above every other dialog.
+// Above the cards (up to 1000 + i while dragged); a message box above every other dialog. Each
+// dialog has a depth of its own: two open modal panels of one depth would block each other.
 constexpr int kMenuDepth = 2000;
 constexpr int kBoardDepth = 2100;
 constexpr int kWinDepth = 2200;
-constexpr int kMessageDepth = 3000;
+constexpr int kYesNoDepth = 3000;
+constexpr int kNoYesDepth = 3010;
+constexpr int kMessageDepth = 3020;
 
 // Widget depths inside a dialog's panel.
 constexpr int kDimLayer = 0, kBoxLayer = 1, kButtonLayer = 2, kTextLayer = 3;
@@ -146,8 +149,8 @@ void AddPopClips(const Frame& frame, const char* openName, const char* closeName
 
 // One message box: the text above its buttons. `yesFirst` orders a yes/no box's buttons.
 template <class Box>
-Box* BuildMessageBox(Object* parent, const char* name, bool twoButtons, bool yesFirst) {
-  Frame frame = BuildFrame(parent, name, kMessageDepth, 580, 340);
+Box* BuildMessageBox(Object* parent, const char* name, int depth, bool twoButtons, bool yesFirst) {
+  Frame frame = BuildFrame(parent, name, depth, 580, 340);
   AddPopClips(frame, kMessageOpenClip, kMessageCloseClip, 0.2f);
   auto* box = frame.root->AddComponent<Box>();
   box->animation = frame.animator;
@@ -256,9 +259,9 @@ void BuildDialogs(Object* uiRoot, GameControl& control) {
   control.uiGameTipBox = BuildGameMenu(dialogs);
   control.uiLeaderBoard = BuildLeaderBoard(dialogs);
   control.uiGameWin = BuildGameWin(dialogs);
-  control.uiMessageBox = BuildMessageBox<UIMessageBox>(dialogs, "MessageBox", false, true);
-  control.uiMessageBoxNY = BuildMessageBox<UIMessageBoxNY>(dialogs, "MessageBoxNY", true, false);
-  control.uiMessageBoxYN = BuildMessageBox<UIMessageBoxNY>(dialogs, "MessageBoxYN", true, true);
+  control.uiMessageBox = BuildMessageBox<UIMessageBox>(dialogs, "MessageBox", kMessageDepth, false, true);
+  control.uiMessageBoxNY = BuildMessageBox<UIMessageBoxNY>(dialogs, "MessageBoxNY", kNoYesDepth, true, false);
+  control.uiMessageBoxYN = BuildMessageBox<UIMessageBoxNY>(dialogs, "MessageBoxYN", kYesNoDepth, true, true);
   UIGameWin* win = control.uiGameWin;
   control.showGameWin = [win] {
     win->Show(true);

@@ -87,6 +87,19 @@ TEST_F(MessageBoxTest, AnAnswerMayAskTheNextQuestionInTheSameBox) {
   EXPECT_EQ(answers, std::vector<bool>{false});
 }
 
+TEST_F(MessageBoxTest, TwoOpenBoxesAreAnsweredTopFirstAndNeitherBlocksTheOther) {
+  control->ShowNYMessageBox("quit game", Record(), true);
+  control->ShowMessageBox("Thanks for your rating.");
+  Step();
+  TapOn(control->uiMessageBoxNY->uiConfirm);  // under the one-button box
+  EXPECT_TRUE(answers.empty()) << "a button under the top box was tapped";
+  TapOn(control->uiMessageBox->uiConfirm);
+  StepSeconds(0.3);
+  EXPECT_FALSE(control->uiMessageBox->IsShowing());
+  TapOn(control->uiMessageBoxNY->uiConfirm);
+  EXPECT_EQ(answers, std::vector<bool>{true}) << "the box left below could not be answered";
+}
+
 TEST_F(MessageBoxTest, AnOpenBoxTakesTheTapsMeantForTheTable) {
   Deal({{MoveRule::anchorIndex, {{H, 1}}}});
   control->ShowMessageBox("Thanks for your rating.");
