@@ -1,6 +1,7 @@
 #include "dialogs/DialogScene.h"
 
 #include <string>
+#include <tuple>
 
 #include "control/GameControl.h"
 #include "control/UIGameWin.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider.h"
 #include "engine/ui/FillScreen.h"
+#include "engine/ui/FitInScreen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -89,7 +91,11 @@ Frame BuildFrame(Object* parent, const char* name, int depth, int w, int h) {
   frame.dim = frame.dimObject->AddComponent<ui_color_ani_setup>();
   frame.dim->Alpha = kDimAlpha;
 
-  frame.box = Object::Create("Box", frame.root);
+  // The box's clips scale the box itself; fitting the screen scales the object above it.
+  Object* fit = Object::Create("Fit", frame.root);
+  auto* fitting = fit->AddComponent<engine::FitInScreen>();
+  fitting->size = {static_cast<float>(w), static_cast<float>(h)};
+  frame.box = Object::Create("Box", fit);
   frame.boxSprite = UiSprite(frame.box, "Dialog-Panel", w, h, kBoxLayer);
   frame.boxSprite->SetType(engine::Sprite::Type::Sliced);
   frame.boxSprite->SetBorder({24, 24, 24, 24});
@@ -194,16 +200,19 @@ UIGameTipBox* BuildGameMenu(Object* parent) {
 }
 
 UILeaderBoard* BuildLeaderBoard(Object* parent) {
-  Frame frame = BuildFrame(parent, "LeaderBoard", kBoardDepth, 620, 520);
+  Frame frame = BuildFrame(parent, "LeaderBoard", kBoardDepth, 640, 520);
   AddPopClips(frame, kOpenClip, "AM_BoxClose", 0.25f);
   frame.animator->playOnEnable = kOpenClip;
   auto* board = frame.root->AddComponent<UILeaderBoard>();
   board->ani = frame.animator;
   AddLabel(frame.box, "Title", {0, 206, 0}, 540, 64, 40, kInk)->SetKey("Leaderboard");
-  constexpr float kNameX = -150, kDrawOneX = 70, kDrawThreeX = 215;
-  constexpr int kNameW = 240, kValueW = 140;
-  AddLabel(frame.box, "DrawOne", {kDrawOneX, 126, 0}, kValueW, 60, 24, kMutedInk)->SetKey("Draw one");
-  AddLabel(frame.box, "DrawThree", {kDrawThreeX, 126, 0}, kValueW, 60, 24, kMutedInk)->SetKey("Draw three");
+  constexpr float kNameX = -165, kDrawOneX = 70, kDrawThreeX = 225;
+  constexpr int kNameW = 250, kValueW = 150;
+  for (auto [name, key, x] : {std::tuple{"DrawOne", "Draw one", kDrawOneX}, std::tuple{"DrawThree", "Draw three", kDrawThreeX}}) {
+    engine::Label* head = AddLabel(frame.box, name, {x, 126, 0}, kValueW, 40, 24, kMutedInk);
+    head->SetWrap(false);  // one line, shrunk to fit the column
+    head->SetKey(key);
+  }
   struct Row {
     const char* key;
     engine::Label* UILeaderBoard::Column::*field;
@@ -229,7 +238,7 @@ UIGameWin* BuildGameWin(Object* parent) {
   auto* win = frame.root->AddComponent<UIGameWin>();
   win->ani = frame.animator;
   Object* crown = Object::Create("Crown", frame.box);
-  crown->localPosition = {0, 240, 0};
+  crown->localPosition = {0, 222, 0};  // a badge on the top edge, inside the fitted height
   UiSprite(crown, "Crown", 96, 96, kTextLayer);
   AddLabel(frame.box, "Title", {0, 152, 0}, 520, 72, 48, kInk)->SetKey("You won!");
   struct Row {
