@@ -22,11 +22,12 @@ namespace {
 
 using engine::Object;
 
-// Above the cards (up to 1000 + i while dragged); a message box above every other dialog. Each
-// dialog has a depth of its own: two open modal panels of one depth would block each other.
-constexpr int kMenuDepth = 2000;
-constexpr int kBoardDepth = 2100;
-constexpr int kWinDepth = 2200;
+// Above the cards (up to 1000 + i while dragged) and the table's own overlays (up to 2000); a
+// message box above every other dialog. Each dialog has a depth of its own: two open modal
+// panels of one depth would block each other.
+constexpr int kMenuDepth = 2300;
+constexpr int kBoardDepth = 2400;
+constexpr int kWinDepth = 2500;
 constexpr int kYesNoDepth = 3000;
 constexpr int kNoYesDepth = 3010;
 constexpr int kMessageDepth = 3020;
