@@ -12,6 +12,7 @@
 #include "engine/core/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider.h"
+#include "engine/ui/EventListener.h"
 #include "engine/ui/FillScreen.h"
 #include "engine/ui/FitInScreen.h"
 #include "engine/ui/Label.h"
@@ -229,6 +230,7 @@ UILeaderBoard* BuildLeaderBoard(Object* parent) {
     y -= 70;
   }
   board->uiOkBtn = AddButton(frame.box, "OK", "OK", {0, -190, 0}, 240, true);
+  engine::EventListener::Get(*frame.dimObject).onClick = [board](Object&) { board->OnClose(); };
   frame.root->SetActive(false);
   return board;
 }

@@ -29,8 +29,6 @@ class UIDialog : public UIBase {
   // The back key; dialogs holding nested ones close those first.
   virtual void OnEscapeKeyDown();
 
-  bool IsClosing() const { return closing_; }
-
  protected:
   void OnDisable() override;  // hidden by any road: no close is pending any more
 

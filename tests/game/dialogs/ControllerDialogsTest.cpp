@@ -88,6 +88,12 @@ TEST_F(ControllerDialogsTest, OnTheDesktopTheLeaderboardIsTheLocalScreenOfTheLif
   TapOn(board.uiOkBtn);
   StepSeconds(0.6);
   EXPECT_FALSE(board.IsShowing());
+
+  control->ShowLeaderBoard();
+  Step();
+  backend.Tap({20, 20});  // outside the box, on the dimmed table
+  StepSeconds(0.6);
+  EXPECT_FALSE(board.IsShowing()) << "a tap outside the leaderboard did not close it";
 }
 
 }  // namespace
