@@ -113,7 +113,7 @@ TEST_F(GameMenuTest, RestartIsOfferedOnlyForADealThatIsNotWon) {
     bool gameInit, isWin, offered;
   };
   // Right after a deal the deal can be replayed: Restart follows the flags.
-  for (Case c : {Case{"nothing dealt yet", true, false, false}, Case{"a game in play", false, false, true},
+  for (Case c : {Case{"nothing dealt yet", true, false, false}, Case{"right after a deal, and on in play", false, false, true},
                  Case{"a won game", false, true, false}}) {
     SCOPED_TRACE(c.name);
     control->gameInit = c.gameInit;
