@@ -119,10 +119,10 @@ engine::Label* AddLabel(Object* parent, const char* name, engine::Vec3 at, int w
   return label;
 }
 
-// A button of `w` units with a caption from the table; the primary one is the dialog's clear
-// action. An icon, when named, sits at the left end.
-engine::Button* AddButton(Object* parent, const char* name, engine::Vec3 at, int w, bool primary,
-                          engine::Label** caption, const char* icon = nullptr) {
+// A button of `w` units with its caption's key; the primary one is the dialog's clear action.
+// An icon, when named, sits at the left end.
+engine::Button* AddButton(Object* parent, const char* name, const char* key, engine::Vec3 at, int w, bool primary,
+                          const char* icon = nullptr) {
   Object* object = Object::Create(name, parent);
   object->localPosition = at;
   auto* sprite = UiSprite(object, primary ? "Button-Primary" : "Button-Secondary", w, 80, kButtonLayer);
@@ -133,20 +133,12 @@ engine::Button* AddButton(Object* parent, const char* name, engine::Vec3 at, int
   const engine::Color ink = primary ? kOnPrimary : kInk;
   const int iconRoom = icon ? 64 : 0;
   // The face is the top 74 units of the art; its shadow lies below.
-  *caption = AddLabel(object, "Caption", {iconRoom / 2.f, 3, 0}, w - 40 - iconRoom, 60, 30, ink);
+  AddLabel(object, "Caption", {iconRoom / 2.f, 3, 0}, w - 40 - iconRoom, 60, 30, ink)->SetKey(key);
   if (icon) {
     Object* iconObject = Object::Create("Icon", object);
     iconObject->localPosition = {-w / 2.f + 46, 3, 0};
     UiSprite(iconObject, icon, 44, 44, kTextLayer)->SetColor(ink);
   }
-  return button;
-}
-
-engine::Button* AddButton(Object* parent, const char* name, const char* key, engine::Vec3 at, int w, bool primary,
-                          const char* icon = nullptr) {
-  engine::Label* caption = nullptr;
-  engine::Button* button = AddButton(parent, name, at, w, primary, &caption, icon);
-  caption->SetKey(key);
   return button;
 }
 
