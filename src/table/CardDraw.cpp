@@ -125,7 +125,7 @@ bool CardDraw::OnDropCard(CardBase& card) {
     ExpandCards(1);
     return true;
   }
-  needRefresh = true;
+  // A refused card glides home; laying the fan out now would snap it there in one frame.
   return false;
 }
 
