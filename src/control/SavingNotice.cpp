@@ -66,7 +66,8 @@ void SavingNotice::Place() {
   }
   const int width = std::max(1, static_cast<int>(right - left));
   const int height = std::max(1, static_cast<int>(top - bottom));
-  banner->localPosition = {(left + right) / 2, (top + bottom) / 2, 0};
+  const engine::Vec3 centre{(left + right) / 2, (top + bottom) / 2, 0};
+  if (!(banner->localPosition == centre)) banner->localPosition = centre;  // an idle table stays undrawn
   backing->SetSize(width, height);
   label->SetSize(std::max(1, width - 24), std::max(1, height - 12));
 }
