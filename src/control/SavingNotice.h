@@ -18,13 +18,12 @@ class SavingNotice : public engine::Component {
   engine::Sprite* backing = nullptr;
   engine::Label* label = nullptr;
 
-  // Says what `saving` means for the player; false when there is nothing to say.
-  bool Say(engine::PrefsStore::Saving saving);
-
  protected:
   void OnLateFrame() override;
 
  private:
+  // Says what `saving` means for the player; false when there is nothing to say.
+  bool Say(engine::PrefsStore::Saving saving);
   void Place();
 };
 

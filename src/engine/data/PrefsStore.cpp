@@ -164,19 +164,19 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& folder, std::string
   if (ec || !fs::is_directory(folder)) {
     LogError(fmt::format("Preferences: cannot use the folder '{}' ({}); nothing will be saved "
                          "this run", folder.string(), ec ? ec.message() : "not a folder"));
-    return InMemory(Saving::Unusable, {});
+    return MemoryStore(Saving::Unusable, {});
   }
   fs::path file = folder / fileName;
   FolderLock lock = FolderLock::Take(file.string() + ".lock");
   if (lock.state() == FolderLock::State::HeldElsewhere) {
     LogError(fmt::format("Preferences: the game is already open with the data in '{}'; this copy "
                          "plays on, but nothing will be saved this run", folder.string()));
-    return InMemory(Saving::AlreadyOpen, file);
+    return MemoryStore(Saving::AlreadyOpen, file);
   }
   if (lock.state() == FolderLock::State::Unavailable) {
     LogError(fmt::format("Preferences: cannot use the folder '{}' ({}); nothing will be saved "
                          "this run", folder.string(), lock.error()));
-    return InMemory(Saving::Unusable, file);
+    return MemoryStore(Saving::Unusable, file);
   }
 
   Opened opened = TryOpen(file.string());
@@ -187,11 +187,11 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& folder, std::string
     case Trouble::Busy:
       LogError(fmt::format("Preferences: '{}' is held by another program ({}); it is left as it "
                            "is, and nothing will be saved this run", file.string(), opened.message));
-      return InMemory(Saving::Locked, file);
+      return MemoryStore(Saving::Locked, file);
     case Trouble::Other:
       LogError(fmt::format("Preferences: cannot open '{}' ({}); nothing will be saved this run",
                            file.string(), opened.message));
-      return InMemory(Saving::Unusable, file);
+      return MemoryStore(Saving::Unusable, file);
     case Trouble::Damage:
       break;
   }
@@ -199,25 +199,25 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& folder, std::string
   if (!MoveAside(file, aside)) {
     LogError(fmt::format("Preferences: '{}' is unreadable ({}) and cannot be moved aside; "
                          "nothing will be saved this run", file.string(), opened.message));
-    return InMemory(Saving::Unusable, {});
+    return MemoryStore(Saving::Unusable, {});
   }
   Opened fresh = TryOpen(file.string());
   if (!fresh.db) {
     LogError(fmt::format("Preferences: '{}' was unreadable ({}) and was moved aside as '{}', but "
                          "a fresh store cannot be made ({}); nothing will be saved this run",
                          file.string(), opened.message, aside, fresh.message));
-    return InMemory(Saving::Unusable, {});
+    return MemoryStore(Saving::Unusable, {});
   }
   LogError(fmt::format("Preferences: '{}' was unreadable ({}); moved aside as '{}', starting a "
                        "fresh store", file.string(), opened.message, aside));
   return std::unique_ptr<PrefsStore>(new PrefsStore(fresh.db, file, Saving::Saved, std::move(lock)));
 }
 
-std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() { return InMemory(Saving::InMemory, {}); }
+std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() { return MemoryStore(Saving::InMemory, {}); }
 
 // A store in memory; when `copyOf` can be read, it starts with a copy of what the file holds,
 // so a player who cannot save still sees their settings and records.
-std::unique_ptr<PrefsStore> PrefsStore::InMemory(Saving why, const fs::path& copyOf) {
+std::unique_ptr<PrefsStore> PrefsStore::MemoryStore(Saving why, const fs::path& copyOf) {
   std::error_code ec;
   if (!copyOf.empty() && fs::is_regular_file(copyOf, ec)) {
     sqlite3* source = nullptr;

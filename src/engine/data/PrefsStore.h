@@ -92,7 +92,7 @@ class PrefsStore {
 
   PrefsStore(sqlite3* db, std::filesystem::path path, Saving opened, FolderLock lock = {});
   static Opened TryOpen(const std::string& file);
-  static std::unique_ptr<PrefsStore> InMemory(Saving why, const std::filesystem::path& copyOf);
+  static std::unique_ptr<PrefsStore> MemoryStore(Saving why, const std::filesystem::path& copyOf);
   sqlite3_stmt* Prepared(Statement which, std::string_view key);  // reset, key bound
   bool Finish(sqlite3_stmt* write, std::string_view key);
   bool Run(Statement which);
