@@ -140,10 +140,15 @@ PrefsStore::Opened PrefsStore::TryOpen(const std::string& file) {
   sqlite3_extended_result_codes(result.db, 1);
   sqlite3_busy_timeout(result.db, kOpenWaitMs);
 
-  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kSchema}) {
+  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
     code = sqlite3_exec(result.db, sql, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return fail(code, sqlite3_errmsg(result.db));
   }
+  code = sqlite3_exec(result.db, kSchema, nullptr, nullptr, nullptr);
+  // A plain error here is another object under a table's name: the file is not ours.
+  if (code == SQLITE_ERROR)
+    return fail(SQLITE_CORRUPT, std::string("not the store's tables: ") + sqlite3_errmsg(result.db));
+  if (code != SQLITE_OK) return fail(code, sqlite3_errmsg(result.db));
   sqlite3_stmt* check = nullptr;
   code = sqlite3_prepare_v2(result.db, "PRAGMA quick_check", -1, &check, nullptr);
   if (code == SQLITE_OK) code = sqlite3_step(check);

@@ -252,6 +252,12 @@ INSTANTIATE_TEST_SUITE_P(
                     return Holder();
                   },
                   PrefsStore::Saving::Saved, true, false},
+        OpenFault{"IndexNamedLikeATable",
+                  [](const fs::path& file) {
+                    Rewrite(file, "CREATE TABLE other(x); CREATE INDEX ints ON other(x);");
+                    return Holder();
+                  },
+                  PrefsStore::Saving::Saved, true, false},
         // Another program holds the file in a write of its own: the file, its journal and that
         // program's commit must all survive.
         OpenFault{"ForeignLock",
