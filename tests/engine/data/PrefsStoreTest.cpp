@@ -393,6 +393,7 @@ TEST(PrefsStore, ASecondProgramOnTheFolderSavesNothingUntilTheFirstEnds) {
     pause();  // ended by the test, as a crash would end it
     _exit(0);
   }
+  close(ready[1]);  // a child that dies early ends the read
   char byte = 0;
   ASSERT_EQ(read(ready[0], &byte, 1), 1);
   EXPECT_EQ(byte, 1);
@@ -405,7 +406,6 @@ TEST(PrefsStore, ASecondProgramOnTheFolderSavesNothingUntilTheFirstEnds) {
   kill(first, SIGKILL);
   waitpid(first, nullptr, 0);
   close(ready[0]);
-  close(ready[1]);
 
   auto after = PrefsStore::Open(folder.path());
   EXPECT_EQ(after->saving(), PrefsStore::Saving::Saved);  // a killed program leaves no lock
