@@ -395,7 +395,7 @@ TEST(PrefsStore, ASecondProgramOnTheFolderSavesNothingUntilTheFirstEnds) {
   }
   close(ready[1]);  // a child that dies early ends the read
   char byte = 0;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  EXPECT_EQ(read(ready[0], &byte, 1), 1);
   EXPECT_EQ(byte, 1);
   {
     auto second = PrefsStore::Open(folder.path());
