@@ -12,7 +12,8 @@ namespace {
 
 using engine::PrefsStore;
 
-// Above the cards' resting places, below a card in flight.
+// Over the backdrop and under every card (their panels start at 100), so a card dragged across
+// the notice stays in sight.
 constexpr int kPanelDepth = 50;
 constexpr float kMargin = 12;
 // Portrait: the band above the top row of piles (its cards reach up to about y 542).
