@@ -7,6 +7,7 @@
 #include "control/LoginScene.h"
 #include "control/RunLanguage.h"
 #include "dialogs/DialogScene.h"
+#include "control/SavingNotice.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/FillScreen.h"
@@ -97,6 +98,7 @@ void BuildGameScene(const LaunchOptions& options) {
   control->allCardSlot = BuildAnchors(anchors, "Portrait", 472, 316);
   control->allCardSlotLandscape = BuildAnchors(anchors, "Landscape", 232, 76);
   BuildDialogs(root, *control);
+  BuildSavingNotice(root);
   if (!options.language.empty())
     Object::Create("RunLanguage")->AddComponent<RunLanguage>()->language = options.language;
   if (options.daily) Object::Create("DailyLaunch")->AddComponent<DailyLaunch>()->date = *options.daily;
