@@ -200,10 +200,10 @@ UILeaderBoard* BuildLeaderBoard(Object* parent) {
   auto* board = frame.root->AddComponent<UILeaderBoard>();
   board->ani = frame.animator;
   AddLabel(frame.box, "Title", {0, 206, 0}, 540, 64, 40, kInk)->SetKey("Leaderboard");
-  constexpr float kNameX = -165, kDrawOneX = 70, kDrawThreeX = 225;
-  constexpr int kNameW = 250, kValueW = 150;
+  constexpr float kNameX = -185, kDrawOneX = 20, kDrawThreeX = 205;
+  constexpr int kNameW = 230, kValueW = 175;
   for (auto [name, key, x] : {std::tuple{"DrawOne", "Draw one", kDrawOneX}, std::tuple{"DrawThree", "Draw three", kDrawThreeX}}) {
-    engine::Label* head = AddLabel(frame.box, name, {x, 126, 0}, kValueW, 40, 24, kMutedInk);
+    engine::Label* head = AddLabel(frame.box, name, {x, 126, 0}, kValueW, 40, 22, kMutedInk);
     head->SetWrap(false);  // one line, shrunk to fit the column
     head->SetKey(key);
   }
