@@ -25,6 +25,7 @@ class GameWinTest : public DialogFixture {
     stats.score = 100;
     stats.moves = 10;
     stats.timeElapse = 60;
+    stats.StartCounting();  // the clock runs up to the winning move
     control->SaveHistory();
     ASSERT_NE(GameSaveData::Instance()->Load("SaveHistory_GameType"), "");
     control->isWin = true;
