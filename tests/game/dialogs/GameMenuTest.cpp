@@ -3,6 +3,7 @@
 #include "dialogs/UIGameTipBox.h"
 #include "dialogs/UILeaderBoard.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
 #include "records/TotalStats.h"
 #include "table/MoveHistory.h"
 
@@ -42,6 +43,36 @@ TEST_F(GameMenuTest, OpensOverADimmedTable) {
   EXPECT_NEAR(dims[0].color.a, 0.55f, 0.01f);
   EXPECT_GE(dims[0].dst.w, 720);
   EXPECT_GE(dims[0].dst.h, 1280);
+}
+
+TEST_F(GameMenuTest, OpensWithAShortGrowingFadeInAndFadesOutAsItCloses) {
+  engine::Object* box = menu->object().FindChild("Fit")->FindChild("Box");
+  auto* sprite = box->GetComponent<engine::Sprite>();
+  backend.PressKey('g');
+  Step();
+  std::vector<float> scales, alphas;
+  for (int frame = 0; frame < 6; ++frame) {
+    scales.push_back(box->localScale.x);
+    alphas.push_back(sprite->alpha());
+    Step(2);
+  }
+  for (size_t i = 1; i < scales.size(); ++i) {
+    EXPECT_GT(scales[i], scales[i - 1]) << "the box does not grow at step " << i;
+    EXPECT_GT(alphas[i], alphas[i - 1]) << "the box does not fade in at step " << i;
+  }
+  EXPECT_GT(scales.front(), 0.85f);
+  EXPECT_LT(alphas.front(), 0.5f);
+  StepSeconds(0.2);
+  EXPECT_FLOAT_EQ(box->localScale.x, 1);
+  EXPECT_FLOAT_EQ(sprite->alpha(), 1);
+
+  menu->Show(false);
+  StepSeconds(0.1);
+  const float halfway = sprite->alpha();
+  EXPECT_GT(halfway, 0);
+  EXPECT_LT(halfway, 1);
+  StepSeconds(0.1);
+  EXPECT_LT(sprite->alpha(), halfway) << "the box does not fade out while closing";
 }
 
 TEST_F(GameMenuTest, NewGameDealsOnceForADoubleTapThenAsksForOneInterstitial) {
