@@ -45,6 +45,8 @@ class GameControl : public engine::Component {
   // Screens that are not on the table yet set these when they arrive; unset, a call goes nowhere.
   platform::Callback<bool> showGameButtonFlashing;  // the bottom bar's Game button
   platform::Callback<int> showSmartInterstitial;    // the ad facade, with the games played
+  platform::Callback<> showDailyNotice;             // the daily notice dialog
+  platform::Callback<bool> showDailyBottomTip;      // the bottom bar's daily tip mark
 
   // --- the table ---
   CardDraw* cardDraw = nullptr;
@@ -76,6 +78,13 @@ class GameControl : public engine::Component {
   void CheckGamePoint();
   void SetLayout();
 
+  // --- the start-of-day notice and the daily tip ---
+  // Whether the daily notice is due: not on the first day the game runs, then once per date.
+  bool NeedShowDailyNotice();
+  void ShowDailyNotice();
+  // Shows the daily tip mark exactly when today's daily challenge is not solved.
+  void ShowDailyBottomTip();
+
   // --- starting a game ---
   void StartNewGame();
   void StartDailyGame(engine::Date dt);
@@ -104,5 +113,6 @@ class GameControl : public engine::Component {
   void ClearPiles();
 
   int resizeListener_ = 0;
+  int dayChangedListener_ = 0;
   bool dealing_ = false;  // a deal runs; starting another game meanwhile is ignored
 };

@@ -1,8 +1,12 @@
 #include "records/TotalStats.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
 
 #include "control/GameSaveData.h"
+#include "services/VanteloUtils.h"
 
 namespace {
 // The smaller of two values where 0 means "no record".
@@ -60,4 +64,36 @@ void TotalStats::SetGameStats(int mode, bool result, int score, int moves, int t
   KeepSmaller(stats.bestTime, time);
   stats.cumulativeScore += score;
   GameSaveData::Instance()->Save(mode == 1 ? draw1Key : draw3Key, stats);
+}
+
+bool TotalStats::IsNewBestScore(int mode, int score) const { return Mode(mode).bestScore < score; }
+
+bool TotalStats::IsNewBestMoves(int mode, int moves) const {
+  const int best = Mode(mode).bestMoves;
+  return best == 0 || moves < best;
+}
+
+bool TotalStats::IsNewBestTime(int mode, int time) const {
+  const int best = Mode(mode).bestTime;
+  return best == 0 || time < best;
+}
+
+void TotalStats::ResetData() {
+  draw1ModelStats = Stats{};
+  draw3ModelStats = Stats{};
+  GameSaveData& store = *GameSaveData::Instance();
+  store.Save(draw1Key, draw1ModelStats);
+  store.Save(draw3Key, draw3ModelStats);
+}
+
+std::string TotalStats::Stats::WinPercentage() const {
+  if (gamePlayed == 0 || gameWon == 0) return "0%";
+  // The share in single precision, then to four decimals with halves to even (1 of 32: 3.12%).
+  const double share = static_cast<float>(gameWon) / static_cast<float>(gamePlayed);
+  const double rounded = std::nearbyint(share * 10000) / 10000;
+  return fmt::format("{:.15g}%", rounded * 100);
+}
+
+std::string TotalStats::Stats::BestTime() const {
+  return bestTime == 0 ? "--:--" : Vantelo::Utils::FormatTime(bestTime);
 }
