@@ -60,8 +60,8 @@ class GameControl : public engine::Component {
   bool isWin = false;
   bool autoPlaying = false;
   bool gameInit = true;
-  int lastInputTimeStamp = 0;
-  int lastHintTimeStamp = 0;
+  int64_t lastInputTimeStamp = 0;
+  int64_t lastHintTimeStamp = 0;
   GameType gameType = GameType::normal;
   engine::Date gameDateTime;
 

@@ -1,11 +1,11 @@
 #include "records/DataDaily.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <fmt/format.h>
 
 #include "control/GameSaveData.h"
+#include "engine/core/Math.h"
 #include "platform/MessageDefine.h"
 #include "platform/Messenger.h"
 #include "records/ExactList.h"
@@ -32,13 +32,7 @@ void DailyWinAward::Broadcast() const {
 }
 
 void DataDaily::OnCreate() {
-  GameSaveData& store = *GameSaveData::Instance();
-  if (auto stored = store.Load<int>(allTimeCrownKey)) {
-    allTimeCrown_ = *stored;
-  } else {
-    allTimeCrown_ = 0;
-    store.Save(allTimeCrownKey, allTimeCrown_);
-  }
+  allTimeCrown_ = GameSaveData::Instance()->LoadOrStore<int>(allTimeCrownKey, 0);
   showingYear = 0;
   showingMonth = 0;
 }
@@ -103,7 +97,7 @@ void DataDaily::SetTodayScore(int year, int month, int day, int score) {
   if (!IsDay(day)) return;
   MonthScores& scores = Month(year, month);
   if (scores[day - 1] == 0) {
-    if (allTimeCrown_ < std::numeric_limits<int>::max()) ++allTimeCrown_;
+    allTimeCrown_ = engine::SaturatingAdd(allTimeCrown_, 1);
     GameSaveData::Instance()->Save(allTimeCrownKey, allTimeCrown_);
   }
   scores[day - 1] = score;

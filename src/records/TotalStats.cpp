@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "control/GameSaveData.h"
+#include "engine/core/Math.h"
 #include "services/VanteloUtils.h"
 
 namespace {
@@ -24,25 +25,18 @@ void KeepSmaller(int& best, int value) {
 }  // namespace
 
 void TotalStats::OnCreate() {
-  draw1ModelStats = LoadRecord(draw1Key);
-  draw3ModelStats = LoadRecord(draw3Key);
-}
-
-TotalStats::Stats TotalStats::LoadRecord(const char* key) {
   GameSaveData& store = *GameSaveData::Instance();
-  if (auto stored = store.Load<Stats>(key)) return *stored;
-  const Stats empty;
-  store.Save(key, empty);
-  return empty;
+  draw1ModelStats = store.LoadOrStore<Stats>(draw1Key);
+  draw3ModelStats = store.LoadOrStore<Stats>(draw3Key);
 }
 
 TotalStats::Stats TotalStats::GetTotalStats() const {
   const Stats& a = draw1ModelStats;
   const Stats& b = draw3ModelStats;
   Stats total;
-  total.gamePlayed = a.gamePlayed + b.gamePlayed;
-  total.gameWon = a.gameWon + b.gameWon;
-  total.cumulativeScore = a.cumulativeScore + b.cumulativeScore;
+  total.gamePlayed = engine::SaturatingAdd(a.gamePlayed, b.gamePlayed);
+  total.gameWon = engine::SaturatingAdd(a.gameWon, b.gameWon);
+  total.cumulativeScore = engine::SaturatingAdd(a.cumulativeScore, b.cumulativeScore);
   total.winningStreak = std::max(a.winningStreak, b.winningStreak);
   total.bestScore = std::max(a.bestScore, b.bestScore);
   total.bestMoves = BestOfRecorded(a.bestMoves, b.bestMoves);
@@ -53,16 +47,16 @@ TotalStats::Stats TotalStats::GetTotalStats() const {
 
 void TotalStats::SetGameStats(int mode, bool result, int score, int moves, int time) {
   Stats& stats = mode == 1 ? draw1ModelStats : draw3ModelStats;
-  ++stats.gamePlayed;
+  stats.gamePlayed = engine::SaturatingAdd(stats.gamePlayed, 1);
   if (result) {
-    ++stats.gameWon;
-    if (stats.lastGameResult) ++stats.winningStreak;
+    stats.gameWon = engine::SaturatingAdd(stats.gameWon, 1);
+    if (stats.lastGameResult) stats.winningStreak = engine::SaturatingAdd(stats.winningStreak, 1);
   }
   stats.lastGameResult = result;
   KeepSmaller(stats.bestMoves, moves);
   if (stats.bestScore == 0 || stats.bestScore < score) stats.bestScore = score;
   KeepSmaller(stats.bestTime, time);
-  stats.cumulativeScore += score;
+  stats.cumulativeScore = engine::SaturatingAdd(stats.cumulativeScore, score);
   GameSaveData::Instance()->Save(mode == 1 ? draw1Key : draw3Key, stats);
 }
 

@@ -6,7 +6,7 @@
 #include "platform/Singleton.h"
 
 // Lifetime statistics, kept apart for the one-card and the three-card mode, each stored as
-// JSON under its own key and written at once on every change.
+// JSON under its own key and written at once on every change. Counts stop at int's limit.
 class TotalStats : public platform::Singleton<TotalStats> {
  public:
   static constexpr const char* draw1Key = "draw1ModelStats";
@@ -53,6 +53,5 @@ class TotalStats : public platform::Singleton<TotalStats> {
   void OnCreate() override;
 
  private:
-  static Stats LoadRecord(const char* key);
   const Stats& Mode(int mode) const { return mode == 1 ? draw1ModelStats : draw3ModelStats; }
 };
