@@ -47,4 +47,8 @@ class RecordsFixture : public ::testing::Test, public HeadlessGame {
 
   static GameSaveData& Store() { return *GameSaveData::Instance(); }
   static std::string Stored(const std::string& key) { return Store().Load(key); }
+  // What the store set aside as unreadable under `key` at the clock's present second.
+  static std::string KeptAside(const std::string& key) {
+    return Stored(key + ".unreadable-" + engine::Clock::LocalNow().ToStamp());
+  }
 };

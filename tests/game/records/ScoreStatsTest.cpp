@@ -120,7 +120,7 @@ TEST_F(ScoreStatsTest, ADayChangeWhileTheGameRunsMovesTheWindowOn) {
   EXPECT_TRUE(Scores().scoreDataList.empty());
 }
 
-TEST_F(ScoreStatsTest, AnUnreadableWindowIsRebuiltFromTodayAndReportedOnce) {
+TEST_F(ScoreStatsTest, AnUnreadableWindowIsKeptAsideRebuiltFromTodayAndReportedOnce) {
   std::string seven = FreshWindow(kToday);
   const struct {
     const char* name;
@@ -139,19 +139,22 @@ TEST_F(ScoreStatsTest, AnUnreadableWindowIsRebuiltFromTodayAndReportedOnce) {
     engine::LogCapture log;
     ASSERT_NE(ScoreStats::Instance(), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(KeptAside(ScoreStats::day7StatusKey), c.window);
     EXPECT_EQ(Stored(ScoreStats::day7StatusKey), seven);
     EXPECT_TRUE(Scores().scoreDataList.empty());
     Restart(true);
   }
 }
 
-TEST_F(ScoreStatsTest, AnUnreadableScoreListCountsAsEmptyInAContinuingWindow) {
+TEST_F(ScoreStatsTest, AnUnreadableScoreListIsKeptAsideAndCountsAsEmptyInAContinuingWindow) {
   const std::string window = Window(kYesterday, {300, 0, 0, 0, 0, 0, 0});
+  const std::string list = R"([{"score":400,"moves":90])";
   Store().Save(ScoreStats::day7StatusKey, window);
-  Store().Save(ScoreStats::scoreDataListKey, R"([{"score":400,"moves":90])");
+  Store().Save(ScoreStats::scoreDataListKey, list);
   engine::LogCapture log;
   EXPECT_TRUE(Scores().scoreDataList.empty());
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_EQ(KeptAside(ScoreStats::scoreDataListKey), list);
   EXPECT_EQ(Stored(ScoreStats::day7StatusKey), window) << "the window itself stays";
   Scores().SetTodayScore(200, 50, 100);
   EXPECT_EQ(Scores(Scores().GetTodayTopScore()), std::vector<int>{200});
