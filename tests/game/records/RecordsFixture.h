@@ -25,12 +25,11 @@ class RecordsFixture : public ::testing::Test, public HeadlessGame {
   static void SetClock(engine::Date date, int hour = 12) {
     engine::Clock::SetFixed((date.DaysSinceEpoch() * 86'400LL + hour * 3'600LL) * 1000, 0);
   }
-  // Frames over `seconds` of game time, the device clock moving with them.
-  void Run(double seconds) {
-    const int frames = static_cast<int>(seconds * 10);
-    for (int i = 0; i < frames; ++i) {
-      engine::Clock::Advance(100);
-      Step(1, 0.1);
+  // One-second frames over `seconds`, the device clock moving with them.
+  void Run(int seconds) {
+    for (int i = 0; i < seconds; ++i) {
+      engine::Clock::Advance(1000);
+      Step(1, 1.0);
     }
   }
 
