@@ -5,6 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "records/DataDaily.h"
+#include "records/ExactList.h"
+#include "records/ScoreStats.h"
 #include "records/Stats.h"
 #include "table/CardData.h"
 
@@ -14,5 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (auto pile = engine::FromJsonText<CardSlotData>(text)) (void)engine::ToJsonText(*pile);
   if (auto stats = engine::FromJsonText<StatsData>(text)) (void)engine::ToJsonText(*stats);
   (void)engine::FromJsonText<std::vector<int>>(text);
+  if (auto scores = engine::FromJsonText<std::vector<ScoreData>>(text)) (void)engine::ToJsonText(*scores);
+  if (auto window = engine::FromJsonText<ExactList<ScoreData, 7>>(text)) (void)engine::ToJsonText(*window);
+  if (auto month = engine::FromJsonText<ExactList<int, DataDaily::kMonthEntries>>(text)) (void)engine::ToJsonText(*month);
   return 0;
 }
