@@ -104,20 +104,28 @@ TEST_F(GameSaveDataTest, LoadOrStoreStoresAFreshRecordOnlyWhereNothingWouldBeLos
   EXPECT_EQ(data->Load("broken.unreadable-20240305-143009"), "{not a card");
 }
 
+// A store that takes a small record but not the copy (as a nearly full disk would): the
+// unreadable record stays where it was, and the fresh one is not stored over it.
 TEST_F(GameSaveDataTest, AnUnreadableRecordTheStoreCannotKeepAsideIsNeverWrittenOver) {
   TempFolder folder;
   auto previous = engine::PrefsStore::Install(engine::PrefsStore::Open(folder.path()));
   GameSaveData* data = GameSaveData::Instance();
   data->Save("record", "{812 games");
-  sqlite3* holder = nullptr;  // another process holding the write lock
-  ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &holder), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other,
+                         "CREATE TRIGGER no_room BEFORE INSERT ON strings WHEN NEW.key LIKE '%.unreadable-%' "
+                         "BEGIN SELECT RAISE(ABORT, 'disk full'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(other);
 
   engine::LogCapture log;
   EXPECT_EQ(data->LoadOrStore("record", CardData{1, 1, false}).rank, 1) << "the game plays on with a fresh record";
   EXPECT_TRUE(log.Contains("could not be kept aside"));
-  sqlite3_close(holder);
   EXPECT_EQ(data->Load("record"), "{812 games") << "the unreadable text is still there for a later run";
+  data->Save("small", "fits");
+  EXPECT_EQ(data->Load("small"), "fits") << "other writes still land";
   engine::PrefsStore::Install(std::move(previous));
 }
 
