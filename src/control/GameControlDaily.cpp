@@ -14,7 +14,8 @@ bool GameControl::NeedShowDailyNotice() {
     setting.Save();
   }
   const auto last = engine::Date::ParseMdy(setting.lastDailyNotice);
-  if (!last) engine::LogWarning("The date of the last daily notice is unreadable: " + setting.lastDailyNotice.substr(0, 40));
+  if (!last)
+    engine::LogWarning("The date of the last daily notice is unreadable: " + setting.lastDailyNotice.substr(0, 40));
   return !last || *last != today;
 }
 

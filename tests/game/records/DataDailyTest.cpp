@@ -104,7 +104,8 @@ TEST_F(DataDailyTest, MedalCountsFollowTheSolvedDates) {
   for (const auto& c : cases) {
     SolveFirstDays(c.year, c.month, c.solved);
     EXPECT_EQ(Daily().GetCompleteCount(c.year, c.month), c.solved);
-    EXPECT_EQ(Daily().GetMedalCount(c.year, c.month), c.medals) << c.solved << " solved in " << c.year << "-" << c.month;
+    EXPECT_EQ(Daily().GetMedalCount(c.year, c.month), c.medals)
+        << c.solved << " solved in " << c.year << "-" << c.month;
     Restart(true);
   }
 }

@@ -18,7 +18,8 @@ class NtpClientTest : public RecordsFixture {
  protected:
   void SetUp() override {
     RecordsFixture::SetUp();
-    listener_ = platform::Messenger::AddListener<>(platform::MessageDefine::DayChangedMessage, [this] { ++dayChanges; });
+    listener_ =
+        platform::Messenger::AddListener<>(platform::MessageDefine::DayChangedMessage, [this] { ++dayChanges; });
   }
   void TearDown() override {
     platform::Messenger::RemoveListener(platform::MessageDefine::DayChangedMessage, listener_);
