@@ -105,4 +105,7 @@ class GameControl : public engine::Component {
 
   int resizeListener_ = 0;
   bool dealing_ = false;  // a deal runs; starting another game meanwhile is ignored
+  // False when the store refused the current deal's first position: what it holds belongs to
+  // an earlier deal, and Restart must not replay it.
+  bool firstPositionStored_ = true;
 };

@@ -167,8 +167,10 @@ void GameControl::StoreFirstPosition() {
   engine::PrefsStore::Transaction transaction(engine::PrefsStore::Current());
   store.Save(cardDeck->type, cardDeck->ToJsonString());
   for (const CardAnchor* column : cardAnchorList) store.Save(column->type, column->ToJsonString());
-  if (!transaction.Commit())
-    engine::LogError("GameControl: the first position of this deal could not be stored; Restart will not replay it");
+  firstPositionStored_ = transaction.Commit();
+  if (!firstPositionStored_)
+    engine::LogError("GameControl: the first position of this deal could not be stored; Restart is off until the "
+                     "next deal");
 }
 
 std::optional<std::vector<std::string>> GameControl::ReadFirstPosition() {
@@ -204,6 +206,11 @@ std::optional<std::vector<std::string>> GameControl::ReadFirstPosition() {
 
 void GameControl::RestartGame() {
   if (dealing_) return;
+  if (!firstPositionStored_) {
+    engine::LogWarning("GameControl: Restart refused, the first position of this deal was not stored; the game on "
+                       "the table stays as it is");
+    return;
+  }
   auto firstPosition = ReadFirstPosition();
   if (!firstPosition) return;
   StartRoutine(DoRestartGame(std::move(*firstPosition)));
