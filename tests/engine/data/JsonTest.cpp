@@ -149,6 +149,12 @@ TEST(Json, UnreadableStoredValueLogsOncePerKey) {
   EXPECT_TRUE(log.Contains("StoredTestKeyA"));
   EXPECT_TRUE(log.Contains("StoredTestKeyB"));
 
+  log.Clear();
+  EXPECT_FALSE(FromStoredJson<Card>("StoredTestKeyC", std::string(250'000, '\x01')));
+  ASSERT_EQ(log.entries().size(), 1u);
+  EXPECT_LT(log.entries()[0].text.size(), 600u) << "the text is cut short";
+  EXPECT_EQ(log.entries()[0].text.find('\x01'), std::string::npos) << "raw control bytes are escaped";
+
   auto card = FromStoredJson<Card>("StoredTestKeyA", R"({"suit":1,"rank":5,"flip":false})");
   ASSERT_TRUE(card);
   EXPECT_EQ(card->rank, 5);
