@@ -64,16 +64,21 @@ void GameControl::OnCreate() {
   SetLanguage();
   platform::Messenger::AddListener<bool>(platform::MessageDefine::ShowTableMessage,
                                          [this](bool show) { ShowTable(show); });
+  dayChangedListener_ = platform::Messenger::AddListener<>(platform::MessageDefine::DayChangedMessage,
+                                                           [this] { ShowDailyBottomTip(); });
 }
 
 void GameControl::OnStart() {
   SetLayout();
   resizeListener_ = engine::Screen::AddResizeListener([this](engine::Size) { SetLayout(); });
   ShowCards(false);
+  if (NeedShowDailyNotice()) ShowDailyNotice();
+  ShowDailyBottomTip();
 }
 
 void GameControl::OnDestroy() {
   engine::Screen::RemoveResizeListener(resizeListener_);
+  platform::Messenger::RemoveListener(platform::MessageDefine::DayChangedMessage, dayChangedListener_);
   if (gameControl == this) gameControl = nullptr;
 }
 
