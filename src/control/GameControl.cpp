@@ -68,18 +68,23 @@ void GameControl::OnCreate() {
                                          [this](bool show) { ShowTable(show); });
   // Closing the window, SIGTERM and SIGINT are Quit without the question: save, then exit.
   if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler([this] { SaveGameState(); });
+  dayChangedListener_ = platform::Messenger::AddListener<>(platform::MessageDefine::DayChangedMessage,
+                                                           [this] { ShowDailyBottomTip(); });
 }
 
 void GameControl::OnStart() {
   SetLayout();
   resizeListener_ = engine::Screen::AddResizeListener([this](engine::Size) { SetLayout(); });
   ShowCards(false);
-  LoadGame();
+  // With no saved game, the daily notice when it is due.
+  if (!LoadGame() && NeedShowDailyNotice()) ShowDailyNotice();
+  ShowDailyBottomTip();
 }
 
 void GameControl::OnDestroy() {
   engine::Screen::RemoveResizeListener(resizeListener_);
   if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler({});
+  platform::Messenger::RemoveListener(platform::MessageDefine::DayChangedMessage, dayChangedListener_);
   if (gameControl == this) gameControl = nullptr;
 }
 

@@ -59,6 +59,8 @@ class GameControl : public engine::Component {
   platform::Callback<bool> showGameButtonFlashing;  // the bottom bar's Game button
   platform::Callback<int> showSmartInterstitial;    // the ad facade, with the games played
   platform::Callback<> showGameWin;  // the win screen
+  platform::Callback<> showDailyNotice;             // the daily notice dialog
+  platform::Callback<bool> showDailyBottomTip;      // the bottom bar's daily tip mark
 
   // --- the table ---
   CardDraw* cardDraw = nullptr;
@@ -72,8 +74,8 @@ class GameControl : public engine::Component {
   bool isWin = false;
   bool autoPlaying = false;
   bool gameInit = true;
-  int lastInputTimeStamp = 0;
-  int lastHintTimeStamp = 0;
+  int64_t lastInputTimeStamp = 0;
+  int64_t lastHintTimeStamp = 0;
   GameType gameType = GameType::normal;
   engine::Date gameDateTime;
 
@@ -98,6 +100,12 @@ class GameControl : public engine::Component {
   void PromptQuitGame();
   // The games services' leaderboard, signing in first when needed.
   void ShowLeaderBoard();
+  // --- the start-of-day notice and the daily tip ---
+  // Whether the daily notice is due: not on the first day the game runs, then once per date.
+  bool NeedShowDailyNotice();
+  void ShowDailyNotice();
+  // Shows the daily tip mark exactly when today's daily challenge is not solved.
+  void ShowDailyBottomTip();
 
   // --- starting a game ---
   void StartNewGame();
@@ -146,6 +154,7 @@ class GameControl : public engine::Component {
   // A deal, a restart or a restore is laying out the table: some cards may lie in no pile, so
   // nothing is saved and no other game starts meanwhile.
   bool layingOutTable_ = false;
+  int dayChangedListener_ = 0;
   // False when the store refused the current deal's first position: what it holds belongs to
   // an earlier deal, and Restart must not replay it.
   bool firstPositionStored_ = true;
