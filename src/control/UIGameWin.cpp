@@ -8,6 +8,8 @@
 #include "engine/core/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "records/DataDaily.h"
+#include "records/ScoreStats.h"
 #include "records/Stats.h"
 #include "records/TotalStats.h"
 
@@ -41,6 +43,10 @@ void UIGameWin::SetData() {
   if (uiScore) uiScore->SetText(std::to_string(score));
   if (uiTime) uiTime->SetText(Stats::FormatElapsed(time));
   if (uiMoves) uiMoves->SetText(std::to_string(moves));
+  ScoreStats::Instance()->SetTodayScore(score, moves, time);
+  // The day's crown or medal is the full win screen's to celebrate; the day is booked here.
+  if (control && control->gameType == GameControl::GameType::daily)
+    DataDaily::Instance()->RecordDailyWin(control->gameDateTime, score);
   TotalStats::Instance()->SetGameStats(GameSetting::Instance()->cardMode, true, score, moves, time);
   if (control) control->ShowCards(false);
 }

@@ -9,8 +9,8 @@ class Label;
 }  // namespace engine
 
 // The pop-up of a won game: filling it records the win (the saved game cleared, the clock
-// stopped, the bonus added, the game booked in the lifetime statistics) and shows this game's
-// score, time and moves, with New Game to go on.
+// stopped, the bonus added, the game booked in today's scores, a daily game's date, and the
+// lifetime statistics) and shows this game's score, time and moves, with New Game to go on.
 class UIGameWin : public UIBase {
  public:
   engine::Label* uiScore = nullptr;

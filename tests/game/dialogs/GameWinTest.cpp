@@ -5,6 +5,8 @@
 #include "control/UIGameWin.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "records/DataDaily.h"
+#include "records/ScoreStats.h"
 #include "records/Stats.h"
 #include "records/TotalStats.h"
 
@@ -52,6 +54,24 @@ TEST_F(GameWinTest, ShowsTheGameWithItsBonusAndRecordsTheWinOnce) {
   EXPECT_EQ(drawOne.gameWon, 1);
   EXPECT_EQ(drawOne.bestScore, 2000);
   EXPECT_FALSE(control->uiCardsContainerGo->activeSelf()) << "the cards stay on the won table";
+  const auto today = ScoreStats::Instance()->GetTodayTopScore();
+  ASSERT_EQ(today.size(), 1u) << "the win is missing from today's scores";
+  EXPECT_EQ(today[0].score, 2000);
+  EXPECT_EQ(today[0].moves, 10);
+  EXPECT_EQ(today[0].time, 60);
+  const engine::Date day = control->gameDateTime;
+  EXPECT_FALSE(DataDaily::Instance()->Solved(day.year, day.month, day.day)) << "a free game solved the daily date";
+}
+
+TEST_F(GameWinTest, ADailyGameWonBooksItsDate) {
+  win->Show(false);
+  control->StartDailyGame({2024, 3, 5});
+  FinishDeal();
+  Stats::Instance()->score = 300;  // no moves and no time: no bonus
+  control->isWin = true;
+  control->showGameWin();
+  EXPECT_EQ(DataDaily::Instance()->GetScore(2024, 3, 5), 300);
+  EXPECT_TRUE(DataDaily::Instance()->Solved(2024, 3, 5));
 }
 
 TEST_F(GameWinTest, NewGameClosesItAndDealsTheNextGame) {
