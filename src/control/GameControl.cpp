@@ -4,6 +4,7 @@
 
 #include "control/GameSetting.h"
 #include "control/SoundManager.h"
+#include "dialogs/UIGameTipBox.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int kKeyZ = 'z';
 constexpr int kKeyN = 'n';
 constexpr int kKeyE = 'e';
+constexpr int kKeyG = 'g';
 }  // namespace
 
 bool GameControl::Clickable() { return gameControl && !gameControl->isWin && !gameControl->autoPlaying; }
@@ -64,6 +66,8 @@ void GameControl::OnCreate() {
   SetLanguage();
   platform::Messenger::AddListener<bool>(platform::MessageDefine::ShowTableMessage,
                                          [this](bool show) { ShowTable(show); });
+  // Closing the window, SIGTERM and SIGINT are Quit without the question: save, then exit.
+  if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler([this] { SaveGameState(); });
   dayChangedListener_ = platform::Messenger::AddListener<>(platform::MessageDefine::DayChangedMessage,
                                                            [this] { ShowDailyBottomTip(); });
 }
@@ -72,12 +76,14 @@ void GameControl::OnStart() {
   SetLayout();
   resizeListener_ = engine::Screen::AddResizeListener([this](engine::Size) { SetLayout(); });
   ShowCards(false);
-  if (NeedShowDailyNotice()) ShowDailyNotice();
+  // With no saved game, the daily notice when it is due.
+  if (!LoadGame() && NeedShowDailyNotice()) ShowDailyNotice();
   ShowDailyBottomTip();
 }
 
 void GameControl::OnDestroy() {
   engine::Screen::RemoveResizeListener(resizeListener_);
+  if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler({});
   platform::Messenger::RemoveListener(platform::MessageDefine::DayChangedMessage, dayChangedListener_);
   if (gameControl == this) gameControl = nullptr;
 }
@@ -110,8 +116,10 @@ void GameControl::OnFrame() {
   if ((engine::Input::touchCount() > 0 && engine::Input::firstTouchBegan()) || engine::Input::primaryPressed()) {
     lastInputTimeStamp = Vantelo::Utils::GetUnixTime();
   }
-  // Desktop keys: undo, and stand-ins for the game menu's New Game and Restart.
+  // Desktop keys: undo, the game menu (the bottom bar's Game button, which does nothing while
+  // the table plays by itself), and stand-ins for the menu's New Game and Restart.
   if (engine::Input::KeyPressed(kKeyZ, true)) UndoMove();
+  if (engine::Input::KeyPressed(kKeyG) && !autoPlaying && uiGameTipBox) uiGameTipBox->Show(true);
   if (engine::Input::KeyPressed(kKeyN, true) && !autoPlaying) {
     StartNewGame();
     if (showSmartInterstitial) showSmartInterstitial(TotalStats::Instance()->GetTotalStats().gamePlayed);
@@ -120,7 +128,9 @@ void GameControl::OnFrame() {
 }
 
 void GameControl::OnEscapeKeyDown() {
-  // Nothing on the plain table takes the back key yet: the application goes to the background.
+  if (EscapeTakenByScreens()) return;
+  // Nothing on the plain table takes the back key: save, then go to the background.
+  SaveGameState();
   if (engine::Engine* engine = engine::Engine::current()) engine->backend().MoveToBackground();
 }
 
