@@ -21,6 +21,7 @@ class CardBase;
 class CardDeck;
 class CardDraw;
 class CardSite;
+class CardSlot;
 class DealCardsAni;
 class MoveCardCtrl;
 
@@ -64,8 +65,10 @@ class GameControl : public engine::Component {
   engine::Date gameDateTime;
 
   static bool Clickable();
-  // Whether the table shows its portrait layout now (the window's shape, not the stored choice).
+  // Whether the table shows its portrait layout now (the live display, not the stored choice).
   static bool TableIsPortrait();
+  // The lowest y, in the cards' units, that a column may reach: the top of the bottom bar.
+  static float TableBottom();
 
   void ShowTable(bool show);
   void ShowCards(bool show);
@@ -74,6 +77,12 @@ class GameControl : public engine::Component {
   void OnEscapeKeyDown();
   bool CheckGameWin();
   void CheckGamePoint();
+
+  // --- layout ---
+  // Places the piles on the portrait or landscape positions for the handedness.
+  void ChangePortraitLayout();
+  void ChangeLandscapeLayout();
+  // Tidies up after a layout change.
   void SetLayout();
 
   // --- starting a game ---
@@ -102,7 +111,6 @@ class GameControl : public engine::Component {
   // logged when one is missing or they do not hold each card exactly once.
   std::optional<std::vector<std::string>> ReadFirstPosition();
   void ClearPiles();
-
-  int resizeListener_ = 0;
+  void PlacePile(CardSlot* pile, const std::vector<engine::Object*>& positions, int index);
   bool dealing_ = false;  // a deal runs; starting another game meanwhile is ignored
 };
