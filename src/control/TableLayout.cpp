@@ -28,8 +28,6 @@ TableLayout MakePortrait() {
   layout.referenceHeight = 1280;
   layout.topBarHeight = 64;
   layout.bottomBarHeight = 112;
-  layout.leastShownWidth = 720;
-  layout.leastShownHeight = 0;
   for (int i = 0; i < 7; ++i) {
     layout.positions[i] = {-300.f + 100.f * i, kPortraitTopRow};
     layout.positions[i + 7] = {-300.f + 100.f * i, kPortraitColumns};
@@ -43,8 +41,6 @@ TableLayout MakeLandscape() {
   layout.referenceHeight = 720;
   layout.topBarHeight = 48;
   layout.bottomBarHeight = 72;
-  layout.leastShownWidth = 0;
-  layout.leastShownHeight = 640;
   layout.positions[0] = {-552, kLandscapeFirstRow};
   layout.positions[1] = {-446, kLandscapeFirstRow};
   layout.positions[2] = {-552, kLandscapeSecondRow};
@@ -79,7 +75,7 @@ float TableLayout::CameraSizeFor(int screenWidth, int screenHeight) const {
   const bool fitsWidth = referenceWidth > referenceHeight;
   const float shownWidth = fitsWidth ? referenceWidth : referenceHeight * aspect;
   const float shownHeight = fitsWidth ? referenceWidth / aspect : referenceHeight;
-  return std::max({1.f, leastShownWidth / shownWidth, leastShownHeight / shownHeight});
+  return std::max({1.f, referenceWidth / shownWidth, referenceHeight / shownHeight});
 }
 
 std::vector<engine::Object*> BuildPilePositions(engine::Object* parent, const TableLayout& layout, const std::string& name) {

@@ -8,8 +8,8 @@ namespace engine {
 class Object;
 }
 
-// One orientation's table: the UI root's reference size, the strips the two bars keep for
-// themselves across the screen, the least the camera must show, and the fourteen pile
+// One orientation's table: the UI root's reference size (which the camera always shows whole),
+// the strips the two bars keep for themselves across the screen, and the fourteen pile
 // positions. Everything is in UI units; a position's `fromTop` is how far its centre lies below
 // the screen's top edge, so the table hangs under the top bar on any screen height.
 struct TableLayout {
@@ -22,16 +22,15 @@ struct TableLayout {
   int referenceHeight = 0;
   float topBarHeight = 0;     // the score, time and moves
   float bottomBarHeight = 0;  // the tool bar with the game's buttons
-  float leastShownWidth = 0;  // the camera zooms out until at least this much shows across…
-  float leastShownHeight = 0; // …and from top to bottom
   std::array<Position, 14> positions{};
 
   static const TableLayout& Portrait();
   static const TableLayout& Landscape();
   static const TableLayout& For(int orientation);
 
-  // The camera size that shows at least the least width and height on a screen of that shape,
-  // with the UI root fitted to this layout's reference size (1 when the fit already shows it).
+  // The camera size that shows the whole reference size on a screen of that shape, with the UI
+  // root fitted to it: a portrait screen taller than 9:16 zooms out to show the full width, a
+  // landscape one wider than 16:9 to show the full height (1 when the fit already shows both).
   float CameraSizeFor(int screenWidth, int screenHeight) const;
 };
 
