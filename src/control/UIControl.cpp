@@ -121,7 +121,7 @@ void UIControl::HideAndShowDialogs(int from, int to) {
         break;
       case Handover::screen:
         if (showing) Show(entry, *after, true);
-        if (before != after) Show(entry, *before, false);
+        Show(entry, *before, false);
         break;
       case Handover::subScreen:
         if (!showing) break;
