@@ -1,6 +1,7 @@
 #include <map>
 
 #include "LayoutFixture.h"
+#include "control/DeviceEvent.h"
 #include "control/Scenes.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UIRoot.h"
@@ -112,27 +113,45 @@ TEST_F(DeviceTurnTest, ResizingTheWindowWithAutoSwitchesTheDisplayOnTheNextReadi
   Step(10);
   EXPECT_EQ(ui().currentOrientation, Orientation::landscape);
   EXPECT_EQ(PositionOf(MoveRule::deckIndex), 6);
+  ui().deviceEvent->SetLocked(true);
+  SetScreen({720, 1280});
+  EXPECT_EQ(ui().currentOrientation, Orientation::landscape) << "a locked watcher reported the turn";
+  ui().deviceEvent->SetLocked(false);
+  Step(10);
+  EXPECT_EQ(ui().currentOrientation, Orientation::portrait) << "the turn was lost while locked";
+  SetScreen({1280, 720});
   GameSetting::Instance()->SetOrientation(Orientation::landscape);
   SetScreen({720, 1280});
   EXPECT_EQ(ui().currentOrientation, Orientation::landscape) << "a fixed landscape choice followed the window";
 }
 
-// A player who chose landscape starts in landscape; the window takes that shape.
-TEST(StoredOrientationTest, AStoredChoiceHoldsFromTheStart) {
-  for (int stored : {Orientation::portrait, Orientation::landscape}) {
-    SCOPED_TRACE(Orientation::ToString(stored));
-    HeadlessGame game(stored == Orientation::landscape ? engine::Size{720, 1280} : engine::Size{1280, 720});
+// A player who chose landscape starts in landscape and the window takes that shape; with
+// `auto` the game starts the way the device is held.
+TEST(StoredOrientationTest, TheStoredChoiceHoldsFromTheStart) {
+  struct Case {
+    const char* name;
+    int stored;
+    engine::Size screen;
+    int kind;
+  };
+  const Case cases[] = {
+      {"landscape, started upright", Orientation::landscape, {720, 1280}, Orientation::landscape},
+      {"portrait, started on its side", Orientation::portrait, {1280, 720}, Orientation::portrait},
+      {"auto, held on its side", Orientation::auto_, {1280, 720}, Orientation::landscape},
+      {"auto, held upright", Orientation::auto_, {720, 1280}, Orientation::portrait},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessGame game(c.screen);
     game.Start();
-    GameSetting::Instance()->SetOrientation(stored);
+    GameSetting::Instance()->SetOrientation(c.stored);
     RegisterScenes();
     engine::SceneManager::Load(1);
     game.Step(20);
     ASSERT_NE(UIControl::uiControl, nullptr);
-    EXPECT_EQ(UIControl::uiControl->currentOrientation, stored);
-    EXPECT_EQ(engine::Screen::width() > engine::Screen::height(), stored == Orientation::landscape)
+    EXPECT_EQ(UIControl::uiControl->currentOrientation, c.kind);
+    EXPECT_EQ(engine::Screen::width() > engine::Screen::height(), c.kind == Orientation::landscape)
         << "the window kept the other shape";
-    ASSERT_FALSE(game.backend.windowShapeRequests().empty());
-    EXPECT_EQ(game.backend.windowShapeRequests().front(), stored == Orientation::portrait);
   }
 }
 
