@@ -14,6 +14,7 @@ sleep 2.5
 
 grep -q "ChangeUILayout to myOrientation = 1" "$work/game.log" && fail "the table switched before the window turned"
 
+xdotool windowmove "$window" 0 0
 xdotool windowsize "$window" 960 540
 for _ in $(seq 30); do grep -q "ChangeUILayout to myOrientation = 1" "$work/game.log" && break; sleep 0.1; done
 grep -q "ChangeUILayout to myOrientation = 1" "$work/game.log" || fail "the table kept its portrait layout in a landscape window"
