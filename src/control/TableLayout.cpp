@@ -86,6 +86,9 @@ std::vector<engine::Object*> BuildPilePositions(engine::Object* parent, const Ta
     auto* anchor = position->AddComponent<engine::Anchor>();
     anchor->edge = engine::Anchor::Edge::Top;
     anchor->SetOffset(layout.positions[i].fromTop);
+    // Applied when the piles are placed, which every resize and layout change does; an idle
+    // table then spends nothing on its fourteen positions.
+    anchor->SetEnabled(false);
     positions.push_back(position);
   }
   return positions;

@@ -34,6 +34,6 @@ struct TableLayout {
   float CameraSizeFor(int screenWidth, int screenHeight) const;
 };
 
-// The fourteen position objects of `layout` under `parent`, named `name` + index, each held
-// at its distance below the screen's top edge.
+// The fourteen position objects of `layout` under `parent`, named `name` + index, each with an
+// anchor (applied on demand) that holds it at its distance below the screen's top edge.
 std::vector<engine::Object*> BuildPilePositions(engine::Object* parent, const TableLayout& layout, const std::string& name);
