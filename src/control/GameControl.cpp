@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/data/Localization.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/UIRoot.h"
@@ -32,6 +33,11 @@ constexpr int kKeyE = 'e';
 }  // namespace
 
 bool GameControl::Clickable() { return gameControl && !gameControl->isWin && !gameControl->autoPlaying; }
+
+bool GameControl::TableIsPortrait() {
+  if (UIControl::uiControl) return UIControl::uiControl->currentOrientation == Orientation::portrait;
+  return engine::Screen::width() <= engine::Screen::height();
+}
 
 float GameControl::TableBottom() {
   if (UIControl::uiControl) return UIControl::uiControl->TableBottom();

@@ -65,6 +65,8 @@ class GameControl : public engine::Component {
   engine::Date gameDateTime;
 
   static bool Clickable();
+  // Whether the table shows its portrait layout now (the live display, not the stored choice).
+  static bool TableIsPortrait();
   // The lowest y, in the cards' units, that a column may reach: the top of the bottom bar.
   static float TableBottom();
 

@@ -123,6 +123,7 @@ TEST_F(DeviceTurnTest, ResizingTheWindowWithAutoSwitchesTheDisplayOnTheNextReadi
   GameSetting::Instance()->SetOrientation(Orientation::landscape);
   SetScreen({720, 1280});
   EXPECT_EQ(ui().currentOrientation, Orientation::landscape) << "a fixed landscape choice followed the window";
+  EXPECT_FALSE(GameControl::TableIsPortrait()) << "the table's query read the window's shape, not the display";
 }
 
 // A player who chose landscape starts in landscape and the window takes that shape; with
