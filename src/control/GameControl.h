@@ -113,4 +113,7 @@ class GameControl : public engine::Component {
   void ClearPiles();
   void PlacePile(CardSlot* pile, const std::vector<engine::Object*>& positions, int index);
   bool dealing_ = false;  // a deal runs; starting another game meanwhile is ignored
+  // False when the store refused the current deal's first position: what it holds belongs to
+  // an earlier deal, and Restart must not replay it.
+  bool firstPositionStored_ = true;
 };

@@ -5,6 +5,7 @@
 #include "control/GameControl.h"
 #include "control/LoginScene.h"
 #include "control/RunLanguage.h"
+#include "control/SavingNotice.h"
 #include "control/TableLayout.h"
 #include "control/UIControl.h"
 #include "engine/core/Scene.h"
@@ -87,6 +88,7 @@ void BuildGameScene(const LaunchOptions& options) {
   uiControl->uiCamera = camera;
   uiControl->uiRoot = root->GetComponent<engine::UIRoot>();
   uiControl->deviceEvent = Object::Create("DeviceEvent", uiControlObject)->AddComponent<DeviceEvent>();
+  BuildSavingNotice(root);
   if (!options.language.empty())
     Object::Create("RunLanguage")->AddComponent<RunLanguage>()->language = options.language;
   if (options.daily) Object::Create("DailyLaunch")->AddComponent<DailyLaunch>()->date = *options.daily;
