@@ -152,7 +152,7 @@ void GameControl::CheckGamePoint() {}
 
 void GameControl::ChangePortraitLayout() {
   MoveRule& rule = *MoveRule::Instance();
-  const bool left = GameSetting::Instance()->leftHanded == 1;
+  const bool left = UIControl::IsLeftHanded();
   PlacePile(rule.GetSlot(MoveRule::deckIndex), allCardSlot, left ? 0 : 6);
   PlacePile(rule.GetSlot(MoveRule::drawIndex), allCardSlot, left ? 2 : 5);
   for (int i = 0; i < 4; ++i) PlacePile(rule.GetSlot(i), allCardSlot, left ? i + 3 : i);
@@ -161,7 +161,7 @@ void GameControl::ChangePortraitLayout() {
 
 void GameControl::ChangeLandscapeLayout() {
   MoveRule& rule = *MoveRule::Instance();
-  const bool left = GameSetting::Instance()->leftHanded == 1;
+  const bool left = UIControl::IsLeftHanded();
   // The side row is mirrored in place when it sits on the wrong side for the hand, so it stays
   // mirrored until the hand changes again. The waste's fan opens 70 to the left of its top card.
   if (allCardSlotLandscape.size() > 6 && allCardSlotLandscape[6]) {
