@@ -8,19 +8,17 @@
 
 namespace {
 
-using Position = TableLayout::Position;
-
 // Portrait: foundations, the free place, waste and stock across the top (left-handed, the
 // stock, a free place for the waste's fan, the waste and the foundations), the seven columns
 // below, 100 apart across the 720-unit width.
-constexpr float kPortraitTopRow = 144;  // under the 64-unit top bar, a card's half height lower
-constexpr float kPortraitColumns = 296;
+constexpr float kPortraitTopRow = 144;   // cards 16 under the 64-unit top bar
+constexpr float kPortraitColumns = 296;  // 24 under the top row's cards
 
 // Landscape: the columns in the middle, 104 apart, hung right under the top bar; the
 // foundations in two rows of two on one side, the stock above the waste on the other, both
 // within the 282 units beside the columns. The waste's fan opens towards the columns.
-constexpr float kLandscapeFirstRow = 128;
-constexpr float kLandscapeSecondRow = 268;
+constexpr float kLandscapeFirstRow = 128;   // cards 16 under the 48-unit top bar
+constexpr float kLandscapeSecondRow = 268;  // 12 under the first row's cards
 
 TableLayout MakePortrait() {
   TableLayout layout;
