@@ -87,6 +87,9 @@ TEST_F(TableOnScreenTest, EveryCardOfTheLongestColumnsLiesOnScreenClearOfTheBars
         if (card->slot && card->slot->Count() > 0) expectInside(card->GetPosition(), CardName(*card));
       for (int pile = 0; pile < 14; ++pile)
         if (pile != kPlaceholder) expectInside(Pile(pile).GetPosition(), "pile " + std::to_string(pile));
+      // The table hangs under the top bar, whatever the screen's height.
+      const float stockTop = Pile(MoveRule::deckIndex).GetPosition().y + CardBase::kHeight / 2.f;
+      EXPECT_NEAR(top - stockTop, 16, 0.5f) << "the top row does not sit just under the top bar";
       // Readable: a squeezed run still shows the top 26 units of each card, its rank and suit.
       EXPECT_GE(static_cast<const CardAnchor&>(Pile(13)).flipCardSpace, 26);
     }
