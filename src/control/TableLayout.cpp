@@ -76,7 +76,8 @@ float TableLayout::CameraSizeFor(int screenWidth, int screenHeight) const {
   return std::max({1.f, referenceWidth / shownWidth, referenceHeight / shownHeight});
 }
 
-std::vector<engine::Object*> BuildPilePositions(engine::Object* parent, const TableLayout& layout, const std::string& name) {
+std::vector<engine::Object*> BuildPilePositions(engine::Object* parent, const TableLayout& layout,
+                                                const std::string& name) {
   std::vector<engine::Object*> positions;
   for (size_t i = 0; i < layout.positions.size(); ++i) {
     engine::Object* position = engine::Object::Create(name + std::to_string(i), parent);

@@ -36,4 +36,5 @@ struct TableLayout {
 
 // The fourteen position objects of `layout` under `parent`, named `name` + index, each with an
 // anchor (applied on demand) that holds it at its distance below the screen's top edge.
-std::vector<engine::Object*> BuildPilePositions(engine::Object* parent, const TableLayout& layout, const std::string& name);
+std::vector<engine::Object*> BuildPilePositions(engine::Object* parent, const TableLayout& layout,
+                                                const std::string& name);

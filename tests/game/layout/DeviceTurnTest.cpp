@@ -29,11 +29,14 @@ TEST_F(DeviceTurnTest, TurnsFollowTheDeviceWithAutoAndOnlyFlipThePictureWithAFix
     ScreenOrientation screen;  // what the screen was set to
   };
   const Case cases[] = {
-      {"auto, to landscape", Orientation::auto_, DeviceOrientation::LandscapeLeft, 1, ScreenOrientation::LandscapeLeft},
-      {"auto, landscape turned over", Orientation::auto_, DeviceOrientation::LandscapeRight, 1, ScreenOrientation::LandscapeRight},
+      {"auto, to landscape", Orientation::auto_, DeviceOrientation::LandscapeLeft, 1,
+       ScreenOrientation::LandscapeLeft},
+      {"auto, landscape turned over", Orientation::auto_, DeviceOrientation::LandscapeRight, 1,
+       ScreenOrientation::LandscapeRight},
       {"auto, back to portrait", Orientation::auto_, DeviceOrientation::Portrait, 0, ScreenOrientation::Portrait},
       {"auto, lying flat", Orientation::auto_, DeviceOrientation::FaceUp, 0, ScreenOrientation::Portrait},
-      {"portrait, to landscape: ignored", Orientation::portrait, DeviceOrientation::LandscapeLeft, 0, ScreenOrientation::Portrait},
+      {"portrait, to landscape: ignored", Orientation::portrait, DeviceOrientation::LandscapeLeft, 0,
+       ScreenOrientation::Portrait},
       {"portrait, upside down: the picture turns", Orientation::portrait, DeviceOrientation::PortraitUpsideDown, 0,
        ScreenOrientation::PortraitUpsideDown},
       {"portrait, upright again", Orientation::portrait, DeviceOrientation::Portrait, 0, ScreenOrientation::Portrait},
