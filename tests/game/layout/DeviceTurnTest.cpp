@@ -78,9 +78,10 @@ TEST_F(DeviceTurnTest, OpenScreensMoveToTheOtherDisplayAndTheBarKeepsItsState) {
   };
   const auto bar = make("bar"), options = make("options"), chooser = make("chooser"), stats = make("stats");
   engine::Object* promotion = engine::Object::Create("promotion", uiRoot);
-  ui().AddDisplayCopies({Handover::bar, bar, {}, [&](engine::Object& from, engine::Object& to) {
-                           collapsed[&to] = collapsed[&from];
-                         }});
+  std::vector<std::string> laidOut;
+  ui().AddDisplayCopies({Handover::bar, bar, {},
+                         [&](engine::Object& from, engine::Object& to) { collapsed[&to] = collapsed[&from]; },
+                         [&](engine::Object& copy) { laidOut.push_back(copy.name()); }});
   ui().AddDisplayCopies({Handover::screen, options, record});
   ui().AddDisplayCopies({Handover::subScreen, chooser, record});
   ui().AddDisplayCopies({Handover::screen, stats, record});
@@ -107,6 +108,9 @@ TEST_F(DeviceTurnTest, OpenScreensMoveToTheOtherDisplayAndTheBarKeepsItsState) {
   // without its closing animation.
   EXPECT_EQ(seen, (std::vector<std::string>{"options1 opens", "options0 closes", "chooser1 opens", "stats0 closes",
                                             "promotion closes"}));
+  laidOut.clear();
+  SetHand(true);
+  EXPECT_EQ(laidOut, (std::vector<std::string>{"bar1"})) << "the live bar's buttons were not placed for the hand";
 }
 
 TEST_F(DeviceTurnTest, ResizingTheWindowWithAutoSwitchesTheDisplayOnTheNextReading) {
