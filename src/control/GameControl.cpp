@@ -186,6 +186,9 @@ void GameControl::PlacePile(CardSlot* pile, const std::vector<engine::Object*>& 
   engine::Object* position = positions[index];
   // The position follows the screen's top edge; read it where it stands now.
   if (auto* anchor = position->GetComponent<engine::Anchor>()) anchor->Apply();
+  // A pile already in place is left alone: a refresh would snap cards that are on their way
+  // (a deal's gathering, a restore) to where they are bound.
+  if (pile->object().parent() == position && pile->GetPosition() == position->localPosition) return;
   pile->SetParent(position);
 }
 

@@ -66,4 +66,17 @@ TEST_F(HandedLayoutTest, LandscapeMirrorsTheSideRowForTheLeftHandAndBack) {
   EXPECT_EQ(PositionOf(kWaste), 5);
 }
 
+TEST_F(HandedLayoutTest, ALayoutThatMovesNoPileRefreshesNone) {
+  // A refresh would snap cards on their way (a deal gathering them on the stock) to their piles.
+  for (engine::Size screen : {engine::Size{720, 1280}, engine::Size{1280, 720}}) {
+    SetScreen(screen);
+    Step();
+    ui().ChangeHandedLayout();
+    for (int pile = 0; pile < 14; ++pile) EXPECT_FALSE(Pile(pile).needRefresh) << "pile " << pile;
+  }
+  GameSetting::Instance()->leftHanded = 1;
+  ui().ChangeHandedLayout();
+  EXPECT_TRUE(Pile(kStock).needRefresh) << "the stock moved and kept its cards where they were";
+}
+
 }  // namespace
