@@ -162,6 +162,16 @@ void UIControl::FitCamera() {
 
 void UIControl::FitTable() {
   FitCamera();
+  // Piles moved while the game plays itself would send a deal's or the finish's cards to stale
+  // places; they move once it has ended.
+  GameControl* control = GameControl::gameControl;
+  placePilesLater_ = control && control->autoPlaying;
+  if (placePilesLater_) return;
   ChangeHandedLayout();
-  if (GameControl* control = GameControl::gameControl) control->SetLayout();
+  if (control) control->SetLayout();
+}
+
+void UIControl::OnFrame() {
+  if (!placePilesLater_ || (GameControl::gameControl && GameControl::gameControl->autoPlaying)) return;
+  FitTable();
 }

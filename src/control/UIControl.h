@@ -71,11 +71,13 @@ class UIControl : public engine::Component {
 
  protected:
   void OnCreate() override;
+  void OnFrame() override;
   void OnDestroy() override;
 
  private:
   void SetScreen(engine::ScreenOrientation orientation);
-  // Fits the camera to the shape and the live layout, then places the piles again.
+  // Fits the camera to the shape and the live layout, then places the piles again (once the
+  // game no longer plays itself).
   void FitTable();
   void FitCamera();
   engine::Routine DoChangeHandedLayout();
@@ -85,4 +87,5 @@ class UIControl : public engine::Component {
   // the game, so the screen's own reading already follows the turn that is to be answered.
   engine::ScreenOrientation screenOrientation_ = engine::ScreenOrientation::Portrait;
   int resizeListener_ = 0;
+  bool placePilesLater_ = false;
 };
