@@ -75,24 +75,21 @@ void UIControl::ChangeUILayout(int kind) {
   else if (kind == Orientation::landscape) ChangeLandscapeLayout();
 }
 
-void UIControl::ChangePortraitLayout() {
-  if (uiRoot) uiRoot->SetReferenceSize(720, 1280, false, true);
-  currentOrientation = Orientation::portrait;
-  HideAndShowDialogs(Orientation::landscape, Orientation::portrait);
-  FitCamera();
-  if (GameControl* control = GameControl::gameControl) {
-    control->ChangePortraitLayout();
-    control->SetLayout();
-  }
-}
+void UIControl::ChangePortraitLayout() { SwitchDisplay(Orientation::portrait); }
 
-void UIControl::ChangeLandscapeLayout() {
-  if (uiRoot) uiRoot->SetReferenceSize(1280, 720, true, false);
-  currentOrientation = Orientation::landscape;
-  HideAndShowDialogs(Orientation::portrait, Orientation::landscape);
+void UIControl::ChangeLandscapeLayout() { SwitchDisplay(Orientation::landscape); }
+
+void UIControl::SwitchDisplay(int kind) {
+  const bool landscape = kind == Orientation::landscape;
+  const TableLayout& next = TableLayout::For(kind);
+  // Portrait fits the height, landscape the width.
+  if (uiRoot) uiRoot->SetReferenceSize(next.referenceWidth, next.referenceHeight, landscape, !landscape);
+  currentOrientation = kind;
+  HideAndShowDialogs(landscape ? Orientation::portrait : Orientation::landscape, kind);
   FitCamera();
   if (GameControl* control = GameControl::gameControl) {
-    control->ChangeLandscapeLayout();
+    if (landscape) control->ChangeLandscapeLayout();
+    else control->ChangePortraitLayout();
     control->SetLayout();
   }
 }

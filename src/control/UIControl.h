@@ -76,6 +76,8 @@ class UIControl : public engine::Component {
 
  private:
   void SetScreen(engine::ScreenOrientation orientation);
+  // The whole display to portrait or landscape: root, live copies, camera, piles.
+  void SwitchDisplay(int kind);
   // Fits the camera to the shape and the live layout, then places the piles again (once the
   // game no longer plays itself).
   void FitTable();
