@@ -75,14 +75,19 @@ void GameControl::OnCreate() {
   SetLanguage();
   platform::Messenger::AddListener<bool>(platform::MessageDefine::ShowTableMessage,
                                          [this](bool show) { ShowTable(show); });
+  dayChangedListener_ = platform::Messenger::AddListener<>(platform::MessageDefine::DayChangedMessage,
+                                                           [this] { ShowDailyBottomTip(); });
 }
 
 void GameControl::OnStart() {
   if (UIControl::uiControl) UIControl::uiControl->Init();
   ShowCards(false);
+  if (NeedShowDailyNotice()) ShowDailyNotice();
+  ShowDailyBottomTip();
 }
 
 void GameControl::OnDestroy() {
+  platform::Messenger::RemoveListener(platform::MessageDefine::DayChangedMessage, dayChangedListener_);
   if (gameControl == this) gameControl = nullptr;
 }
 

@@ -46,6 +46,8 @@ class GameControl : public engine::Component {
   // Screens that are not on the table yet set these when they arrive; unset, a call goes nowhere.
   platform::Callback<bool> showGameButtonFlashing;  // the bottom bar's Game button
   platform::Callback<int> showSmartInterstitial;    // the ad facade, with the games played
+  platform::Callback<> showDailyNotice;             // the daily notice dialog
+  platform::Callback<bool> showDailyBottomTip;      // the bottom bar's daily tip mark
 
   // --- the table ---
   CardDraw* cardDraw = nullptr;
@@ -59,8 +61,8 @@ class GameControl : public engine::Component {
   bool isWin = false;
   bool autoPlaying = false;
   bool gameInit = true;
-  int lastInputTimeStamp = 0;
-  int lastHintTimeStamp = 0;
+  int64_t lastInputTimeStamp = 0;
+  int64_t lastHintTimeStamp = 0;
   GameType gameType = GameType::normal;
   engine::Date gameDateTime;
 
@@ -84,6 +86,13 @@ class GameControl : public engine::Component {
   void ChangeLandscapeLayout();
   // Tidies up after a layout change.
   void SetLayout();
+
+  // --- the start-of-day notice and the daily tip ---
+  // Whether the daily notice is due: not on the first day the game runs, then once per date.
+  bool NeedShowDailyNotice();
+  void ShowDailyNotice();
+  // Shows the daily tip mark exactly when today's daily challenge is not solved.
+  void ShowDailyBottomTip();
 
   // --- starting a game ---
   void StartNewGame();
@@ -112,6 +121,8 @@ class GameControl : public engine::Component {
   std::optional<std::vector<std::string>> ReadFirstPosition();
   void ClearPiles();
   void PlacePile(CardSlot* pile, const std::vector<engine::Object*>& positions, int index);
+
+  int dayChangedListener_ = 0;
   bool dealing_ = false;  // a deal runs; starting another game meanwhile is ignored
   // False when the store refused the current deal's first position: what it holds belongs to
   // an earlier deal, and Restart must not replay it.
