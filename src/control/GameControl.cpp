@@ -5,11 +5,13 @@
 #include "control/GameSetting.h"
 #include "control/SoundManager.h"
 #include "dialogs/UIGameTipBox.h"
+#include "control/UIControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/data/Localization.h"
+#include "engine/ui/Anchor.h"
 #include "engine/ui/UIRoot.h"
 #include "platform/MessageDefine.h"
 #include "platform/Messenger.h"
@@ -34,7 +36,16 @@ constexpr int kKeyG = 'g';
 
 bool GameControl::Clickable() { return gameControl && !gameControl->isWin && !gameControl->autoPlaying; }
 
-bool GameControl::TableIsPortrait() { return engine::Screen::width() <= engine::Screen::height(); }
+bool GameControl::TableIsPortrait() {
+  if (UIControl::uiControl) return UIControl::uiControl->currentOrientation == Orientation::portrait;
+  return engine::Screen::width() <= engine::Screen::height();
+}
+
+float GameControl::TableBottom() {
+  if (UIControl::uiControl) return UIControl::uiControl->TableBottom();
+  engine::UIRoot* root = engine::UIRoot::Find();
+  return root ? root->visibleRect().y : 0.f;
+}
 
 void GameControl::OnCreate() {
   if (engine::Engine* engine = engine::Engine::current()) engine->SetTargetFrameRate(60);
@@ -73,8 +84,7 @@ void GameControl::OnCreate() {
 }
 
 void GameControl::OnStart() {
-  SetLayout();
-  resizeListener_ = engine::Screen::AddResizeListener([this](engine::Size) { SetLayout(); });
+  if (UIControl::uiControl) UIControl::uiControl->Init();
   ShowCards(false);
   // With no saved game, the daily notice when it is due.
   if (!LoadGame() && NeedShowDailyNotice()) ShowDailyNotice();
@@ -82,7 +92,6 @@ void GameControl::OnStart() {
 }
 
 void GameControl::OnDestroy() {
-  engine::Screen::RemoveResizeListener(resizeListener_);
   if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler({});
   platform::Messenger::RemoveListener(platform::MessageDefine::DayChangedMessage, dayChangedListener_);
   if (gameControl == this) gameControl = nullptr;
@@ -156,11 +165,48 @@ bool GameControl::CheckGameWin() {
 
 void GameControl::CheckGamePoint() {}
 
+void GameControl::ChangePortraitLayout() {
+  MoveRule& rule = *MoveRule::Instance();
+  const bool left = UIControl::IsLeftHanded();
+  PlacePile(rule.GetSlot(MoveRule::deckIndex), allCardSlot, left ? 0 : 6);
+  PlacePile(rule.GetSlot(MoveRule::drawIndex), allCardSlot, left ? 2 : 5);
+  for (int i = 0; i < 4; ++i) PlacePile(rule.GetSlot(i), allCardSlot, left ? i + 3 : i);
+  for (int i = 0; i < 7; ++i) PlacePile(rule.GetSlot(i + 7), allCardSlot, i + 7);
+}
+
+void GameControl::ChangeLandscapeLayout() {
+  MoveRule& rule = *MoveRule::Instance();
+  const bool left = UIControl::IsLeftHanded();
+  // The side row is mirrored in place when it sits on the wrong side for the hand, so it stays
+  // mirrored until the hand changes again. The waste's fan opens 70 to the left of its top card.
+  if (allCardSlotLandscape.size() > 6 && allCardSlotLandscape[6]) {
+    const float stockX = allCardSlotLandscape[6]->localPosition.x;
+    if ((left && stockX > 0) || (!left && stockX <= 0)) {
+      auto mirror = [&](int position, float towards) {
+        if (engine::Object* at = allCardSlotLandscape[position]) at->localPosition.x = towards - at->localPosition.x;
+      };
+      mirror(6, 0);
+      mirror(5, 70);
+      for (int i = 0; i < 4; ++i) mirror(i, 0);
+    }
+  }
+  PlacePile(rule.GetSlot(MoveRule::deckIndex), allCardSlotLandscape, 6);
+  PlacePile(rule.GetSlot(MoveRule::drawIndex), allCardSlotLandscape, 5);
+  for (int i = 0; i < 4; ++i) PlacePile(rule.GetSlot(i), allCardSlotLandscape, i);
+  for (int i = 0; i < 7; ++i) PlacePile(rule.GetSlot(i + 7), allCardSlotLandscape, i + 7);
+}
+
+void GameControl::PlacePile(CardSlot* pile, const std::vector<engine::Object*>& positions, int index) {
+  if (!pile || index >= static_cast<int>(positions.size()) || !positions[index]) return;
+  engine::Object* position = positions[index];
+  // The position follows the screen's top edge; read it where it stands now.
+  if (auto* anchor = position->GetComponent<engine::Anchor>()) anchor->Apply();
+  // A pile already in place is left alone: a refresh would snap cards that are on their way
+  // (a deal's gathering, a restore) to where they are bound.
+  if (pile->object().parent() == position && pile->GetPosition() == position->localPosition) return;
+  pile->SetParent(position);
+}
+
 void GameControl::SetLayout() {
-  const bool portrait = TableIsPortrait();
-  if (uiRoot) uiRoot->SetReferenceSize(portrait ? 720 : 1280, portrait ? 1280 : 720, !portrait, portrait);
-  const std::vector<engine::Object*>& anchors = portrait ? allCardSlot : allCardSlotLandscape;
-  const auto& slots = MoveRule::Instance()->allCardSlot;
-  for (size_t i = 0; i < slots.size() && i < anchors.size(); ++i)
-    if (slots[i] && anchors[i]) slots[i]->SetParent(anchors[i]);
+  if (!gameInit && !isWin && showGameButtonFlashing) showGameButtonFlashing(false);
 }

@@ -21,6 +21,7 @@ class CardBase;
 class CardDeck;
 class CardDraw;
 class CardSite;
+class CardSlot;
 class DealCardsAni;
 class MoveCardCtrl;
 class UIGameTipBox;
@@ -80,8 +81,10 @@ class GameControl : public engine::Component {
   engine::Date gameDateTime;
 
   static bool Clickable();
-  // Whether the table shows its portrait layout now (the window's shape, not the stored choice).
+  // Whether the table shows its portrait layout now (the live display, not the stored choice).
   static bool TableIsPortrait();
+  // The lowest y, in the cards' units, that a column may reach: the top of the bottom bar.
+  static float TableBottom();
 
   void ShowTable(bool show);
   void ShowCards(bool show);
@@ -90,6 +93,12 @@ class GameControl : public engine::Component {
   void OnEscapeKeyDown();
   bool CheckGameWin();
   void CheckGamePoint();
+
+  // --- layout ---
+  // Places the piles on the portrait or landscape positions for the handedness.
+  void ChangePortraitLayout();
+  void ChangeLandscapeLayout();
+  // Tidies up after a layout change.
   void SetLayout();
 
   // --- messages and outside screens ---
@@ -150,7 +159,7 @@ class GameControl : public engine::Component {
   // The screens open on the table take the back key first; true when one did.
   bool EscapeTakenByScreens();
 
-  int resizeListener_ = 0;
+  void PlacePile(CardSlot* pile, const std::vector<engine::Object*>& positions, int index);
   // A deal, a restart or a restore is laying out the table: some cards may lie in no pile, so
   // nothing is saved and no other game starts meanwhile.
   bool layingOutTable_ = false;
