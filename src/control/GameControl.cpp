@@ -81,6 +81,7 @@ void GameControl::OnCreate() {
   if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler([this] { SaveGameState(); });
   dayChangedListener_ = platform::Messenger::AddListener<>(platform::MessageDefine::DayChangedMessage,
                                                            [this] { ShowDailyBottomTip(); });
+  ListenToLockFinishes();
 }
 
 void GameControl::OnStart() {
@@ -94,6 +95,7 @@ void GameControl::OnStart() {
 void GameControl::OnDestroy() {
   if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler({});
   platform::Messenger::RemoveListener(platform::MessageDefine::DayChangedMessage, dayChangedListener_);
+  StopListeningToLockFinishes();
   if (gameControl == this) gameControl = nullptr;
 }
 

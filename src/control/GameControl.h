@@ -29,6 +29,9 @@ class UIGameWin;
 class UILeaderBoard;
 class UIMessageBox;
 class UIMessageBoxNY;
+class UIRateBox;
+class UIRateTipBox;
+class UITipInvite;
 
 // The root of the game scene and the spine of a game: it owns the 52 cards, has the registry
 // build the piles, watches the back key and the player's touches, and owns the flags that tell
@@ -56,6 +59,9 @@ class GameControl : public engine::Component {
   UIGameTipBox* uiGameTipBox = nullptr;
   UIGameWin* uiGameWin = nullptr;
   UILeaderBoard* uiLeaderBoard = nullptr;
+  UIRateBox* uiRateBox = nullptr;
+  UIRateTipBox* uiRateTipBox = nullptr;
+  UITipInvite* uiTipInvite = nullptr;
   // Screens that are not on the table yet set these when they arrive; unset, a call goes nowhere.
   platform::Callback<bool> showGameButtonFlashing;  // the bottom bar's Game button
   platform::Callback<int> showSmartInterstitial;    // the ad facade, with the games played
@@ -78,6 +84,7 @@ class GameControl : public engine::Component {
   int64_t lastInputTimeStamp = 0;
   int64_t lastHintTimeStamp = 0;
   GameType gameType = GameType::normal;
+  bool showRateFinish = false;  // a rating lifted the locks since the game last resumed
   engine::Date gameDateTime;
 
   static bool Clickable();
@@ -109,6 +116,16 @@ class GameControl : public engine::Component {
   void PromptQuitGame();
   // The games services' leaderboard, signing in first when needed.
   void ShowLeaderBoard();
+  // --- rating and invitation ---
+  // No rating prompt follows a win.
+  bool ShowRate() { return false; }
+  // The star rating for an item under the rating lock.
+  void ShowRate2Unlock();
+  void ShowInviteAdBox(platform::Callback<bool> cb);
+  // Asks whether to invite friends for an item under the invitation lock.
+  void ShowInvite2Unlock(bool cardBack);
+  // There is no invitation channel: nothing is sent.
+  void SendInvitation() {}
   // --- the start-of-day notice and the daily tip ---
   // Whether the daily notice is due: not on the first day the game runs, then once per date.
   bool NeedShowDailyNotice();
@@ -151,6 +168,8 @@ class GameControl : public engine::Component {
   engine::Routine DoRestartGame(std::vector<std::string> firstPosition);
   engine::Routine DoLoadGame2(std::string jStats, std::string jDeck, std::string jDraw, std::vector<std::string> jSite,
                               std::vector<std::string> jAnchor);
+  void ListenToLockFinishes();
+  void StopListeningToLockFinishes();
   void StoreFirstPosition();
   // The eight first-position records (stock, then columns 0…6), or none with the reason
   // logged when one is missing or they do not hold each card exactly once.
@@ -164,6 +183,7 @@ class GameControl : public engine::Component {
   // nothing is saved and no other game starts meanwhile.
   bool layingOutTable_ = false;
   int dayChangedListener_ = 0;
+  int rateFinishListener_ = 0, inviteFinishListener_ = 0;
   // False when the store refused the current deal's first position: what it holds belongs to
   // an earlier deal, and Restart must not replay it.
   bool firstPositionStored_ = true;

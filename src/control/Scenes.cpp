@@ -6,6 +6,7 @@
 #include "control/LoginScene.h"
 #include "control/RunLanguage.h"
 #include "dialogs/DialogScene.h"
+#include "dialogs/OptionScene.h"
 #include "control/SavingNotice.h"
 #include "control/TableLayout.h"
 #include "control/UIControl.h"
@@ -90,6 +91,7 @@ void BuildGameScene(const LaunchOptions& options) {
   uiControl->uiRoot = root->GetComponent<engine::UIRoot>();
   uiControl->deviceEvent = Object::Create("DeviceEvent", uiControlObject)->AddComponent<DeviceEvent>();
   BuildDialogs(root, *control);
+  BuildOptionScreens(root, *uiControl, *control);
   BuildSavingNotice(root);
   if (!options.language.empty())
     Object::Create("RunLanguage")->AddComponent<RunLanguage>()->language = options.language;
