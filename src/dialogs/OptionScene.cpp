@@ -49,8 +49,9 @@ struct Shape {
   int columns;
   int cellW;
 };
-constexpr Shape kOptionShape[2] = {{640, 1060, 600, 820, 10, 1, 580}, {1160, 640, 1120, 420, 0, 2, 550}};
-constexpr Shape kLanguageShape[2] = {{620, 960, 580, 680, 0, 1, 540}, {1060, 620, 1020, 400, 0, 3, 336}};
+// The lists show whole rows when at rest: ten in portrait, four pairs in landscape.
+constexpr Shape kOptionShape[2] = {{640, 1180, 600, 920, 30, 1, 580}, {1160, 620, 1120, 368, 26, 2, 550}};
+constexpr Shape kLanguageShape[2] = {{620, 960, 580, 672, 0, 1, 540}, {1060, 620, 1020, 400, 0, 3, 336}};
 
 // A window onto a list under the box: the grid inside it is the list, its first cell at the top.
 engine::Grid* AddList(Object* box, const Shape& shape, int cellH, engine::ScrollView** view) {
