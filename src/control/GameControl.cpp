@@ -4,6 +4,8 @@
 
 #include "control/GameSetting.h"
 #include "control/SoundManager.h"
+#include "dialogs/UIAutoComplete.h"
+#include "dialogs/UIHint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -28,6 +30,7 @@ namespace {
 constexpr int kKeyZ = 'z';
 constexpr int kKeyN = 'n';
 constexpr int kKeyE = 'e';
+constexpr int kKeyH = 'h';
 }  // namespace
 
 bool GameControl::Clickable() { return gameControl && !gameControl->isWin && !gameControl->autoPlaying; }
@@ -39,6 +42,7 @@ void GameControl::OnCreate() {
   gameControl = this;
   SolvableData::Instance();  // the deal tables start loading now
   gameInit = true;
+  hintCtrl = std::make_unique<HintMoveCtrl>();
 
   MoveRule& rule = *MoveRule::Instance();
   rule.Init(this, uiTableGo);
@@ -69,6 +73,8 @@ void GameControl::OnCreate() {
 void GameControl::OnStart() {
   SetLayout();
   resizeListener_ = engine::Screen::AddResizeListener([this](engine::Size) { SetLayout(); });
+  StartRoutine(CheckHintTimer());
+  seenCardMode_ = GameSetting::Instance()->cardMode;
   ShowCards(false);
 }
 
@@ -102,11 +108,16 @@ void GameControl::ShowCards(bool show) {
 
 void GameControl::OnFrame() {
   if (engine::Input::backPressed()) OnEscapeKeyDown();
+  hintCtrl->OnUpdate();
   if ((engine::Input::touchCount() > 0 && engine::Input::firstTouchBegan()) || engine::Input::primaryPressed()) {
     lastInputTimeStamp = Vantelo::Utils::GetUnixTime();
+    if (!autoPlaying && uiHint) uiHint->Show(false);
   }
-  // Desktop keys: undo, and stand-ins for the game menu's New Game and Restart.
+  // A prompt offered in one draw mode may not hold in the other.
+  if (GameSetting::Instance()->cardMode != seenCardMode_ && !gameInit) CheckGamePoint();
+  // Desktop keys: undo, hint, and stand-ins for the game menu's New Game and Restart.
   if (engine::Input::KeyPressed(kKeyZ, true)) UndoMove();
+  if (engine::Input::KeyPressed(kKeyH)) ShowHint();
   if (engine::Input::KeyPressed(kKeyN, true) && !autoPlaying) {
     StartNewGame();
     if (showSmartInterstitial) showSmartInterstitial(TotalStats::Instance()->GetTotalStats().gamePlayed);
@@ -128,24 +139,15 @@ void GameControl::UndoMove() {
   if (move->score > 0) Stats::Instance()->MinusScore(move->score);
 }
 
-bool GameControl::CheckGameWin() {
-  for (const CardSite* site : cardSiteList) {
-    const CardBase* top = site ? site->GetTopCard() : nullptr;
-    if (!top || top->rank != 13) return false;
-  }
-  isWin = true;
-  Stats::Instance()->Pause();
-  engine::Log("Game won: the 52 cards are on the foundations");
-  return true;
-}
-
-void GameControl::CheckGamePoint() {}
-
 void GameControl::SetLayout() {
+  // The frame and a flight belong to the old places of the piles.
+  EndHintFlight();
+  if (uiHint) uiHint->Show(false);
   const bool portrait = TableIsPortrait();
   if (uiRoot) uiRoot->SetReferenceSize(portrait ? 720 : 1280, portrait ? 1280 : 720, !portrait, portrait);
   const std::vector<engine::Object*>& anchors = portrait ? allCardSlot : allCardSlotLandscape;
   const auto& slots = MoveRule::Instance()->allCardSlot;
   for (size_t i = 0; i < slots.size() && i < anchors.size(); ++i)
     if (slots[i] && anchors[i]) slots[i]->SetParent(anchors[i]);
+  if (uiAutoComplete) uiAutoComplete->SetLayout();
 }

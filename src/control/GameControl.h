@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "engine/core/Routine.h"
 #include "platform/Callback.h"
 #include "table/CardSolvableRound.h"
+#include "table/HintMoveCtrl.h"
+#include "table/MoveCardCtrl.h"
 
 namespace engine {
 class Texture;
@@ -21,8 +24,10 @@ class CardBase;
 class CardDeck;
 class CardDraw;
 class CardSite;
+class CardSlot;
 class DealCardsAni;
-class MoveCardCtrl;
+class UIAutoComplete;
+class UIHint;
 
 // The root of the game scene and the spine of a game: it owns the 52 cards, has the registry
 // build the piles, watches the back key and the player's touches, and owns the flags that tell
@@ -42,9 +47,12 @@ class GameControl : public engine::Component {
   engine::Object* uiTopGo = nullptr;
   engine::Texture* uiBackgroud = nullptr;
   DealCardsAni* dealCardAni = nullptr;
+  UIAutoComplete* uiAutoComplete = nullptr;  // the offer to finish the game by itself
+  UIHint* uiHint = nullptr;                  // the hint frame, in the cards' space
   // Screens that are not on the table yet set these when they arrive; unset, a call goes nowhere.
   platform::Callback<bool> showGameButtonFlashing;  // the bottom bar's Game button
   platform::Callback<int> showSmartInterstitial;    // the ad facade, with the games played
+  platform::Callback<> showGameWin;  // the win screen
 
   // --- the table ---
   CardDraw* cardDraw = nullptr;
@@ -52,7 +60,8 @@ class GameControl : public engine::Component {
   std::vector<CardSite*> cardSiteList;
   std::vector<CardAnchor*> cardAnchorList;
   std::vector<CardBase*> deck;
-  std::vector<MoveCardCtrl*> movingList;
+  std::vector<std::unique_ptr<MoveCardCtrl>> movingList;  // auto-play's glides, first one animating
+  std::unique_ptr<HintMoveCtrl> hintCtrl;
 
   // --- flags and clocks ---
   bool isWin = false;
@@ -72,9 +81,27 @@ class GameControl : public engine::Component {
   void SetLanguage();
   void UndoMove();
   void OnEscapeKeyDown();
-  bool CheckGameWin();
-  void CheckGamePoint();
   void SetLayout();
+
+  // --- the end of a game ---
+  bool CheckGameWin();
+  // Whether the game can be finished by moves to the foundations alone; offers or takes away
+  // the prompt to do so.
+  bool CheckGamePoint();
+  engine::Routine DoAutoPlaying();
+
+  // --- hints ---
+  void ShowHint();
+  void DoShowHint(bool isAuto);
+  bool OnShowSiteHint(bool isAuto);
+  bool OnShowSmartMoveHint(bool isAuto);
+  void PlayShowHintAni(const std::vector<CardBase*>& cardList, CardSlot& target, bool isAuto);
+  void PlayShiningHintAni(int width, int height, engine::Vec3 postion);
+  engine::Routine CheckHintTimer();
+
+  // Takes the automatic finish (its prompt and its run) and any hint (its frame and its flight)
+  // off the table, releasing the input they held; whatever else runs is left alone.
+  void EndAutoPlayAndHint();
 
   // --- starting a game ---
   void StartNewGame();
@@ -102,7 +129,15 @@ class GameControl : public engine::Component {
   // logged when one is missing or they do not hold each card exactly once.
   std::optional<std::vector<std::string>> ReadFirstPosition();
   void ClearPiles();
+  bool AtGamePoint() const;
+  void OnAutoCompleteConfirmed();
+  // Auto-play's move of one card from `source` to `site`, recorded, scored and counted.
+  void AutoMoveToSite(CardSlot& source, CardSlot& site);
+  void EndHintFlight();
 
   int resizeListener_ = 0;
+  engine::RoutineHandle autoPlay_;
+  std::vector<CardBase*> hintCopies_;  // the flying copies of the hinted cards
+  int seenCardMode_ = 0;               // the draw mode the auto-complete point was last judged in
   bool dealing_ = false;  // a deal runs; starting another game meanwhile is ignored
 };

@@ -38,6 +38,7 @@ bool GameControl::WantsSolvableDeal(int gamePlayed, int gameWon, const std::func
 }
 
 void GameControl::StartNewGame() {
+  EndAutoPlayAndHint();
   if (dealing_) return;
   ShowCards(true);
   gameType = GameType::normal;
@@ -55,6 +56,7 @@ void GameControl::StartNewGame() {
 }
 
 void GameControl::StartDailyGame(engine::Date dt) {
+  EndAutoPlayAndHint();
   if (dealing_) return;
   ShowCards(true);
   gameType = GameType::daily;
@@ -181,6 +183,7 @@ std::optional<std::vector<std::string>> GameControl::ReadFirstPosition() {
 }
 
 void GameControl::RestartGame() {
+  EndAutoPlayAndHint();
   if (dealing_) return;
   auto firstPosition = ReadFirstPosition();
   if (!firstPosition) return;
