@@ -143,8 +143,12 @@ void GameControl::EndAutoPlayAndHint() {
   if (!autoPlay_.done()) {
     autoPlay_.Stop();
     movingList.clear();
-    // A card stopped on its way up lands at once.
-    for (CardSite* site : cardSiteList) site->SetRefresh();
+    // Its glides stop with it: every card lands at once.
+    for (CardSlot* slot : MoveRule::Instance()->allCardSlot) {
+      slot->moveCtrl->Clear();
+      slot->SetRefresh();
+    }
+    cardDraw->stackMove->Clear();
     autoPlaying = false;
   }
   EndHintFlight();

@@ -24,7 +24,7 @@ void UIAutoComplete::Show(bool show, platform::Callback<bool> cb) {
 
 void UIAutoComplete::OnConfirmBtn() {
   // A second tap while it closes would start the finish twice.
-  if (IsClosing()) return;
+  if (!IsShowing() || IsClosing()) return;
   if (callback) callback(true);
   Close();
 }
