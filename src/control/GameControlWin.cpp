@@ -109,7 +109,7 @@ engine::Routine GameControl::DoAutoPlaying() {
     if (cardDeck->Count() > 0) {
       cardDeck->OnTapCard(*cardDeck->GetLastCard());
     } else {
-      if (cardDraw->Count() < 2 || (turnedBack && !movedSinceTurnBack)) {
+      if (turnedBack && !movedSinceTurnBack) {
         engine::LogWarning("GameControl: the automatic finish found no card to play up; the game goes on by hand");
         autoPlaying = false;
         co_return;
@@ -148,7 +148,6 @@ void GameControl::EndAutoPlayAndHint() {
       slot->moveCtrl->Clear();
       slot->SetRefresh();
     }
-    cardDraw->stackMove->Clear();
     autoPlaying = false;
   }
   EndHintFlight();

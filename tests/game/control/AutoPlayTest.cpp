@@ -102,6 +102,8 @@ TEST_F(AutoPlayTest, ThePointComesWithTheLastFaceDownCardInDrawOneAndOnlyWithThe
     int mode;
     PileCards deal;
     bool reached;
+    bool busy = false;
+    bool won = false;
   };
   const Case cases[] = {
       {"draw one, a face-down card in a column", 1, {{7, {{S, 9, false}, {H, 8}}}}, false},
@@ -114,10 +116,14 @@ TEST_F(AutoPlayTest, ThePointComesWithTheLastFaceDownCardInDrawOneAndOnlyWithThe
        with({{7, {{D, 11}, {D, 12}, {H, 13}}}, {8, {{H, 11}, {D, 13}}}, {kWaste, {{H, 12}}}}), true},
       {"draw three, stock and waste empty, a face-down card", 3,
        with({{7, {{D, 11, false}, {D, 12}, {H, 13}}}, {8, {{H, 11}, {H, 12}, {D, 13}}}}), false},
+      {"while the table is busy", 1, {{7, {{S, 9}}}}, false, true},
+      {"after the win", 1, {{7, {{S, 9}}}}, false, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetDrawMode(c.mode);
+    control->autoPlaying = c.busy;
+    control->isWin = c.won;
     engine::LogCapture log;
     EXPECT_EQ(DealAndCheck(c.deal), c.reached);
     EXPECT_EQ(log.Contains("Reach game point!!!!!!!!"), c.reached);
@@ -125,6 +131,7 @@ TEST_F(AutoPlayTest, ThePointComesWithTheLastFaceDownCardInDrawOneAndOnlyWithThe
     EXPECT_EQ(Prompt().IsShowing(), c.reached) << "the prompt follows the answer";
     Prompt().Show(false, nullptr);
     Wait(0.3);
+    control->autoPlaying = control->isWin = false;
   }
 }
 
@@ -141,6 +148,10 @@ TEST_F(AutoPlayTest, ThePromptSitsAt650InPortraitAnd500InLandscapeAndMovesOnlyWh
   EXPECT_EQ(PromptOffset(), 500) << "a hidden prompt was placed";
   control->CheckGamePoint();
   EXPECT_EQ(PromptOffset(), 650) << "an offered prompt is placed for the screen it shows on";
+  Prompt().Show(false, nullptr);
+  control->CheckGamePoint();
+  Wait(0.3);
+  EXPECT_TRUE(Prompt().IsShowing()) << "offered again while closing, the prompt went";
 }
 
 TEST_F(AutoPlayTest, AnUndoThatTurnsAColumnCardDownAgainTakesThePromptAway) {
@@ -158,36 +169,78 @@ TEST_F(AutoPlayTest, AnUndoThatTurnsAColumnCardDownAgainTakesThePromptAway) {
 }
 
 TEST_F(AutoPlayTest, TheFinishPrefersTheWasteThenColumnsLeftToRightAndDrawsOnlyWhenNothingCanGoUp) {
-  SetDrawMode(1);
-  ASSERT_TRUE(DealAndCheck({{0, Run(D, 1, 12)},
-                            {1, Run(H, 1, 10)},
-                            {2, Run(S, 1, 10)},
-                            {3, Run(C, 1, 13)},
-                            {7, {{H, 13}, {S, 12}}},
-                            {8, {{S, 13}, {H, 12}}},
-                            {9, {{S, 11}}},
-                            {kWaste, {{D, 13}}},
-                            {kStock, {{H, 11, false}}}}));
-  TapAutoComplete();
-  EXPECT_TRUE(control->autoPlaying);
-  EXPECT_FALSE(GameControl::Clickable());
-  // The waste's king is on its way up, at double speed.
-  const CardBase& king = Card(D, 13);
-  EXPECT_EQ(king.tweenPosition->to, Pile(0).GetPosition());
-  EXPECT_FLOAT_EQ(king.tweenPosition->duration, 0.1f);
-  Step();
-  EXPECT_NE(king.GetPosition(), Pile(0).GetPosition()) << "the card jumped instead of gliding";
+  MoveList waste;
+  waste.push_back({7, 1});
+  for (int i = 0; i < 12; ++i) waste.push_back({5, 1});
+  waste.push_back({8, 2});
+  struct Case {
+    const char* name;
+    PileCards deal;
+    MoveList recorded;
+    int score;  // ten a card up, five more for each from the waste
+  };
+  const Case cases[] = {
+      {"the waste, then the columns in order, then one card from the stock",
+       {{0, Run(D, 1, 12)}, {1, Run(H, 1, 10)}, {2, Run(S, 1, 10)}, {3, Run(C, 1, 13)}, {7, {{H, 13}, {S, 12}}},
+        {8, {{S, 13}, {H, 12}}}, {9, {{S, 11}}}, {kWaste, {{D, 13}}}, {kStock, {{H, 11, false}}}},
+       {{5, 0}, {9, 2}, {7, 2}, {6, 5}, {5, 1}, {8, 1}, {7, 1}, {8, 2}},
+       80},
+      {"after a column card goes up the waste comes first again",
+       {{0, Run(D, 1, 13)}, {2, Run(S, 1, 12)}, {3, Run(C, 1, 13)}, {7, {{H, 1}}}, {8, {{S, 13}}},
+        {kWaste, Run(H, 13, 2)}},
+       waste,
+       200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    control->isWin = false;
+    winScreens = 0;
+    SetDrawMode(1);
+    ASSERT_TRUE(DealAndCheck(c.deal));
+    TapAutoComplete();
+    EXPECT_TRUE(control->autoPlaying);
+    EXPECT_FALSE(GameControl::Clickable());
+    // The first card is on its way up, at double speed.
+    const Move& first = MoveHistory::Instance()->Get().front();
+    const CardBase& card = *Pile(first.to).GetTopCard();
+    EXPECT_EQ(card.tweenPosition->to, Pile(first.to).GetPosition());
+    EXPECT_FLOAT_EQ(card.tweenPosition->duration, 0.1f);
+    Step();
+    EXPECT_NE(card.GetPosition(), Pile(first.to).GetPosition()) << "the card jumped instead of gliding";
 
-  for (int i = 0; i < 600 && !control->isWin; ++i) Step();
-  ASSERT_TRUE(control->isWin);
-  EXPECT_EQ(Recorded(), (MoveList{{5, 0}, {9, 2}, {7, 2}, {6, 5}, {5, 1}, {8, 1}, {7, 1}, {8, 2}}));
-  EXPECT_EQ(Stats::Instance()->score, 80) << "ten a card up, five more for each from the waste";
-  EXPECT_EQ(Stats::Instance()->moves, 8);
-  EXPECT_TRUE(Stats::Instance()->pause()) << "the clock stops at the win";
-  EXPECT_FALSE(control->autoPlaying);
-  EXPECT_EQ(winScreens, 1);
+    for (int i = 0; i < 1200 && !control->isWin; ++i) Step();
+    ASSERT_TRUE(control->isWin);
+    EXPECT_EQ(Recorded(), c.recorded);
+    EXPECT_EQ(Stats::Instance()->score, c.score);
+    EXPECT_EQ(Stats::Instance()->moves, static_cast<int>(c.recorded.size()));
+    EXPECT_TRUE(Stats::Instance()->pause()) << "the clock stops at the win";
+    EXPECT_FALSE(control->autoPlaying);
+    EXPECT_EQ(winScreens, 1);
+    Wait(0.3);
+    EXPECT_FALSE(Prompt().IsShowing());
+  }
+}
+
+TEST_F(AutoPlayTest, TheWasteSpreadsAgainWhenItsTopCardGoesUp) {
+  SetDrawMode(1);
+  ASSERT_TRUE(DealAndCheck({{kWaste, {{S, 8}, {S, 9}, {D, 1}}}}));
+  Settle();
+  TapAutoComplete();
+  const engine::Vec3 right = Pile(kWaste).GetPosition();
+  EXPECT_EQ(Card(S, 9).tweenPosition->to, right) << "the next waste card stays in the middle of the fan";
+  EXPECT_EQ(Card(S, 8).tweenPosition->to, (right - engine::Vec3{35, 0, 0}));
+  control->EndAutoPlayAndHint();
+}
+
+TEST_F(AutoPlayTest, AWinByHandTakesAnOfferedPromptAway) {
+  ASSERT_TRUE(DealAndCheck({{0, Run(D, 1, 13)}, {1, Run(H, 1, 13)}, {2, Run(S, 1, 13)}, {3, Run(C, 1, 12)},
+                            {7, {{C, 13}}}}));
+  ASSERT_TRUE(Prompt().IsShowing());
+  Tap(Card(C, 13));
+  EXPECT_TRUE(control->isWin);
   Wait(0.3);
   EXPECT_FALSE(Prompt().IsShowing());
+  EXPECT_EQ(winScreens, 1);
 }
 
 TEST_F(AutoPlayTest, AWholeGameFinishesByItselfInBothDrawModesWithEveryCardRecordedScoredAndCounted) {

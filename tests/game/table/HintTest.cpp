@@ -147,7 +147,7 @@ TEST_F(HintTest, TheHintButtonShowsTheFrameThenFliesCopiesToTheTargetRestsAndRel
 
   // The flight: both copies on their straight line, the frame centred on them, in about 0.43 s.
   int flightFrames = 0;
-  while (copies[0]->GetPosition() != target[0] && flightFrames < 200) {
+  for (int frame = 0; frame < 200 && copies[0]->GetPosition() != target[0]; ++frame) {
     Frame();
     if (copies[0]->GetPosition() == start[0]) continue;
     ++flightFrames;
@@ -270,6 +270,19 @@ TEST_F(HintTest, AnIdlePlayerGetsOneHintSixToSevenSecondsAfterTheLastTouchWhileT
     control->autoPlaying = false;
     HintFrame().Show(false);
   }
+}
+
+TEST_F(HintTest, AnIdleHintHeldBackByABusyTableComesOnceTheTableIsFree) {
+  GameSetting::Instance()->hint = 1;
+  Deal({{7, {{S, 1}}}});
+  Stats::Instance()->StartCounting();
+  TapCentreOf(*control->uiTableGo);
+  control->autoPlaying = true;
+  Wait(8);
+  EXPECT_FALSE(HintFrame().IsShowing());
+  control->autoPlaying = false;
+  Wait(1.1);
+  EXPECT_TRUE(HintFrame().IsShowing()) << "the busy table used up the touch's hint";
 }
 
 TEST_F(HintTest, TheIdleHintComesOncePerTouch) {
