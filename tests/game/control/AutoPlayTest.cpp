@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Anchor.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 #include "records/Stats.h"
 #include "table/CardAnchor.h"
@@ -148,6 +149,11 @@ TEST_F(AutoPlayTest, ThePromptSitsAt650InPortraitAnd500InLandscapeAndMovesOnlyWh
   EXPECT_EQ(PromptOffset(), 500) << "a hidden prompt was placed";
   control->CheckGamePoint();
   EXPECT_EQ(PromptOffset(), 650) << "an offered prompt is placed for the screen it shows on";
+  SetScreen({1688, 780});  // wider than 16:9: 591 units high
+  EXPECT_LT(PromptOffset(), 500);
+  EXPECT_LE(PromptOffset() + Prompt().uiWidget->height(), engine::UIRoot::Find()->visibleRect().h)
+      << "the prompt is cut off at the top of a wide screen";
+  SetScreen({720, 1280});
   Prompt().Show(false, nullptr);
   control->CheckGamePoint();
   Wait(0.3);
