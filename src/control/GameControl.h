@@ -140,4 +140,7 @@ class GameControl : public engine::Component {
   std::vector<CardBase*> hintCopies_;  // the flying copies of the hinted cards
   int seenCardMode_ = 0;               // the draw mode the auto-complete point was last judged in
   bool dealing_ = false;  // a deal runs; starting another game meanwhile is ignored
+  // False when the store refused the current deal's first position: what it holds belongs to
+  // an earlier deal, and Restart must not replay it.
+  bool firstPositionStored_ = true;
 };

@@ -66,8 +66,8 @@ void GameControl::AutoMoveToSite(CardSlot& source, CardSlot& site) {
   });
   movingList.push_back(std::move(motion));
   source.PopCards(1);
-  // The waste spreads its next cards again, as after a tap.
-  if (&source == cardDraw) cardDraw->ExpandCards(1);
+  // The waste's fan closes up, as after a play by hand.
+  if (&source == cardDraw) cardDraw->CloseFanBySliding();
 }
 
 engine::Routine GameControl::DoAutoPlaying() {
@@ -143,11 +143,8 @@ void GameControl::EndAutoPlayAndHint() {
   if (!autoPlay_.done()) {
     autoPlay_.Stop();
     movingList.clear();
-    // Its glides stop with it: every card lands at once.
-    for (CardSlot* slot : MoveRule::Instance()->allCardSlot) {
-      slot->moveCtrl->Clear();
-      slot->SetRefresh();
-    }
+    // Its glides end with it; the cards keep their tweens to wherever they were headed.
+    for (CardSlot* slot : MoveRule::Instance()->allCardSlot) slot->moveCtrl->Clear();
     autoPlaying = false;
   }
   EndHintFlight();

@@ -6,6 +6,7 @@
 #include "control/GameControl.h"
 #include "control/LoginScene.h"
 #include "control/RunLanguage.h"
+#include "control/SavingNotice.h"
 #include "control/TableOverlays.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Camera.h"
@@ -97,6 +98,7 @@ void BuildGameScene(const LaunchOptions& options) {
   control->allCardSlot = BuildAnchors(anchors, "Portrait", 472, 316);
   control->allCardSlotLandscape = BuildAnchors(anchors, "Landscape", 232, 76);
   BuildTableOverlays(*control, root, cards);
+  BuildSavingNotice(root);
   if (!options.language.empty())
     Object::Create("RunLanguage")->AddComponent<RunLanguage>()->language = options.language;
   if (options.daily) Object::Create("DailyLaunch")->AddComponent<DailyLaunch>()->date = *options.daily;
