@@ -149,5 +149,7 @@ void GameControl::SetLayout() {
   const auto& slots = MoveRule::Instance()->allCardSlot;
   for (size_t i = 0; i < slots.size() && i < anchors.size(); ++i)
     if (slots[i] && anchors[i]) slots[i]->SetParent(anchors[i]);
+  // The automatic finish waits for its card to arrive: where its foundation is now.
+  for (const auto& motion : movingList) motion->movePosition = motion->sourceSlot->GetEmptyPosition(motion->Count());
   if (uiAutoComplete) uiAutoComplete->SetLayout();
 }

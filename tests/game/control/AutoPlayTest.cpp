@@ -295,6 +295,20 @@ TEST_F(AutoPlayTest, AWholeGameFinishesByItselfInBothDrawModesWithEveryCardRecor
   }
 }
 
+TEST_F(AutoPlayTest, TurningTheScreenDuringTheFinishDoesNotStopIt) {
+  SetDrawMode(1);
+  ASSERT_TRUE(DealAndCheck(HighColumnsLowStock()));
+  TapAutoComplete();
+  for (int i = 0; i < 200 && OnFoundations() < 5; ++i) Step();
+  // Turned while a card is on its way up: the foundation it goes to is somewhere else now.
+  for (int i = 0; i < 20 && !control->movingList.front()->cardList[0]->tweenPosition->enabled(); ++i) Step();
+  ASSERT_TRUE(control->movingList.front()->cardList[0]->tweenPosition->enabled());
+  SetScreen({1280, 720});
+  for (int i = 0; i < 20000 && !control->isWin; ++i) Step();
+  EXPECT_TRUE(control->isWin) << "the finish froze after a turn of the screen";
+  EXPECT_EQ(OnFoundations(), 52);
+}
+
 TEST_F(AutoPlayTest, AGameIsWonOnlyWithAKingOnEachFoundationAndOnlyOnce) {
   struct Case {
     const char* name;
