@@ -68,6 +68,8 @@ void GameControl::OnCreate() {
   SetLanguage();
   platform::Messenger::AddListener<bool>(platform::MessageDefine::ShowTableMessage,
                                          [this](bool show) { ShowTable(show); });
+  dayChangedListener_ = platform::Messenger::AddListener<>(platform::MessageDefine::DayChangedMessage,
+                                                           [this] { ShowDailyBottomTip(); });
 }
 
 void GameControl::OnStart() {
@@ -76,10 +78,13 @@ void GameControl::OnStart() {
   StartRoutine(CheckHintTimer());
   seenCardMode_ = GameSetting::Instance()->cardMode;
   ShowCards(false);
+  if (NeedShowDailyNotice()) ShowDailyNotice();
+  ShowDailyBottomTip();
 }
 
 void GameControl::OnDestroy() {
   engine::Screen::RemoveResizeListener(resizeListener_);
+  platform::Messenger::RemoveListener(platform::MessageDefine::DayChangedMessage, dayChangedListener_);
   if (gameControl == this) gameControl = nullptr;
 }
 

@@ -53,6 +53,8 @@ class GameControl : public engine::Component {
   platform::Callback<bool> showGameButtonFlashing;  // the bottom bar's Game button
   platform::Callback<int> showSmartInterstitial;    // the ad facade, with the games played
   platform::Callback<> showGameWin;  // the win screen
+  platform::Callback<> showDailyNotice;             // the daily notice dialog
+  platform::Callback<bool> showDailyBottomTip;      // the bottom bar's daily tip mark
 
   // --- the table ---
   CardDraw* cardDraw = nullptr;
@@ -67,8 +69,8 @@ class GameControl : public engine::Component {
   bool isWin = false;
   bool autoPlaying = false;
   bool gameInit = true;
-  int lastInputTimeStamp = 0;
-  int lastHintTimeStamp = 0;
+  int64_t lastInputTimeStamp = 0;
+  int64_t lastHintTimeStamp = 0;
   GameType gameType = GameType::normal;
   engine::Date gameDateTime;
 
@@ -103,6 +105,13 @@ class GameControl : public engine::Component {
   // off the table, releasing the input they held; whatever else runs is left alone.
   void EndAutoPlayAndHint();
 
+  // --- the start-of-day notice and the daily tip ---
+  // Whether the daily notice is due: not on the first day the game runs, then once per date.
+  bool NeedShowDailyNotice();
+  void ShowDailyNotice();
+  // Shows the daily tip mark exactly when today's daily challenge is not solved.
+  void ShowDailyBottomTip();
+
   // --- starting a game ---
   void StartNewGame();
   void StartDailyGame(engine::Date dt);
@@ -136,6 +145,7 @@ class GameControl : public engine::Component {
   void EndHintFlight();
 
   int resizeListener_ = 0;
+  int dayChangedListener_ = 0;
   engine::RoutineHandle autoPlay_;
   std::vector<CardBase*> hintCopies_;  // the flying copies of the hinted cards
   int seenCardMode_ = 0;               // the draw mode the auto-complete point was last judged in

@@ -105,7 +105,7 @@ void GameControl::EndHintFlight() {
 engine::Routine GameControl::CheckHintTimer() {
   for (;;) {
     if (GameSetting::Instance()->hint == 1 && !Stats::Instance()->pause() && !autoPlaying) {
-      const int now = Vantelo::Utils::GetUnixTime();
+      const int64_t now = Vantelo::Utils::GetUnixTime();
       if (now - lastInputTimeStamp > kIdleSeconds && lastHintTimeStamp < lastInputTimeStamp) {
         lastHintTimeStamp = now;
         DoShowHint(true);

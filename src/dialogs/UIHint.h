@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -19,7 +21,7 @@ class UIHint : public engine::Component {
   engine::Sprite* uiHintSprite = nullptr;
   bool playAni = false;
   bool show = false;
-  int shiningTime = 0;
+  int64_t shiningTime = 0;  // Unix seconds when the shine started; 0 when not shining
 
   void Show(bool s);
   void SetSize(int width, int height);
