@@ -4,13 +4,16 @@
 
 #include "control/GameSetting.h"
 #include "control/SoundManager.h"
+#include "control/UIControl.h"
 #include "dialogs/UIAutoComplete.h"
+#include "dialogs/UIGameTipBox.h"
 #include "dialogs/UIHint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/data/Localization.h"
+#include "engine/ui/Anchor.h"
 #include "engine/ui/UIRoot.h"
 #include "platform/MessageDefine.h"
 #include "platform/Messenger.h"
@@ -30,12 +33,22 @@ namespace {
 constexpr int kKeyZ = 'z';
 constexpr int kKeyN = 'n';
 constexpr int kKeyE = 'e';
+constexpr int kKeyG = 'g';
 constexpr int kKeyH = 'h';
 }  // namespace
 
 bool GameControl::Clickable() { return gameControl && !gameControl->isWin && !gameControl->autoPlaying; }
 
-bool GameControl::TableIsPortrait() { return engine::Screen::width() <= engine::Screen::height(); }
+bool GameControl::TableIsPortrait() {
+  if (UIControl::uiControl) return UIControl::uiControl->currentOrientation == Orientation::portrait;
+  return engine::Screen::width() <= engine::Screen::height();
+}
+
+float GameControl::TableBottom() {
+  if (UIControl::uiControl) return UIControl::uiControl->TableBottom();
+  engine::UIRoot* root = engine::UIRoot::Find();
+  return root ? root->visibleRect().y : 0.f;
+}
 
 void GameControl::OnCreate() {
   if (engine::Engine* engine = engine::Engine::current()) engine->SetTargetFrameRate(60);
@@ -68,22 +81,24 @@ void GameControl::OnCreate() {
   SetLanguage();
   platform::Messenger::AddListener<bool>(platform::MessageDefine::ShowTableMessage,
                                          [this](bool show) { ShowTable(show); });
+  // Closing the window, SIGTERM and SIGINT are Quit without the question: save, then exit.
+  if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler([this] { SaveGameState(); });
   dayChangedListener_ = platform::Messenger::AddListener<>(platform::MessageDefine::DayChangedMessage,
                                                            [this] { ShowDailyBottomTip(); });
 }
 
 void GameControl::OnStart() {
-  SetLayout();
-  resizeListener_ = engine::Screen::AddResizeListener([this](engine::Size) { SetLayout(); });
+  if (UIControl::uiControl) UIControl::uiControl->Init();
   StartRoutine(CheckHintTimer());
   seenCardMode_ = GameSetting::Instance()->cardMode;
   ShowCards(false);
-  if (NeedShowDailyNotice()) ShowDailyNotice();
+  // With no saved game, the daily notice when it is due.
+  if (!LoadGame() && NeedShowDailyNotice()) ShowDailyNotice();
   ShowDailyBottomTip();
 }
 
 void GameControl::OnDestroy() {
-  engine::Screen::RemoveResizeListener(resizeListener_);
+  if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler({});
   platform::Messenger::RemoveListener(platform::MessageDefine::DayChangedMessage, dayChangedListener_);
   if (gameControl == this) gameControl = nullptr;
 }
@@ -120,8 +135,11 @@ void GameControl::OnFrame() {
   }
   // A prompt offered in one draw mode may not hold in the other.
   if (GameSetting::Instance()->cardMode != seenCardMode_ && !gameInit) CheckGamePoint();
-  // Desktop keys: undo, hint, and stand-ins for the game menu's New Game and Restart.
+  // Desktop keys: undo, the game menu (the bottom bar's Game button, which does nothing while
+  // the table plays by itself), the hint (the bar's Hint button), and stand-ins for the menu's
+  // New Game and Restart.
   if (engine::Input::KeyPressed(kKeyZ, true)) UndoMove();
+  if (engine::Input::KeyPressed(kKeyG) && !autoPlaying && uiGameTipBox) uiGameTipBox->Show(true);
   if (engine::Input::KeyPressed(kKeyH)) ShowHint();
   if (engine::Input::KeyPressed(kKeyN, true) && !autoPlaying) {
     StartNewGame();
@@ -131,7 +149,9 @@ void GameControl::OnFrame() {
 }
 
 void GameControl::OnEscapeKeyDown() {
-  // Nothing on the plain table takes the back key yet: the application goes to the background.
+  if (EscapeTakenByScreens()) return;
+  // Nothing on the plain table takes the back key: save, then go to the background.
+  SaveGameState();
   if (engine::Engine* engine = engine::Engine::current()) engine->backend().MoveToBackground();
 }
 
@@ -144,17 +164,53 @@ void GameControl::UndoMove() {
   if (move->score > 0) Stats::Instance()->MinusScore(move->score);
 }
 
+void GameControl::ChangePortraitLayout() {
+  MoveRule& rule = *MoveRule::Instance();
+  const bool left = UIControl::IsLeftHanded();
+  PlacePile(rule.GetSlot(MoveRule::deckIndex), allCardSlot, left ? 0 : 6);
+  PlacePile(rule.GetSlot(MoveRule::drawIndex), allCardSlot, left ? 2 : 5);
+  for (int i = 0; i < 4; ++i) PlacePile(rule.GetSlot(i), allCardSlot, left ? i + 3 : i);
+  for (int i = 0; i < 7; ++i) PlacePile(rule.GetSlot(i + 7), allCardSlot, i + 7);
+  EndHint();
+}
+
+void GameControl::ChangeLandscapeLayout() {
+  MoveRule& rule = *MoveRule::Instance();
+  const bool left = UIControl::IsLeftHanded();
+  // The side row is mirrored in place when it sits on the wrong side for the hand, so it stays
+  // mirrored until the hand changes again. The waste's fan opens 70 to the left of its top card.
+  if (allCardSlotLandscape.size() > 6 && allCardSlotLandscape[6]) {
+    const float stockX = allCardSlotLandscape[6]->localPosition.x;
+    if ((left && stockX > 0) || (!left && stockX <= 0)) {
+      auto mirror = [&](int position, float towards) {
+        if (engine::Object* at = allCardSlotLandscape[position]) at->localPosition.x = towards - at->localPosition.x;
+      };
+      mirror(6, 0);
+      mirror(5, 70);
+      for (int i = 0; i < 4; ++i) mirror(i, 0);
+      EndHint();
+    }
+  }
+  PlacePile(rule.GetSlot(MoveRule::deckIndex), allCardSlotLandscape, 6);
+  PlacePile(rule.GetSlot(MoveRule::drawIndex), allCardSlotLandscape, 5);
+  for (int i = 0; i < 4; ++i) PlacePile(rule.GetSlot(i), allCardSlotLandscape, i);
+  for (int i = 0; i < 7; ++i) PlacePile(rule.GetSlot(i + 7), allCardSlotLandscape, i + 7);
+}
+
+void GameControl::PlacePile(CardSlot* pile, const std::vector<engine::Object*>& positions, int index) {
+  if (!pile || index >= static_cast<int>(positions.size()) || !positions[index]) return;
+  engine::Object* position = positions[index];
+  // The position follows the screen's top edge; read it where it stands now.
+  if (auto* anchor = position->GetComponent<engine::Anchor>()) anchor->Apply();
+  // A pile already in place is left alone: a refresh would snap cards that are on their way
+  // (a deal's gathering, a restore) to where they are bound.
+  if (pile->object().parent() == position && pile->GetPosition() == position->localPosition) return;
+  pile->SetParent(position);
+}
+
 void GameControl::SetLayout() {
   // The frame and a flight belong to the old places of the piles.
-  EndHintFlight();
-  if (uiHint) uiHint->Show(false);
-  const bool portrait = TableIsPortrait();
-  if (uiRoot) uiRoot->SetReferenceSize(portrait ? 720 : 1280, portrait ? 1280 : 720, !portrait, portrait);
-  const std::vector<engine::Object*>& anchors = portrait ? allCardSlot : allCardSlotLandscape;
-  const auto& slots = MoveRule::Instance()->allCardSlot;
-  for (size_t i = 0; i < slots.size() && i < anchors.size(); ++i)
-    if (slots[i] && anchors[i]) slots[i]->SetParent(anchors[i]);
-  // The automatic finish waits for its card to arrive: where its foundation is now.
-  for (const auto& motion : movingList) motion->movePosition = motion->sourceSlot->GetEmptyPosition(motion->Count());
+  EndHint();
+  if (!gameInit && !isWin && showGameButtonFlashing) showGameButtonFlashing(false);
   if (uiAutoComplete) uiAutoComplete->SetLayout();
 }

@@ -27,7 +27,12 @@ class CardSite;
 class CardSlot;
 class DealCardsAni;
 class UIAutoComplete;
+class UIGameTipBox;
+class UIGameWin;
 class UIHint;
+class UILeaderBoard;
+class UIMessageBox;
+class UIMessageBoxNY;
 
 // The root of the game scene and the spine of a game: it owns the 52 cards, has the registry
 // build the piles, watches the back key and the player's touches, and owns the flags that tell
@@ -49,6 +54,14 @@ class GameControl : public engine::Component {
   DealCardsAni* dealCardAni = nullptr;
   UIAutoComplete* uiAutoComplete = nullptr;  // the offer to finish the game by itself
   UIHint* uiHint = nullptr;                  // the hint frame, in the cards' space
+  UIMessageBox* uiMessageBox = nullptr;
+  UIMessageBoxNY* uiMessageBoxNY = nullptr;
+  UIMessageBoxNY* uiMessageBoxYN = nullptr;
+  // Until the head-up display holds them: the game menu (a desktop key opens it), the win
+  // screen and the leaderboard, which the back key closes.
+  UIGameTipBox* uiGameTipBox = nullptr;
+  UIGameWin* uiGameWin = nullptr;
+  UILeaderBoard* uiLeaderBoard = nullptr;
   // Screens that are not on the table yet set these when they arrive; unset, a call goes nowhere.
   platform::Callback<bool> showGameButtonFlashing;  // the bottom bar's Game button
   platform::Callback<int> showSmartInterstitial;    // the ad facade, with the games played
@@ -75,15 +88,32 @@ class GameControl : public engine::Component {
   engine::Date gameDateTime;
 
   static bool Clickable();
-  // Whether the table shows its portrait layout now (the window's shape, not the stored choice).
+  // Whether the table shows its portrait layout now (the live display, not the stored choice).
   static bool TableIsPortrait();
+  // The lowest y, in the cards' units, that a column may reach: the top of the bottom bar.
+  static float TableBottom();
 
   void ShowTable(bool show);
   void ShowCards(bool show);
   void SetLanguage();
   void UndoMove();
   void OnEscapeKeyDown();
+
+  // --- layout ---
+  // Places the piles on the portrait or landscape positions for the handedness.
+  void ChangePortraitLayout();
+  void ChangeLandscapeLayout();
+  // Tidies up after a layout change.
   void SetLayout();
+
+  // --- messages and outside screens ---
+  void ShowMessageBox(const std::string& text);
+  // `isNY`: the box with no before yes; otherwise yes before no.
+  void ShowNYMessageBox(const std::string& text, platform::Callback<bool> cb, bool isNY);
+  // Asks "quit game"; yes saves the game and ends the application.
+  void PromptQuitGame();
+  // The games services' leaderboard, signing in first when needed.
+  void ShowLeaderBoard();
 
   // --- the end of a game ---
   bool CheckGameWin();
@@ -124,32 +154,51 @@ class GameControl : public engine::Component {
   void ResetCardsState();
   void ResetCardDuration(float duration);
 
+  // --- the saved game ---
+  // Writes the game in progress (dealt or restored, not won) as one whole; nothing while a
+  // deal, a restart or a restore is still laying out the table.
+  void SaveGameState();
+  void SaveHistory();
+  // Whether a saved game was found and its restore has started. A saved game that does not
+  // read whole (a pile record, the type or the date unreadable, a card missing or doubled) is
+  // logged, cleared and not restored.
+  bool LoadGame();
+  void SetEmptyHistory();
+
  protected:
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   engine::Routine DoStartNewGame2(std::optional<CardSolvableRound> round);
   engine::Routine DoRestartGame(std::vector<std::string> firstPosition);
+  engine::Routine DoLoadGame2(std::string jStats, std::string jDeck, std::string jDraw, std::vector<std::string> jSite,
+                              std::vector<std::string> jAnchor);
   void StoreFirstPosition();
   // The eight first-position records (stock, then columns 0…6), or none with the reason
   // logged when one is missing or they do not hold each card exactly once.
   std::optional<std::vector<std::string>> ReadFirstPosition();
   void ClearPiles();
+  // The screens open on the table take the back key first; true when one did.
+  bool EscapeTakenByScreens();
   bool AtGamePoint() const;
   void OnAutoCompleteConfirmed();
   // Auto-play's move of one card from `source` to `site`, recorded, scored and counted.
   void AutoMoveToSite(CardSlot& source, CardSlot& site);
-  void EndHintFlight();
+  // Ends a hint flight (releasing the table) and hides the frame.
+  void EndHint();
 
-  int resizeListener_ = 0;
+  void PlacePile(CardSlot* pile, const std::vector<engine::Object*>& positions, int index);
+  // A deal, a restart or a restore is laying out the table: some cards may lie in no pile, so
+  // nothing is saved and no other game starts meanwhile.
+  bool layingOutTable_ = false;
   int dayChangedListener_ = 0;
   engine::RoutineHandle autoPlay_;
   std::vector<CardBase*> hintCopies_;  // the flying copies of the hinted cards
   int seenCardMode_ = 0;               // the draw mode the auto-complete point was last judged in
-  bool dealing_ = false;  // a deal runs; starting another game meanwhile is ignored
   // False when the store refused the current deal's first position: what it holds belongs to
   // an earlier deal, and Restart must not replay it.
   bool firstPositionStored_ = true;

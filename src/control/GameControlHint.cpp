@@ -98,8 +98,9 @@ void GameControl::PlayShiningHintAni(int width, int height, engine::Vec3 postion
   uiHint->PlayShiningAni(true);
 }
 
-void GameControl::EndHintFlight() {
+void GameControl::EndHint() {
   if (hintCtrl->running()) hintCtrl->Finish();
+  if (uiHint) uiHint->Show(false);
 }
 
 engine::Routine GameControl::CheckHintTimer() {

@@ -60,7 +60,7 @@ bool GameControl::WantsSolvableDeal(int gamePlayed, int gameWon, const std::func
 
 void GameControl::StartNewGame() {
   EndAutoPlayAndHint();
-  if (dealing_) return;
+  if (layingOutTable_) return;
   ShowCards(true);
   gameType = GameType::normal;
   gameDateTime = engine::Clock::LocalToday();
@@ -78,7 +78,7 @@ void GameControl::StartNewGame() {
 
 void GameControl::StartDailyGame(engine::Date dt) {
   EndAutoPlayAndHint();
-  if (dealing_) return;
+  if (layingOutTable_) return;
   ShowCards(true);
   gameType = GameType::daily;
   gameDateTime = dt;
@@ -93,7 +93,7 @@ engine::Routine GameControl::DoStartNewGame2(std::optional<CardSolvableRound> ro
     engine::LogError("GameControl: the scene has no deal animation; no game is dealt");
     co_return;
   }
-  dealing_ = true;
+  layingOutTable_ = true;
   Stats& stats = *Stats::Instance();
   stats.Pause();
   if (!gameInit && !isWin) TotalStats::Instance()->SetGameStats(GameSetting::Instance()->cardMode, false, 0, 0, 0);
@@ -136,7 +136,7 @@ engine::Routine GameControl::DoStartNewGame2(std::optional<CardSolvableRound> ro
   MoveHistory::Instance()->Clear();
   StoreFirstPosition();
   autoPlaying = false;
-  dealing_ = false;
+  layingOutTable_ = false;
   co_await engine::Seconds{kAfterDealSeconds};
 }
 
@@ -208,7 +208,7 @@ std::optional<std::vector<std::string>> GameControl::ReadFirstPosition() {
 
 void GameControl::RestartGame() {
   EndAutoPlayAndHint();
-  if (dealing_) return;
+  if (layingOutTable_) return;
   if (!firstPositionStored_) {
     engine::LogWarning("GameControl: Restart refused, the first position of this deal was not stored; the game on "
                        "the table stays as it is");
@@ -227,6 +227,7 @@ void GameControl::ClearPiles() {
 }
 
 engine::Routine GameControl::DoRestartGame(std::vector<std::string> firstPosition) {
+  layingOutTable_ = true;
   MoveHistory::Instance()->Clear();
   ClearPiles();
   ResetCardsState();
@@ -237,11 +238,13 @@ engine::Routine GameControl::DoRestartGame(std::vector<std::string> firstPositio
   co_await engine::NextFrame{};
 
   Stats::Instance()->Reset();
+  SetEmptyHistory();
   autoPlaying = false;
   for (CardAnchor* column : cardAnchorList) column->SetRefresh();
   for (CardSite* site : cardSiteList) site->SetRefresh();
   cardDraw->SetRefresh();
   cardDeck->SetRefresh();
+  layingOutTable_ = false;
 }
 
 void GameControl::ResetCardsState() {

@@ -3,7 +3,6 @@
 #include "control/GameControl.h"
 #include "control/GameSetting.h"
 #include "dialogs/UIAutoComplete.h"
-#include "dialogs/UIHint.h"
 #include "engine/core/Log.h"
 #include "records/Stats.h"
 #include "table/CardAnchor.h"
@@ -147,6 +146,5 @@ void GameControl::EndAutoPlayAndHint() {
     for (CardSlot* slot : MoveRule::Instance()->allCardSlot) slot->moveCtrl->Clear();
     autoPlaying = false;
   }
-  EndHintFlight();
-  if (uiHint) uiHint->Show(false);
+  EndHint();
 }

@@ -1,12 +1,9 @@
 #include "dialogs/UIAutoComplete.h"
 
-#include <algorithm>
-
 #include "control/GameControl.h"
 #include "engine/core/Animator.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 
 void UIAutoComplete::OnCreate() {
@@ -38,13 +35,8 @@ bool UIAutoComplete::IsClosing() const { return IsShowing() && !closing_.done();
 
 void UIAutoComplete::SetLayout() {
   if (!IsShowing() || !uiWidget) return;
-  auto* anchor = uiWidget->object().GetComponent<engine::Anchor>();
-  if (!anchor) return;
-  float offset = GameControl::TableIsPortrait() ? kPortraitOffset : kLandscapeOffset;
-  // A screen wider than 16:9 shows less height in landscape: the prompt stays whole on it.
-  if (const engine::UIRoot* root = engine::UIRoot::Find())
-    offset = std::min(offset, root->visibleRect().h - static_cast<float>(uiWidget->height()) - kScreenMargin);
-  anchor->SetOffset(offset);
+  if (auto* anchor = uiWidget->object().GetComponent<engine::Anchor>())
+    anchor->SetOffset(GameControl::TableIsPortrait() ? kPortraitOffset : kLandscapeOffset);
 }
 
 void UIAutoComplete::Close() {

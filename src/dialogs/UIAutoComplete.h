@@ -16,7 +16,6 @@ class UIAutoComplete : public engine::Component {
  public:
   static constexpr float kPortraitOffset = 650;   // its bottom edge above the screen's, portrait
   static constexpr float kLandscapeOffset = 500;  // the same, landscape
-  static constexpr float kScreenMargin = 12;      // kept clear above it where the screen is short
   static constexpr double kCloseSeconds = 0.25;
 
   engine::Button* uiConfirm = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/data/Json.h"
@@ -18,3 +20,7 @@ struct CardSlotData {
   std::vector<CardData> cards;
   TOLVAREN_JSON_RECORD(CardSlotData, anchorIndex, cards)
 };
+
+// Why `piles` together do not hold each of the 52 cards exactly once (a card outside the deck,
+// one missing, one twice), or none when they do.
+std::optional<std::string> WholeDeckFault(const std::vector<CardSlotData>& piles);

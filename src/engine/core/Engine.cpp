@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <csignal>
 
 #include "engine/core/Background.h"
 #include "engine/core/Input.h"
@@ -17,6 +18,30 @@ namespace {
 constexpr double kFixedStep = 0.02;
 constexpr double kStepSlack = 1e-9;  // sums of frame deltas land a hair short of a step
 Engine* currentEngine = nullptr;
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+extern "C" void OnQuitSignal(int) { quitSignalled = 1; }
+
+// SIGTERM and SIGINT set the flag for as long as it lives; the handlers before it come back after.
+class QuitSignals {
+ public:
+  QuitSignals() {
+    quitSignalled = 0;
+    previousTerm_ = std::signal(SIGTERM, OnQuitSignal);
+    previousInt_ = std::signal(SIGINT, OnQuitSignal);
+  }
+  ~QuitSignals() {
+    std::signal(SIGTERM, previousTerm_);
+    std::signal(SIGINT, previousInt_);
+  }
+  QuitSignals(const QuitSignals&) = delete;
+  QuitSignals& operator=(const QuitSignals&) = delete;
+
+ private:
+  void (*previousTerm_)(int);
+  void (*previousInt_)(int);
+};
 
 }  // namespace
 
@@ -39,6 +64,7 @@ Engine* Engine::current() { return currentEngine; }
 void Engine::SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
 
 void Engine::Run() {
+  const QuitSignals signals;
   const double start = backend_.Now();
   double last = start - 1.0 / targetFrameRate_;
   while (!quitting_) {
@@ -82,13 +108,21 @@ void Engine::HandleEvents() {
       case InputEvent::Kind::Resized: Screen::Resized(backend_.screenSize()); break;
       case InputEvent::Kind::Paused: World::ApplicationPause(true); break;
       case InputEvent::Kind::Resumed: World::ApplicationPause(false); break;
-      case InputEvent::Kind::Quit:
-        if (!quitting_) World::ApplicationPause(true);
-        quitting_ = true;
-        break;
+      case InputEvent::Kind::Quit: QuitRequested(); break;
       default: Input::Feed(event); break;
     }
   }
+  if (quitSignalled) {
+    quitSignalled = 0;
+    QuitRequested();
+  }
+}
+
+void Engine::QuitRequested() {
+  if (quitting_) return;
+  if (quitRequestHandler_) quitRequestHandler_();
+  else World::ApplicationPause(true);
+  quitting_ = true;
 }
 
 void Engine::RunPhysicsSteps(double dt) {

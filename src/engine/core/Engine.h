@@ -26,7 +26,8 @@ class Engine {
   Backend& backend() const { return backend_; }
 
   // Runs frames at the target rate until quit, sleeping the rest of each frame through the
-  // backend; then destroys every object.
+  // backend; then destroys every object. Meanwhile SIGTERM and SIGINT are quit requests: the
+  // signal only sets a flag, and the next frame acts on it.
   void Run();
   // Runs exactly one frame of `dt` seconds.
   void Step(double dt);
@@ -35,9 +36,12 @@ class Engine {
   void SetTargetFrameRate(int fps);  // <= 0: back to 60
   int targetFrameRate() const { return targetFrameRate_; }
 
-  // Ends Run after the current frame. A quit event from the machine first calls
-  // OnApplicationPause(true) on every component, so the game can save.
+  // Ends Run after the current frame.
   void Quit() { quitting_ = true; }
+  // A quit request from the machine (the window closed, a quit signal) ends Run after the current
+  // frame; first it calls `handler`, or with none, OnApplicationPause(true) on every component,
+  // so the game can save. An empty handler restores the default.
+  void SetQuitRequestHandler(std::function<void()> handler) { quitRequestHandler_ = std::move(handler); }
   bool quitting() const { return quitting_; }
   // Destroys every object, survivors included (OnDisable, OnDestroy), and stops every routine.
   void Shutdown();
@@ -48,6 +52,7 @@ class Engine {
 
  private:
   void HandleEvents();
+  void QuitRequested();
   void RunPhysicsSteps(double dt);
   void RunEndOfFrameHooks();
 
@@ -57,6 +62,7 @@ class Engine {
   bool inFrame_ = false;
   double physicsAccumulator_ = 0;
   std::vector<InputEvent> events_;
+  std::function<void()> quitRequestHandler_;
   struct Hook {
     int id;
     std::function<void()> call;

@@ -149,8 +149,8 @@ TEST_F(AutoPlayTest, ThePromptSitsAt650InPortraitAnd500InLandscapeAndMovesOnlyWh
   EXPECT_EQ(PromptOffset(), 500) << "a hidden prompt was placed";
   control->CheckGamePoint();
   EXPECT_EQ(PromptOffset(), 650) << "an offered prompt is placed for the screen it shows on";
-  SetScreen({1688, 780});  // wider than 16:9: 591 units high
-  EXPECT_LT(PromptOffset(), 500);
+  SetScreen({1688, 780});  // wider than 16:9
+  EXPECT_EQ(PromptOffset(), 500);
   EXPECT_LE(PromptOffset() + Prompt().uiWidget->height(), engine::UIRoot::Find()->visibleRect().h)
       << "the prompt is cut off at the top of a wide screen";
   SetScreen({720, 1280});

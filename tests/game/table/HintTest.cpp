@@ -214,7 +214,7 @@ TEST_F(HintTest, ATouchHidesTheFrameButNotDuringAFlight) {
   EXPECT_TRUE(control->hintCtrl->running());
 }
 
-TEST_F(HintTest, ALayoutChangeHidesTheFrameAndEndsAFlight) {
+TEST_F(HintTest, ALayoutChangeHidesTheFrameAndWaitsForAFlightToEnd) {
   Deal({{7, {{S, 1}}}});
   control->DoShowHint(true);
   SetScreen({1280, 720});
@@ -223,11 +223,17 @@ TEST_F(HintTest, ALayoutChangeHidesTheFrameAndEndsAFlight) {
   control->ShowHint();
   Frame();
   ASSERT_TRUE(control->hintCtrl->running());
+  const engine::Vec3 target = control->hintCtrl->movePosition[0];
+  const engine::Vec3 site = Pile(0).GetPosition();
   SetScreen({720, 1280});
-  EXPECT_FALSE(HintFrame().IsShowing());
-  EXPECT_FALSE(control->hintCtrl->running());
+  EXPECT_TRUE(control->hintCtrl->running()) << "the flight was cut short";
+  EXPECT_EQ(Pile(0).GetPosition(), site) << "the piles moved under the flight";
+  Wait(1.6);
+  EXPECT_EQ(control->hintCtrl->cardList.size(), 0u);
   EXPECT_EQ(CardObjects(), 52) << "the copies outlived the flight";
+  EXPECT_FALSE(HintFrame().IsShowing());
   EXPECT_TRUE(GameControl::Clickable());
+  EXPECT_NE(Pile(0).GetPosition(), target) << "the piles never took the new layout";
 }
 
 TEST_F(HintTest, NoHintStartsWhileTheTableIsBusy) {
