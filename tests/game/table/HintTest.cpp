@@ -2,6 +2,7 @@
 
 #include "PlayFixture.h"
 #include "control/GameSetting.h"
+#include "control/UIControl.h"
 #include "dialogs/UIHint.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Sprite.h"
@@ -219,6 +220,9 @@ TEST_F(HintTest, ALayoutChangeHidesTheFrameAndWaitsForAFlightToEnd) {
   control->DoShowHint(true);
   SetScreen({1280, 720});
   EXPECT_FALSE(HintFrame().IsShowing());
+  control->DoShowHint(true);
+  control->SetLayout();
+  EXPECT_FALSE(HintFrame().IsShowing()) << "the tidy-up after a layout change left the frame";
 
   control->ShowHint();
   Frame();
@@ -234,6 +238,21 @@ TEST_F(HintTest, ALayoutChangeHidesTheFrameAndWaitsForAFlightToEnd) {
   EXPECT_FALSE(HintFrame().IsShowing());
   EXPECT_TRUE(GameControl::Clickable());
   EXPECT_NE(Pile(0).GetPosition(), target) << "the piles never took the new layout";
+}
+
+TEST_F(HintTest, ChangingHandsHidesTheFrameInBothLayouts) {
+  for (engine::Size screen : {engine::Size{720, 1280}, engine::Size{1280, 720}}) {
+    SCOPED_TRACE(screen.w > screen.h ? "landscape" : "portrait");
+    SetScreen(screen);
+    for (int hand : {1, 0}) {
+      Deal({{7, {{S, 1}}}});
+      control->DoShowHint(true);
+      ASSERT_TRUE(HintFrame().IsShowing());
+      GameSetting::Instance()->leftHanded = hand;
+      UIControl::uiControl->ChangeHandedLayout();
+      EXPECT_FALSE(HintFrame().IsShowing()) << "the frame stayed where the piles were";
+    }
+  }
 }
 
 TEST_F(HintTest, NoHintStartsWhileTheTableIsBusy) {
