@@ -155,9 +155,7 @@ void UIOption::OnDraw3Change(bool on) {
   GameSetting& setting = *GameSetting::Instance();
   if (setting.cardMode == (on ? 3 : 1)) return;
   setting.cardMode = on ? 3 : 1;
-  setting.Save();
-  // With three cards a turn, the finish is offered only once the stock is used up.
-  if (GameControl* control = GameControl::gameControl) control->CheckGamePoint();
+  setting.Save();  // the controller judges the finish again in the new mode
 }
 
 void UIOption::OnHintChange(bool on) {
