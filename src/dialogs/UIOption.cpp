@@ -35,10 +35,7 @@ bool IsOwnPicture(const std::string& name) { return name.find('/') != std::strin
 void UIOption::OnCreate() {
   if (uiConfirm) uiConfirm->onClick.Add([this] { OnClose(); });
   auto bind = [this](engine::Toggle* toggle, void (UIOption::*handler)(bool)) {
-    if (toggle)
-      toggle->onChange.Add([this, handler](bool on) {
-        if (!filling_) (this->*handler)(on);
-      });
+    if (toggle) toggle->onChange.Add([this, handler](bool on) { (this->*handler)(on); });
   };
   bind(uiSound, &UIOption::OnSoundChange);
   bind(uiDraw3, &UIOption::OnDraw3Change);
@@ -47,7 +44,7 @@ void UIOption::OnCreate() {
   for (int kind = 0; kind < static_cast<int>(uiOrientation.size()); ++kind)
     if (uiOrientation[kind])
       uiOrientation[kind]->onChange.Add([this, kind](bool on) {
-        if (on && !filling_) OnOrientationChange(kind);
+        if (on) OnOrientationChange(kind);
       });
   auto tap = [](engine::Object* row, std::function<void()> action) {
     if (row) engine::EventListener::Get(*row).onClick = [action](engine::Object&) { action(); };
@@ -69,7 +66,6 @@ void UIOption::OnDestroy() {
 
 void UIOption::OnShow() {
   const GameSetting& setting = *GameSetting::Instance();
-  filling_ = true;
   if (uiSound) uiSound->SetValue(setting.sound == 1);
   if (uiDraw3) uiDraw3->SetValue(setting.cardMode == 3);
   if (uiHint) uiHint->SetValue(setting.hint == 1);
@@ -77,7 +73,6 @@ void UIOption::OnShow() {
   const int orientation = setting.orientation();
   if (orientation >= 0 && orientation < static_cast<int>(uiOrientation.size()) && uiOrientation[orientation])
     uiOrientation[orientation]->SetValue(true);
-  filling_ = false;
   // A chooser that is not in the scene has no row.
   if (uiBackdropBtn) uiBackdropBtn->SetActive(uiBackdrop != nullptr);
   if (uiCardBackBtn) uiCardBackBtn->SetActive(uiCardBack != nullptr);
