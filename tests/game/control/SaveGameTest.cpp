@@ -1,0 +1,265 @@
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../deals/DealFixture.h"
+#include "control/GameSaveData.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/data/PrefsStore.h"
+#include "records/Stats.h"
+#include "records/TotalStats.h"
+#include "table/CardData.h"
+#include "table/CardDraw.h"
+#include "table/CardSite.h"
+#include "table/MoveHistory.h"
+
+namespace {
+
+using engine::LogLevel;
+using Store = std::map<std::string, std::string>;
+
+// The sixteen keys a save writes, and "MoveHistory", which only a clear touches.
+std::vector<std::string> SavedGameKeys() {
+  std::vector<std::string> keys{"Stats"};
+  for (int i = 7; i <= 13; ++i) keys.push_back("SaveHistory_CardAnchor_" + std::to_string(i));
+  for (int i = 0; i <= 3; ++i) keys.push_back("SaveHistory_CardSite_" + std::to_string(i));
+  for (const char* key : {"SaveHistory_CardDraw", "SaveHistory_CardDeck", "SaveHistory_GameType",
+                          "SaveHistory_DateTime", "MoveHistory"})
+    keys.push_back(key);
+  return keys;
+}
+
+Store ReadSavedGame() {
+  Store out;
+  for (const std::string& key : SavedGameKeys()) out[key] = GameSaveData::Instance()->Load(key);
+  return out;
+}
+
+void WriteStore(const Store& store) {
+  for (const auto& [key, value] : store) engine::PrefsStore::Current().SetString(key, value);
+}
+
+bool SavedGameIsEmpty() {
+  for (const auto& [key, value] : ReadSavedGame())
+    if (!value.empty()) return false;
+  return true;
+}
+
+class SaveGameTest : public DealFixture {
+ public:
+  // The thirteen piles' records, registry order (the placeholder left out).
+  std::vector<std::string> PileRecords() const {
+    std::vector<std::string> out;
+    for (const CardSlot* pile : MoveRule::Instance()->allCardSlot)
+      if (pile->type != "CardSlot") out.push_back(pile->ToJsonString());
+    return out;
+  }
+
+  int CardsInPiles() const {
+    int n = 0;
+    for (const CardSlot* pile : MoveRule::Instance()->allCardSlot) n += pile->Count();
+    return n;
+  }
+
+  // Steps until the restore the scene start began has rebuilt the table.
+  void FinishRestore() {
+    for (int i = 0; i < 10 && CardsInPiles() == 0; ++i) Step();
+    Settle();
+  }
+
+  // A daily deal of 5 March 2024, then a few draws and whatever taps on the columns move.
+  void PlayADailyGame() {
+    control->StartDailyGame({2024, 3, 5});
+    FinishDeal();
+    dealt = PileRecords();
+    for (int i = 0; i < 3; ++i) {
+      clock.AdvanceSeconds(7);
+      TapStock();
+      Settle();
+    }
+    for (const CardAnchor* column : control->cardAnchorList) {
+      Tap(*column->GetTopCard());
+      Settle();
+    }
+    ASSERT_GT(Stats::Instance()->moves, 0);
+  }
+
+  void PauseApp() {
+    backend.Pause();
+    Step();
+    backend.ResumeApp();
+    Step();
+  }
+
+  engine::FixedClock clock{1709650800};  // 5 March 2024, 15:00 UTC
+  std::vector<std::string> dealt;         // the piles as the deal left them
+};
+
+TEST_F(SaveGameTest, ADailyGameOf5March2024ComesBackWholeOnTheNextStart) {
+  PlayADailyGame();
+  PauseApp();
+  const Store saved = ReadSavedGame();
+  EXPECT_EQ(saved.at("SaveHistory_DateTime"), "03/05/2024");
+  EXPECT_EQ(saved.at("SaveHistory_GameType"), "1");
+  EXPECT_EQ(saved.at("MoveHistory"), "") << "the undo stack is not saved";
+  const std::vector<std::string> piles = PileRecords();
+  const Stats& stats = *Stats::Instance();
+  const int score = stats.score, moves = stats.moves, time = stats.timeElapse;
+  EXPECT_GE(time, 14) << "the clock ran between the draws";
+  EXPECT_EQ(saved.at("Stats"), stats.ToJsonString());
+  std::vector<engine::Vec3> places;
+  for (const CardBase* card : control->deck) places.push_back(card->GetPosition());
+
+  Relaunch();
+  EXPECT_EQ(CardsInPiles(), 0) << "the cards come back one frame after the scene starts";
+  FinishRestore();
+  EXPECT_EQ(PileRecords(), piles) << "every pile, card order and face-up state as saved";
+  ExpectDeckWhole();
+  const Stats& restored = *Stats::Instance();
+  EXPECT_EQ(restored.score, score);
+  EXPECT_EQ(restored.moves, moves);
+  EXPECT_EQ(restored.timeElapse, time);
+  EXPECT_EQ(control->gameType, GameControl::GameType::daily);
+  EXPECT_EQ(control->gameDateTime, (engine::Date{2024, 3, 5}));
+  EXPECT_FALSE(control->gameInit);
+  EXPECT_TRUE(GameControl::Clickable());
+  EXPECT_EQ(MoveHistory::Instance()->Pop(), std::nullopt) << "nothing to undo after a restore";
+  for (size_t i = 0; i < control->deck.size(); ++i) {
+    const engine::Vec3 at = control->deck[i]->GetPosition();
+    EXPECT_NEAR(at.x, places[i].x, 0.5) << CardName(*control->deck[i]) << " lies where it lay";
+    EXPECT_NEAR(at.y, places[i].y, 0.5) << CardName(*control->deck[i]) << " lies where it lay";
+  }
+}
+
+TEST_F(SaveGameTest, TheBackKeySavesBeforeTheGameGoesToTheBackground) {
+  PlayADailyGame();
+  backend.PressBack();
+  Step();
+  EXPECT_EQ(backend.backgroundRequests(), 1);
+  EXPECT_EQ(ReadSavedGame().at("SaveHistory_CardDeck"), control->cardDeck->ToJsonString());
+}
+
+TEST_F(SaveGameTest, AQuitRequestFromTheMachineSavesThenEndsTheLoop) {
+  PlayADailyGame();
+  const std::vector<std::string> piles = PileRecords();
+  backend.SendQuit();
+  engine->Run();
+  EXPECT_EQ(ReadSavedGame().at("SaveHistory_CardDeck"), piles[MoveRule::deckIndex - 1]);
+  Relaunch();
+  FinishRestore();
+  EXPECT_EQ(PileRecords(), piles);
+}
+
+TEST_F(SaveGameTest, PausingWithNoGameOrAfterAWinWritesNothing) {
+  const uint64_t writes = engine::PrefsStore::Current().writeCount();
+  PauseApp();
+  EXPECT_EQ(engine::PrefsStore::Current().writeCount(), writes) << "an empty table saves nothing";
+
+  PileCards onSites;
+  for (int suit = 0; suit < 4; ++suit) {
+    std::vector<Placed> all;
+    for (int rank = 1; rank <= 13; ++rank) all.push_back({static_cast<Suit>(suit), rank});
+    onSites.push_back({suit, all});
+  }
+  Deal(onSites);
+  ASSERT_TRUE(control->CheckGameWin());
+  const uint64_t afterWin = engine::PrefsStore::Current().writeCount();
+  PauseApp();
+  EXPECT_EQ(engine::PrefsStore::Current().writeCount(), afterWin) << "a won game saves nothing";
+  EXPECT_TRUE(SavedGameIsEmpty());
+}
+
+TEST_F(SaveGameTest, APauseDuringADealKeepsTheSavedGameAsItWas) {
+  PlayADailyGame();
+  PauseApp();
+  const Store before = ReadSavedGame();
+  control->StartNewGame();
+  Step(10);  // cards are still going out to the columns
+  ASSERT_TRUE(control->autoPlaying);
+  ASSERT_LT(CardsInPiles(), 52) << "the deal leaves cards in no pile";
+  PauseApp();
+  EXPECT_EQ(ReadSavedGame(), before);
+}
+
+TEST_F(SaveGameTest, APauseDuringARestoreKeepsTheSavedGameAsItWas) {
+  PlayADailyGame();
+  PauseApp();
+  const Store before = ReadSavedGame();
+  const std::vector<std::string> piles = PileRecords();
+  Relaunch();
+  ASSERT_EQ(CardsInPiles(), 0) << "the restore waits a frame with every pile empty";
+  backend.Pause();
+  Step();
+  EXPECT_EQ(ReadSavedGame(), before);
+  FinishRestore();
+  EXPECT_EQ(PileRecords(), piles);
+}
+
+TEST_F(SaveGameTest, RestartAfterARestoreReplaysTheDealsFirstPositionAndClearsTheSavedGame) {
+  PlayADailyGame();
+  PauseApp();
+  Relaunch();
+  FinishRestore();
+  ASSERT_NE(PileRecords(), dealt);
+
+  control->RestartGame();
+  Settle();
+  EXPECT_EQ(PileRecords(), dealt) << "the stored first position, not the restored game";
+  ExpectDeckWhole();
+  EXPECT_EQ(Stats::Instance()->score, 0);
+  EXPECT_EQ(Stats::Instance()->moves, 0);
+  EXPECT_EQ(control->gameType, GameControl::GameType::daily);
+  EXPECT_TRUE(SavedGameIsEmpty());
+  EXPECT_EQ(GameSaveData::Instance()->Load("CardDeck"), dealt[MoveRule::deckIndex - 1])
+      << "a restart keeps the first position";
+
+  Relaunch();
+  Step(3);
+  EXPECT_EQ(CardsInPiles(), 0) << "after a restart and before a save, the next start finds no saved game";
+}
+
+// What may not start while a restore or a restart lays out the table; the one running must
+// finish with its own table and no game counted as lost.
+struct StartWhileBusy {
+  const char* name;
+  bool duringRestore;  // else during a restart
+  void (*start)(GameControl&);
+};
+
+void PrintTo(const StartWhileBusy& row, std::ostream* out) { *out << row.name; }
+
+class SaveGameBusyTest : public SaveGameTest, public ::testing::WithParamInterface<StartWhileBusy> {};
+
+TEST_P(SaveGameBusyTest, IsRefused) {
+  PlayADailyGame();
+  PauseApp();
+  std::vector<std::string> expected = PileRecords();
+  if (GetParam().duringRestore) {
+    Relaunch();
+  } else {
+    control->RestartGame();
+    expected = dealt;
+  }
+  const int played = TotalStats::Instance()->GetTotalStats().gamePlayed;
+  GetParam().start(*control);
+  Step(3);
+  EXPECT_FALSE(control->autoPlaying) << "no deal started";
+  Settle();
+  EXPECT_EQ(PileRecords(), expected);
+  ExpectDeckWhole();
+  EXPECT_EQ(TotalStats::Instance()->GetTotalStats().gamePlayed, played) << "no game counted as lost";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhileTheTableIsLaidOut, SaveGameBusyTest,
+    ::testing::Values(StartWhileBusy{"NewGameDuringARestore", true, [](GameControl& c) { c.StartNewGame(); }},
+                      StartWhileBusy{"DailyGameDuringARestore", true,
+                                     [](GameControl& c) { c.StartDailyGame({2024, 3, 6}); }},
+                      StartWhileBusy{"RestartDuringARestore", true, [](GameControl& c) { c.RestartGame(); }},
+                      StartWhileBusy{"NewGameDuringARestart", false, [](GameControl& c) { c.StartNewGame(); }},
+                      StartWhileBusy{"DailyGameDuringARestart", false,
+                                     [](GameControl& c) { c.StartDailyGame({2024, 3, 6}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
