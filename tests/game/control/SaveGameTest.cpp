@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -260,6 +261,114 @@ INSTANTIATE_TEST_SUITE_P(
                       StartWhileBusy{"NewGameDuringARestart", false, [](GameControl& c) { c.StartNewGame(); }},
                       StartWhileBusy{"DailyGameDuringARestart", false,
                                      [](GameControl& c) { c.StartDailyGame({2024, 3, 6}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+std::string PileJson(int anchorIndex, std::vector<CardData> cards) {
+  return engine::ToJsonText(CardSlotData{anchorIndex, std::move(cards)});
+}
+
+// A whole saved game of a free game: the ace of diamonds up, a king and a short column on the
+// table, the two of diamonds on the waste, every other card in the stock.
+Store AWholeSavedGame() {
+  const std::vector<CardData> placed{{0, 1, true}, {3, 13, true}, {2, 5, false}, {1, 4, true}, {0, 2, true}};
+  std::vector<CardData> stock;
+  for (int suit = 0; suit < 4; ++suit)
+    for (int rank = 1; rank <= 13; ++rank)
+      if (std::none_of(placed.begin(), placed.end(), [&](const CardData& c) { return c.suit == suit && c.rank == rank; }))
+        stock.push_back({suit, rank, false});
+  Store store{{"Stats", R"({"score":15,"moves":3,"timeElapse":42})"},
+              {"SaveHistory_CardSite_0", PileJson(0, {placed[0]})},
+              {"SaveHistory_CardAnchor_7", PileJson(7, {placed[1]})},
+              {"SaveHistory_CardAnchor_8", PileJson(8, {placed[2], placed[3]})},
+              {"SaveHistory_CardDraw", PileJson(5, {placed[4]})},
+              {"SaveHistory_CardDeck", PileJson(6, stock)},
+              {"SaveHistory_GameType", "0"},
+              {"SaveHistory_DateTime", "12/24/2026"},
+              {"CardDeck", "the first position stays"}};
+  for (int i : {1, 2, 3}) store["SaveHistory_CardSite_" + std::to_string(i)] = PileJson(i, {});
+  for (int i = 9; i <= 13; ++i) store["SaveHistory_CardAnchor_" + std::to_string(i)] = PileJson(i, {});
+  return store;
+}
+
+enum class Outcome { restored, noSavedGame, refused };
+
+struct StoredGame {
+  const char* name;
+  const char* key;  // the key written over the whole saved game; null for none
+  std::string value;
+  Outcome outcome;
+};
+
+void PrintTo(const StoredGame& row, std::ostream* out) { *out << row.name; }
+
+class SavedGameOnDiskTest : public SaveGameTest, public ::testing::WithParamInterface<StoredGame> {
+ public:
+  void SetUp() override {
+    Store store = AWholeSavedGame();
+    if (GetParam().key) store[GetParam().key] = GetParam().value;
+    WriteStore(store);
+    TableFixture::SetUp();
+  }
+  engine::LogCapture log;
+};
+
+TEST_P(SavedGameOnDiskTest, IsRestoredWholeOrNotAtAll) {
+  const Store before = ReadSavedGame();
+  Step(3);
+  Settle();
+  const int refusals = static_cast<int>(std::count_if(log.entries().begin(), log.entries().end(), [](const auto& e) {
+    return e.text.find("the saved game is not restored") != std::string::npos;
+  }));
+  switch (GetParam().outcome) {
+    case Outcome::restored:
+      EXPECT_EQ(CardsInPiles(), 52);
+      ExpectDeckWhole();
+      EXPECT_EQ(Names(MoveRule::anchorIndex + 1), (std::vector<std::string>{"S5", "H4"}));
+      EXPECT_TRUE(Card(H, 4).flip);
+      EXPECT_FALSE(Card(S, 5).flip);
+      EXPECT_EQ(Stats::Instance()->score, 15);
+      EXPECT_EQ(control->gameDateTime, (engine::Date{2026, 12, 24}));
+      EXPECT_EQ(refusals, 0);
+      break;
+    case Outcome::noSavedGame:
+      EXPECT_EQ(CardsInPiles(), 0);
+      EXPECT_EQ(ReadSavedGame(), before) << "an incomplete saved game is left as it is";
+      EXPECT_EQ(refusals, 0);
+      break;
+    case Outcome::refused:
+      EXPECT_EQ(CardsInPiles(), 0) << "never a table with cards missing";
+      EXPECT_TRUE(control->gameInit) << "the table waits for a new game";
+      EXPECT_TRUE(SavedGameIsEmpty()) << "the unreadable saved game is cleared";
+      EXPECT_EQ(GameSaveData::Instance()->Load("CardDeck"), "the first position stays");
+      EXPECT_EQ(refusals, 1) << "one clear line says why";
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corrupt, SavedGameOnDiskTest,
+    ::testing::Values(
+        StoredGame{"Whole", nullptr, "", Outcome::restored},
+        StoredGame{"AnEmptyPileKey", "SaveHistory_CardSite_2", "", Outcome::noSavedGame},
+        StoredGame{"NoStats", "Stats", "", Outcome::noSavedGame},
+        StoredGame{"APileThatIsNotJson", "SaveHistory_CardAnchor_9", R"({"anchorIndex":9,"ca)", Outcome::refused},
+        StoredGame{"APileOfTheWrongShape", "SaveHistory_CardAnchor_9", R"({"anchorIndex":9,"cards":{}})",
+                   Outcome::refused},
+        StoredGame{"ACardTwice", "SaveHistory_CardSite_1", PileJson(1, {{0, 2, true}}), Outcome::refused},
+        StoredGame{"ACardMissing", "SaveHistory_CardDraw", PileJson(5, {}), Outcome::refused},
+        StoredGame{"ASuitOutsideTheDeck", "SaveHistory_CardDraw", PileJson(5, {{4, 2, true}}), Outcome::refused},
+        StoredGame{"ARankOutsideTheDeck", "SaveHistory_CardDraw", PileJson(5, {{0, 14, true}}), Outcome::refused},
+        StoredGame{"ADateYearFirst", "SaveHistory_DateTime", "2026-12-24", Outcome::refused},
+        StoredGame{"ADateWithAOneDigitMonth", "SaveHistory_DateTime", "1/24/2026", Outcome::refused},
+        StoredGame{"ADateThatNeverWas", "SaveHistory_DateTime", "02/30/2024", Outcome::refused},
+        StoredGame{"ADateWithMore", "SaveHistory_DateTime", "12/24/2026 10:00", Outcome::refused},
+        StoredGame{"AGameTypeThatIsNeither", "SaveHistory_GameType", "2", Outcome::refused},
+        StoredGame{"AGameTypeInWords", "SaveHistory_GameType", "daily", Outcome::refused},
+        StoredGame{"StatsThatAreNotARecord", "Stats", "[15,3,42]", Outcome::refused}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
