@@ -1,234 +1,156 @@
-// GameControl: the three ways a game begins (a free deal, a daily deal, a restart) and the
-// card resets they share.
-#include <array>
-
-#include <fmt/format.h>
+// GameControl: the saved game — written whole when the application is paused or left, read back
+// when the game scene starts, cleared by a restart and a win.
+#include <string>
+#include <vector>
 
 #include "control/GameControl.h"
 #include "control/GameSaveData.h"
-#include "control/GameSetting.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/Tween.h"
 #include "engine/data/PrefsStore.h"
 #include "records/Stats.h"
-#include "records/TotalStats.h"
-#include "services/VanteloUtils.h"
 #include "table/CardAnchor.h"
 #include "table/CardBase.h"
 #include "table/CardData.h"
-#include "table/CardDebug.h"
 #include "table/CardDeck.h"
 #include "table/CardDraw.h"
 #include "table/CardSite.h"
-#include "table/DealCardsAni.h"
 #include "table/MoveHistory.h"
-#include "table/SolvableData.h"
 
 namespace {
-constexpr float kDealDuration = 0.1f;
-constexpr float kPlayDuration = 0.2f;
-constexpr double kAfterDealSeconds = 0.5;
+constexpr const char* kSavePrefix = "SaveHistory_";
+constexpr const char* kGameTypeKey = "SaveHistory_GameType";
+constexpr const char* kDateTimeKey = "SaveHistory_DateTime";
+constexpr const char* kMoveHistoryKey = "MoveHistory";
+
+std::string SaveKey(const CardSlot& pile) { return kSavePrefix + pile.type; }
 }  // namespace
 
-bool GameControl::WantsSolvableDeal(int gamePlayed, int gameWon, const std::function<int()>& drawDigit) {
-  // With no game played the ratio is undefined and does not count as poor.
-  const bool poorRatio = gamePlayed > 0 && static_cast<float>(gameWon) / static_cast<float>(gamePlayed) < 0.7f;
-  return poorRatio || gameWon <= 5 || drawDigit() >= 5;
+void GameControl::OnApplicationPause(bool paused) {
+  engine::Log("AdSdk OnApplicationPause");
+  if (paused) SaveGameState();
 }
 
-void GameControl::StartNewGame() {
-  if (dealing_) return;
-  ShowCards(true);
-  gameType = GameType::normal;
-  gameDateTime = engine::Clock::LocalToday();
-  std::optional<CardSolvableRound> round;
-  if (CardDebug* debug = CardDebug::Instance(); debug && debug->isDebugOn) {
-    round = debug->GetDebugCards();
-  } else {
-    const TotalStats::Stats total = TotalStats::Instance()->GetTotalStats();
-    if (WantsSolvableDeal(total.gamePlayed, total.gameWon, [] { return Vantelo::Utils::GetRandomInt(10); }))
-      round = SolvableData::Instance()->GetRandomtRound();
-  }
-  if (showGameButtonFlashing) showGameButtonFlashing(false);
-  StartRoutine(DoStartNewGame2(std::move(round)));
-}
-
-void GameControl::StartDailyGame(engine::Date dt) {
-  if (dealing_) return;
-  ShowCards(true);
-  gameType = GameType::daily;
-  gameDateTime = dt;
-  engine::Log("dt.DayOfYear = " + std::to_string(dt.DayOfYear()));
-  std::optional<CardSolvableRound> round = SolvableData::Instance()->GetDailyRound(dt.DayOfYear());
-  if (showGameButtonFlashing) showGameButtonFlashing(false);
-  StartRoutine(DoStartNewGame2(std::move(round)));
-}
-
-engine::Routine GameControl::DoStartNewGame2(std::optional<CardSolvableRound> round) {
-  if (!dealCardAni) {
-    engine::LogError("GameControl: the scene has no deal animation; no game is dealt");
-    co_return;
-  }
-  dealing_ = true;
-  Stats& stats = *Stats::Instance();
-  stats.Pause();
-  if (!gameInit && !isWin) TotalStats::Instance()->SetGameStats(GameSetting::Instance()->cardMode, false, 0, 0, 0);
-  gameInit = false;
-  isWin = false;
-  autoPlaying = true;
-
-  stats.Reset();
-  cardDraw->Clear();
-  cardDeck->Clear();
-  movingList.clear();
-  ResetCardsState();
-  std::vector<CardBase*> cards = deck;
-  for (CardSite* site : cardSiteList) site->Clear();
-
-  for (;;) {
-    for (CardAnchor* column : cardAnchorList) column->Clear();
-    Vantelo::Utils::Shuffle(cards);
-    size_t next = 0;
-    for (size_t i = 0; i < cardAnchorList.size(); ++i) {
-      const size_t count = i + 1;
-      cardAnchorList[i]->AddCards({cards.begin() + next, cards.begin() + next + count});
-      next += count;
-    }
-    const std::vector<CardBase*> trialStock(cards.begin() + next, cards.end());
-    if (CheckAble2Win(trialStock, cardAnchorList)) break;
-    co_await engine::NextFrame{};
-  }
-
-  for (CardAnchor* column : cardAnchorList) column->Clear();
-  ResetCardDuration(kDealDuration);
-  dealCardAni->StartDeal(std::move(cards), cardDeck, cardAnchorList, std::move(round));
-  while (!dealCardAni->finish) co_await engine::NextFrame{};
-
-  ResetCardDuration(kPlayDuration);
-  for (CardAnchor* column : cardAnchorList) column->SetRefresh();
-  cardDeck->SetRefresh();
-  GameSaveData::Instance()->Save(Stats::saveDataName, "");
-  MoveHistory::Instance()->Clear();
-  StoreFirstPosition();
-  autoPlaying = false;
-  dealing_ = false;
-  co_await engine::Seconds{kAfterDealSeconds};
-}
-
-bool GameControl::CheckAble2Win(const std::vector<CardBase*>& deck, const std::vector<CardAnchor*>& anchorList) {
-  int aces = 0;
-  for (const CardAnchor* column : anchorList)
-    if (const CardBase* top = column->GetTopCard(); top && top->rank == 1) ++aces;
-  for (const CardBase* card : deck)
-    if (card->rank == 1) ++aces;
-
-  int tableauMoves = 0;
-  for (const CardAnchor* from : anchorList) {
-    const CardBase* top = from->GetTopCard();
-    if (!top) continue;
-    for (const CardAnchor* to : anchorList)
-      if (to != from && to->CanDropCard(*top)) ++tableauMoves;
-  }
-
-  int stockMoves = 0;
-  for (const CardBase* card : deck)
-    for (const CardAnchor* column : anchorList)
-      if (column->CanDropCard(*card)) ++stockMoves;
-
-  return (aces > 0) + (tableauMoves >= 2) + (stockMoves > 5) >= 2;
-}
-
-void GameControl::StoreFirstPosition() {
-  GameSaveData& store = *GameSaveData::Instance();
-  // One transaction, so a crash can never leave a stock of one deal beside columns of another.
-  engine::PrefsStore::Transaction transaction(engine::PrefsStore::Current());
-  store.Save(cardDeck->type, cardDeck->ToJsonString());
-  for (const CardAnchor* column : cardAnchorList) store.Save(column->type, column->ToJsonString());
-  firstPositionStored_ = transaction.Commit();
-  if (!firstPositionStored_)
-    engine::LogError("GameControl: the first position of this deal could not be stored; Restart is off until the "
-                     "next deal");
-}
-
-std::optional<std::vector<std::string>> GameControl::ReadFirstPosition() {
-  auto refuse = [](const std::string& why) -> std::optional<std::vector<std::string>> {
-    engine::LogWarning("GameControl: Restart refused, " + why + "; the game on the table stays as it is");
-    return std::nullopt;
-  };
-  GameSaveData& store = *GameSaveData::Instance();
-  std::vector<std::string> keys{cardDeck->type};
-  for (const CardAnchor* column : cardAnchorList) keys.push_back(column->type);
-
-  std::vector<std::string> records;
-  std::array<int, 52> seen{};
-  for (const std::string& key : keys) {
-    std::string text = store.Load(key);
-    if (text.empty()) return refuse("nothing is stored under " + key);
-    auto record = engine::FromJsonText<CardSlotData>(text);
-    if (!record) return refuse("the record under " + key + " does not parse");
-    for (const CardData& card : record->cards) {
-      if (card.suit < 0 || card.suit > 3 || card.rank < 1 || card.rank > 13)
-        return refuse(fmt::format("the record under {} names card {}-{}, which is not in the deck", key,
-                                  card.suit, card.rank));
-      ++seen[card.suit * 13 + card.rank - 1];
-    }
-    records.push_back(std::move(text));
-  }
-  for (int index = 0; index < 52; ++index)
-    if (seen[index] != 1)
-      return refuse(fmt::format("the stored first position holds card {}-{} {} times", index / 13, index % 13 + 1,
-                                seen[index]));
-  return records;
-}
-
-void GameControl::RestartGame() {
-  if (dealing_) return;
-  if (!firstPositionStored_) {
-    engine::LogWarning("GameControl: Restart refused, the first position of this deal was not stored; the game on "
-                       "the table stays as it is");
+void GameControl::SaveGameState() {
+  Stats::Instance()->Pause();
+  if (layingOutTable_) {
+    engine::Log("GameControl: the table is still being laid out; the saved game stays as it was");
     return;
   }
-  auto firstPosition = ReadFirstPosition();
-  if (!firstPosition) return;
-  StartRoutine(DoRestartGame(std::move(*firstPosition)));
+  if (!gameInit && !isWin) SaveHistory();
 }
 
-void GameControl::ClearPiles() {
-  cardDeck->Clear();
-  cardDraw->Clear();
-  for (CardAnchor* column : cardAnchorList) column->Clear();
-  for (CardSite* site : cardSiteList) site->Clear();
+void GameControl::SaveHistory() {
+  GameSaveData& store = *GameSaveData::Instance();
+  // One transaction: a save interrupted part-way must not leave piles of two games side by side.
+  engine::PrefsStore::Transaction transaction(engine::PrefsStore::Current());
+  store.Save(Stats::saveDataName, Stats::Instance()->ToJsonString());
+  engine::Log(std::string("Stats.Instance.saveDataName = ") + Stats::saveDataName +
+              ", jStats = " + store.Load(Stats::saveDataName));
+  auto savePile = [&store](const CardSlot& pile, const char* label) {
+    const std::string key = SaveKey(pile);
+    const std::string value = pile.ToJsonString();
+    store.Save(key, value);
+    engine::Log("SaveHistory saveKey = " + key + label + value);
+  };
+  for (const CardAnchor* column : cardAnchorList) savePile(*column, ", strAnchorHisotry = ");
+  for (const CardSite* site : cardSiteList) savePile(*site, ", strSiteHisotry = ");
+  savePile(*cardDraw, ", strDrawHisotry = ");
+  savePile(*cardDeck, ", anchorDeckHisotry = ");
+  auto saveValue = [&store](const std::string& key, const std::string& value) {
+    store.Save(key, value);
+    engine::Log("SaveHistory saveKey = " + key + ", value = " + value);
+  };
+  saveValue(kGameTypeKey, std::to_string(static_cast<int>(gameType)));
+  saveValue(kDateTimeKey, gameDateTime.ToMdy());
+  if (!transaction.Commit())
+    engine::LogError("GameControl: the game could not be saved; the store keeps what it held before this save");
 }
 
-engine::Routine GameControl::DoRestartGame(std::vector<std::string> firstPosition) {
+void GameControl::SetEmptyHistory() {
+  GameSaveData& store = *GameSaveData::Instance();
+  engine::PrefsStore::Transaction transaction(engine::PrefsStore::Current());
+  for (const CardAnchor* column : cardAnchorList) store.Save(SaveKey(*column), "");
+  for (const CardSite* site : cardSiteList) store.Save(SaveKey(*site), "");
+  store.Save(SaveKey(*cardDraw), "");
+  store.Save(SaveKey(*cardDeck), "");
+  store.Save(kGameTypeKey, "");
+  store.Save(kDateTimeKey, "");
+  store.Save(kMoveHistoryKey, "");
+  store.Save(Stats::saveDataName, "");
+  if (!transaction.Commit())
+    engine::LogError("GameControl: the saved game could not be cleared; the next start may restore it");
+}
+
+bool GameControl::LoadGame() {
+  engine::Log("LoadGameLoadGameLoadGame");
+  GameSaveData& store = *GameSaveData::Instance();
+  bool complete = true;
+  // Read in the stored order, each logged; the first empty one means there is no saved game.
+  auto read = [&](const std::string& key, const char* label) {
+    if (!complete) return std::string();
+    std::string value = store.Load(key);
+    engine::Log(label + value);
+    complete = !value.empty();
+    return value;
+  };
+  std::string jStats = read(Stats::saveDataName, "jStats = ");
+  std::string jDeck = read(SaveKey(*cardDeck), "deckJHistory = ");
+  std::string jDraw = read(SaveKey(*cardDraw), "drawJHistory = ");
+  std::vector<std::string> jAnchor, jSite;
+  for (const CardAnchor* column : cardAnchorList) jAnchor.push_back(read(SaveKey(*column), "anchorsJHistory = "));
+  for (const CardSite* site : cardSiteList) jSite.push_back(read(SaveKey(*site), "sitesJHistory = "));
+  const std::string jType = read(kGameTypeKey, "SaveHistory_GameType = ");
+  const std::string jDate = read(kDateTimeKey, "SaveHistory_DateTime = ");
+  if (!complete) return false;
+
+  auto refuse = [this](const std::string& why) {
+    engine::LogWarning("GameControl: the saved game is not restored, " + why +
+                       "; it is cleared and the table waits for a new game");
+    SetEmptyHistory();
+    return false;
+  };
+  std::vector<CardSlotData> piles;
+  std::vector<std::pair<std::string, const std::string*>> pileTexts{{SaveKey(*cardDeck), &jDeck},
+                                                                    {SaveKey(*cardDraw), &jDraw}};
+  for (size_t i = 0; i < cardSiteList.size(); ++i) pileTexts.emplace_back(SaveKey(*cardSiteList[i]), &jSite[i]);
+  for (size_t i = 0; i < cardAnchorList.size(); ++i) pileTexts.emplace_back(SaveKey(*cardAnchorList[i]), &jAnchor[i]);
+  for (const auto& [key, text] : pileTexts) {
+    auto pile = engine::FromJsonText<CardSlotData>(*text);
+    if (!pile) return refuse("the pile record under " + key + " does not parse");
+    piles.push_back(std::move(*pile));
+  }
+  if (auto fault = WholeDeckFault(piles)) return refuse("its piles do not hold the whole deck (" + *fault + ")");
+  if (!engine::FromJsonText<StatsData>(jStats)) return refuse("the record under Stats does not parse");
+  if (jType != "0" && jType != "1") return refuse("the game type \"" + jType + "\" is neither 0 nor 1");
+  const auto date = engine::Date::ParseMdy(jDate);
+  if (!date) return refuse("the date \"" + jDate + "\" is not a real date in the form MM/dd/yyyy");
+
+  gameType = static_cast<GameType>(jType == "1");
+  gameDateTime = *date;
+  gameInit = false;
+  if (showGameButtonFlashing) showGameButtonFlashing(false);
+  StartRoutine(DoLoadGame2(std::move(jStats), std::move(jDeck), std::move(jDraw), std::move(jSite), std::move(jAnchor)));
+  return true;
+}
+
+engine::Routine GameControl::DoLoadGame2(std::string jStats, std::string jDeck, std::string jDraw,
+                                         std::vector<std::string> jSite, std::vector<std::string> jAnchor) {
+  layingOutTable_ = true;
+  isWin = false;
+  autoPlaying = false;
+  movingList.clear();
   MoveHistory::Instance()->Clear();
   ClearPiles();
   ResetCardsState();
-  cardDeck->FromJsonString(firstPosition[0], deck);
-  for (size_t i = 0; i < cardAnchorList.size(); ++i) cardAnchorList[i]->FromJsonString(firstPosition[i + 1], deck);
   co_await engine::NextFrame{};
 
-  Stats::Instance()->Reset();
-  autoPlaying = false;
-  for (CardAnchor* column : cardAnchorList) column->SetRefresh();
-  for (CardSite* site : cardSiteList) site->SetRefresh();
-  cardDraw->SetRefresh();
-  cardDeck->SetRefresh();
-}
-
-void GameControl::ResetCardsState() {
-  for (CardBase* card : deck) {
-    if (card->tweenPosition) card->tweenPosition->duration = kPlayDuration;
-    card->SetPosition({});
-    card->Flip(false, false);
-    card->slot = nullptr;
-    card->SetIdle();
-    card->clickable = false;
-  }
-}
-
-void GameControl::ResetCardDuration(float duration) {
-  for (CardBase* card : deck)
-    if (card->tweenPosition) card->tweenPosition->duration = duration;
+  ShowCards(true);
+  cardDeck->FromJsonString(jDeck, deck);
+  cardDraw->FromJsonString(jDraw, deck);
+  for (size_t i = 0; i < cardSiteList.size(); ++i) cardSiteList[i]->FromJsonString(jSite[i], deck);
+  for (size_t i = 0; i < cardAnchorList.size(); ++i) cardAnchorList[i]->FromJsonString(jAnchor[i], deck);
+  Stats& stats = *Stats::Instance();
+  stats.Reset();
+  stats.FromJsonString(jStats);
+  layingOutTable_ = false;
 }
