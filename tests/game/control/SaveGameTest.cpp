@@ -1,4 +1,10 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -218,6 +224,57 @@ TEST_F(SaveGameTest, RestartAfterARestoreReplaysTheDealsFirstPositionAndClearsTh
   Relaunch();
   Step(3);
   EXPECT_EQ(CardsInPiles(), 0) << "after a restart and before a save, the next start finds no saved game";
+}
+
+// A save that the disk cuts off (the file-size limit of a child process stands in for a full
+// disk or a crash): the store holds one whole game afterwards, never piles of two, and a save
+// that could not land says so.
+TEST_F(SaveGameTest, ASaveCutOffByTheDiskLeavesOneWholeGame) {
+  namespace fs = std::filesystem;
+  PlayADailyGame();
+  control->SaveHistory();
+  const Store first = ReadSavedGame();
+  TapStock();
+  Settle();
+  control->SaveHistory();
+  const Store second = ReadSavedGame();
+  ASSERT_NE(first.at("SaveHistory_CardDeck"), second.at("SaveHistory_CardDeck"));
+
+  const fs::path folder = fs::path(::testing::TempDir()) / ("tolvaren-cut-save-" + std::to_string(getpid()));
+  // Saves the game on the table over `first` in a child whose files may not grow past `bytes`;
+  // true when the child logged that the save failed.
+  auto saveInChild = [&](rlim_t bytes) {
+    fs::remove_all(folder);
+    engine::PrefsStore::Install(engine::PrefsStore::Open(folder));
+    WriteStore(first);
+    engine::PrefsStore::Install(engine::PrefsStore::OpenInMemory());  // closed: the file holds `first`
+    const pid_t child = fork();
+    if (child == 0) {
+      std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+      engine::LogCapture log;
+      engine::PrefsStore::Install(engine::PrefsStore::Open(folder));
+      engine::PrefsStore::Current().GetString("Stats");  // the journal files are open before the limit
+      const rlimit limit{bytes, bytes};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      control->SaveHistory();
+      _exit(log.Contains("the game could not be saved") ? 10 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    engine::PrefsStore::Install(engine::PrefsStore::Open(folder));
+    return WEXITSTATUS(status) == 10;
+  };
+
+  // Room for one page of the write-ahead log: a save in one piece fits, sixteen commits do not.
+  saveInChild(8192);
+  Store after = ReadSavedGame();
+  EXPECT_TRUE(after == first || after == second) << "the saved game mixes two games";
+  // No room at all: nothing lands, and the log says so.
+  EXPECT_TRUE(saveInChild(4096)) << "the failed save was not reported";
+  EXPECT_EQ(ReadSavedGame(), first);
+  engine::PrefsStore::Install(engine::PrefsStore::OpenInMemory());
+  fs::remove_all(folder);
 }
 
 // What may not start while a restore or a restart lays out the table; the one running must
