@@ -13,6 +13,7 @@
 #include "control/GameSaveData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Tween.h"
 #include "engine/data/PrefsStore.h"
 #include "records/Stats.h"
 #include "records/TotalStats.h"
@@ -120,6 +121,16 @@ TEST_F(SaveGameTest, ADailyGameOf5March2024ComesBackWholeOnTheNextStart) {
 
   Relaunch();
   EXPECT_EQ(CardsInPiles(), 0) << "the cards come back one frame after the scene starts";
+  Step();
+  ASSERT_EQ(CardsInPiles(), 52);
+  // From the first frame that shows them, every card lies where it lay.
+  for (size_t i = 0; i < control->deck.size(); ++i) {
+    const CardBase& card = *control->deck[i];
+    const engine::Vec3 headed = card.tweenPosition->enabled() ? card.tweenPosition->to : card.GetPosition();
+    EXPECT_NEAR(headed.x, places[i].x, 0.5) << CardName(card) << " is headed for where it lay";
+    EXPECT_NEAR(headed.y, places[i].y, 0.5) << CardName(card) << " is headed for where it lay";
+    EXPECT_FALSE(card.tweenPosition->enabled()) << CardName(card) << " appears in place, without a glide";
+  }
   FinishRestore();
   EXPECT_EQ(PileRecords(), piles) << "every pile, card order and face-up state as saved";
   ExpectDeckWhole();
