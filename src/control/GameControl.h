@@ -116,6 +116,8 @@ class GameControl : public engine::Component {
   // logged when one is missing or they do not hold each card exactly once.
   std::optional<std::vector<std::string>> ReadFirstPosition();
   void ClearPiles();
+  // Every pile laid out now rather than at its next frame, so no frame draws cards out of place.
+  void LayOutPiles();
 
   int resizeListener_ = 0;
   // A deal, a restart or a restore is laying out the table: some cards may lie in no pile, so

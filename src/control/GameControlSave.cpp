@@ -15,7 +15,6 @@
 #include "table/CardDraw.h"
 #include "table/CardSite.h"
 #include "table/MoveHistory.h"
-#include "table/MoveRule.h"
 
 namespace {
 constexpr const char* kSavePrefix = "SaveHistory_";
@@ -149,9 +148,7 @@ engine::Routine GameControl::DoLoadGame2(std::string jStats, std::string jDeck, 
   cardDraw->FromJsonString(jDraw, deck);
   for (size_t i = 0; i < cardSiteList.size(); ++i) cardSiteList[i]->FromJsonString(jSite[i], deck);
   for (size_t i = 0; i < cardAnchorList.size(); ++i) cardAnchorList[i]->FromJsonString(jAnchor[i], deck);
-  // Laid out before they show, so that no frame draws the cards stacked in the middle.
-  for (CardSlot* pile : MoveRule::Instance()->allCardSlot)
-    if (pile) pile->Refresh();
+  LayOutPiles();  // before the cards show, so that no frame draws them stacked in the middle
   ShowCards(true);
   Stats& stats = *Stats::Instance();
   stats.Reset();

@@ -23,12 +23,33 @@
 #include "table/CardSite.h"
 #include "table/DealCardsAni.h"
 #include "table/MoveHistory.h"
+#include "table/MoveRule.h"
 #include "table/SolvableData.h"
 
 namespace {
 constexpr float kDealDuration = 0.1f;
 constexpr float kPlayDuration = 0.2f;
 constexpr double kAfterDealSeconds = 0.5;
+
+// The last game's cards glide onto the stock face down, so the table clears the way a player
+// sees a dealer gather the cards; a card that lay on no pile is put there at once.
+void GatherOnStock(const std::vector<CardBase*>& cards, engine::Vec3 stock) {
+  for (CardBase* card : cards) {
+    if (card->tweenPosition) card->tweenPosition->duration = kPlayDuration;
+    card->Flip(false, false);
+    card->SetIdle();
+    card->clickable = false;
+    if (card->slot) card->MoveTo(stock, 1);
+    else card->SetPosition(stock);
+    card->slot = nullptr;
+  }
+}
+
+bool AllOnStock(const std::vector<CardBase*>& cards, engine::Vec3 stock) {
+  for (const CardBase* card : cards)
+    if ((card->GetPosition() - stock).SqrMagnitude() >= 1e-10f) return false;
+  return true;
+}
 }  // namespace
 
 bool GameControl::WantsSolvableDeal(int gamePlayed, int gameWon, const std::function<int()>& drawDigit) {
@@ -82,7 +103,7 @@ engine::Routine GameControl::DoStartNewGame2(std::optional<CardSolvableRound> ro
   cardDraw->Clear();
   cardDeck->Clear();
   movingList.clear();
-  ResetCardsState();
+  GatherOnStock(deck, cardDeck->GetPosition());
   std::vector<CardBase*> cards = deck;
   for (CardSite* site : cardSiteList) site->Clear();
 
@@ -100,6 +121,7 @@ engine::Routine GameControl::DoStartNewGame2(std::optional<CardSolvableRound> ro
     co_await engine::NextFrame{};
   }
 
+  while (!AllOnStock(deck, cardDeck->GetPosition())) co_await engine::NextFrame{};
   for (CardAnchor* column : cardAnchorList) column->Clear();
   ResetCardDuration(kDealDuration);
   dealCardAni->StartDeal(std::move(cards), cardDeck, cardAnchorList, std::move(round));
@@ -187,6 +209,11 @@ void GameControl::RestartGame() {
   StartRoutine(DoRestartGame(std::move(*firstPosition)));
 }
 
+void GameControl::LayOutPiles() {
+  for (CardSlot* pile : MoveRule::Instance()->allCardSlot)
+    if (pile) pile->Refresh();
+}
+
 void GameControl::ClearPiles() {
   cardDeck->Clear();
   cardDraw->Clear();
@@ -201,6 +228,8 @@ engine::Routine GameControl::DoRestartGame(std::vector<std::string> firstPositio
   ResetCardsState();
   cardDeck->FromJsonString(firstPosition[0], deck);
   for (size_t i = 0; i < cardAnchorList.size(); ++i) cardAnchorList[i]->FromJsonString(firstPosition[i + 1], deck);
+  // Laid out before this frame is drawn: the reset left every card in the middle of the table.
+  LayOutPiles();
   co_await engine::NextFrame{};
 
   Stats::Instance()->Reset();

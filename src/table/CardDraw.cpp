@@ -58,7 +58,7 @@ void CardDraw::Refresh() {
     cardStack[count - 2]->SetPosition(centerSlot);
     cardStack[count - 1]->SetPosition(rightSlot);
   }
-  for (int i = 0; i < count; ++i) cardStack[i]->clickable = i == count - 1;
+  MakeOnlyTopClickable();
   // Turning an already face-up bottom card again would bring back the shadow hidden above.
   if (count > 0 && !cardStack[0]->flip) cardStack[0]->Flip(true, false);
 }
@@ -96,6 +96,7 @@ void CardDraw::CollapseCards(int num) {
 }
 
 void CardDraw::ExpandCards(int) {
+  if (cardStack.empty()) return;
   std::vector<CardBase*> cards;
   std::vector<engine::Vec3> positions;
   const int count = Count();
@@ -117,15 +118,15 @@ bool CardDraw::OnTapCard(CardBase& card) {
 
 void CardDraw::OnPrepareSmartMove(const std::vector<CardBase*>& cards, CardSlot& target) {
   CardSlot::OnPrepareSmartMove(cards, target);
-  ExpandCards(static_cast<int>(cards.size()));
+  CloseFanBySliding();
 }
 
 bool CardDraw::OnDropCard(CardBase& card) {
   if (CardSlot::OnDropCard(card)) {
-    ExpandCards(1);
+    CloseFanBySliding();
     return true;
   }
-  needRefresh = true;
+  // A refused card glides home; laying the fan out now would snap it there in one frame.
   return false;
 }
 
@@ -139,7 +140,18 @@ void CardDraw::OnReverseMove(std::vector<CardBase*> cards, bool flip) {
 
 void CardDraw::ReverseMove(const Move& move) {
   CardSlot::ReverseMove(move);
-  ExpandCards(move.count);
+  CloseFanBySliding();
+}
+
+void CardDraw::CloseFanBySliding() {
+  // The slide's arrival lays the waste out; a layout now would snap the fan shut in one frame.
+  needRefresh = false;
+  ExpandCards(0);
+  MakeOnlyTopClickable();
+}
+
+void CardDraw::MakeOnlyTopClickable() {
+  for (size_t i = 0; i < cardStack.size(); ++i) cardStack[i]->clickable = i + 1 == cardStack.size();
 }
 
 bool CardDraw::FromJsonString(const std::string& data, const std::vector<CardBase*>& deck) {

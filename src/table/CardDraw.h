@@ -31,4 +31,7 @@ class CardDraw : public CardSlot {
 
  private:
   void PlaceSlots();
+  // After a card left or went back to the stock: the fan closes up in a slide.
+  void CloseFanBySliding();
+  void MakeOnlyTopClickable();
 };

@@ -76,7 +76,6 @@ class CardSlot : public engine::Component {
 
  protected:
   void OnFrame() override;
-  void RefreshLater() { needRefresh = true; }
   MoveCardCtrl::FinishCallback RefreshWhenArrived() {
     return [this](MoveCardCtrl::State) { needRefresh = true; };
   }

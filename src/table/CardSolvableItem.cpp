@@ -1,7 +1,8 @@
 #include "table/CardSolvableItem.h"
 
 #include "solver/DealLine.h"
+#include "table/SolverSuit.h"
 
 Suit CardSolvableItem::TranslateFileSuit(int digit) {
-  return static_cast<Suit>(static_cast<int>(solver::SuitFromFileDigit(digit)));
+  return ToTableSuit(solver::SuitFromFileDigit(digit));
 }

@@ -1,6 +1,7 @@
 #include "table/CardSolvableRound.h"
 
 #include "solver/DealLine.h"
+#include "table/SolverSuit.h"
 
 std::optional<CardSolvableRound> CardSolvableRound::Parse(std::string_view line, std::string* why) {
   const solver::DealLineResult parsed = solver::ParseDealLine(line);
@@ -12,7 +13,7 @@ std::optional<CardSolvableRound> CardSolvableRound::Parse(std::string_view line,
   for (const auto& column : parsed.columns) {
     std::vector<CardSolvableItem>& group = round.cardList.emplace_back();
     for (const solver::Card& card : column)
-      group.push_back({static_cast<Suit>(static_cast<int>(card.suit)), card.rank});
+      group.push_back({ToTableSuit(card.suit), card.rank});
   }
   return round;
 }

@@ -28,7 +28,7 @@ void MoveCardCtrl::MoveCards(const std::vector<CardBase*>& cards, const std::vec
   finCallback = std::move(callback);
   cardList = cards;
   movePosition = positions;
-  for (size_t i = 0; i < cardList.size() && i < movePosition.size(); ++i) cardList[i]->MoveTo(movePosition[i], speedRate);
+  GlideToPlaces();
   state = State::smart_move;
 }
 
@@ -36,7 +36,7 @@ void MoveCardCtrl::SmartMove(const std::vector<CardBase*>& cards, FinishCallback
   Set(cards);
   finCallback = std::move(callback);
   movePosition = sourceSlot->GetEmptyPosition(Count());
-  for (size_t i = 0; i < cardList.size() && i < movePosition.size(); ++i) cardList[i]->MoveTo(movePosition[i], speedRate);
+  GlideToPlaces();
   state = State::smart_move;
 }
 
@@ -44,9 +44,13 @@ void MoveCardCtrl::ReverseMove(FinishCallback callback) {
   finCallback = std::move(callback);
   sourceSlot->PopCards(Count());
   movePosition = sourceSlot->GetEmptyPosition(Count());
-  for (size_t i = 0; i < cardList.size() && i < movePosition.size(); ++i) cardList[i]->MoveTo(movePosition[i], speedRate);
+  GlideToPlaces();
   sourceSlot->AddCards(cardList);
   state = State::reverse_move;
+}
+
+void MoveCardCtrl::GlideToPlaces() {
+  for (size_t i = 0; i < cardList.size() && i < movePosition.size(); ++i) cardList[i]->MoveTo(movePosition[i], speedRate);
 }
 
 bool MoveCardCtrl::AllArrived() const {

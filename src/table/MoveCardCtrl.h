@@ -38,6 +38,8 @@ class MoveCardCtrl {
   void OnUpdate();
 
  private:
+  // Starts each card's tween towards its place in `movePosition`.
+  void GlideToPlaces();
   bool AllArrived() const;
   void Finish(State finished);
 };

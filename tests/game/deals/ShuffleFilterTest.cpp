@@ -3,6 +3,8 @@
 
 #include "DealFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "services/VanteloUtils.h"
 
 namespace {
 
@@ -62,11 +64,25 @@ bool GoodStart(const std::vector<std::vector<const CardBase*>>& columns, const s
   return (aces > 0) + (tableau >= 2) + (fromStock > 5) >= 2;
 }
 
+// A seed whose first shuffle of the deck lays out a poor start, so an unscreened deal shows.
+uint32_t SeedOfAPoorFirstShuffle(const std::vector<CardBase*>& deck) {
+  for (uint32_t seed = 1;; ++seed) {
+    engine::Random::Seed(seed);
+    std::vector<const CardBase*> cards(deck.begin(), deck.end());
+    Vantelo::Utils::Shuffle(cards);
+    std::vector<std::vector<const CardBase*>> columns;
+    size_t next = 0;
+    for (size_t i = 0; i < 7; next += ++i) columns.emplace_back(cards.begin() + next, cards.begin() + next + i + 1);
+    if (!GoodStart(columns, {cards.begin() + next, cards.end()})) return seed;
+  }
+}
+
 TEST_F(ShuffleFilterTest, WithoutDealTablesEveryGameIsAFilteredShuffle) {
   SolvableData& data = *SolvableData::Instance();
   data.roundList.clear();
   data.dailyRoundList.clear();
   for (int game = 0; game < 4; ++game) {
+    engine::Random::Seed(SeedOfAPoorFirstShuffle(control->deck));
     if (game % 2) control->StartDailyGame({2026, 3, 7});
     else control->StartNewGame();
     FinishDeal();

@@ -5,10 +5,11 @@
 #include "engine/core/Random.h"
 #include "solver/Solver.h"
 #include "table/CardSite.h"
+#include "table/SolverSuit.h"
 
 namespace {
 
-solver::Card ToSolver(const CardBase& card) { return {static_cast<solver::Suit>(static_cast<int>(card.suit)), card.rank}; }
+solver::Card ToSolver(const CardBase& card) { return {ToSolverSuit(card.suit), card.rank}; }
 
 // The table as the solver sees it, read from the real piles.
 solver::Position Read(const GameControl& control) {

@@ -5,7 +5,10 @@
 #include "DealFixture.h"
 #include "control/GameSaveData.h"
 #include "control/GameSetting.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Tween.h"
 #include "records/Stats.h"
 #include "records/TotalStats.h"
 #include "table/CardDebug.h"
@@ -28,6 +31,7 @@ class StartGameTest : public DealFixture {};
 
 TEST_F(StartGameTest, AFreeDealGoesOneCardPerFrameWithFourDealSoundsThenStoresItsFirstPosition) {
   const int soundsBefore = SoundsPlayed(DealCardsAni::kDealSound);
+  GameSaveData::Instance()->Save("Stats", R"({"score":40,"moves":7,"time":90})");
   control->StartNewGame();
   int dealt = 0, faceUp = 0, frames = 0, dealingFrames = 0;
   while (control->autoPlaying && frames++ < 2000) {
@@ -119,24 +123,42 @@ TEST(WinRateRuleTest, OnlyGoodPlayersMayGetAPlainShuffle) {
   }
 }
 
+// A seed whose first draw of a digit 0..9 is below 5: a player allowed the plain shuffle gets it.
+uint32_t SeedDrawingALowDigit() {
+  for (uint32_t seed = 1;; ++seed) {
+    engine::Random::Seed(seed);
+    if (engine::Random::Int(10) < 5) return seed;
+  }
+}
+
 TEST_F(StartGameTest, TheWinRateCountsBothDrawModesAndAPoorOneDealsFromTheTable) {
   TotalStats& stats = *TotalStats::Instance();
-  stats.draw1ModelStats.gamePlayed = 4;
-  stats.draw1ModelStats.gameWon = 1;
   stats.draw1ModelStats.bestTime = 200;
-  stats.draw3ModelStats.gamePlayed = 6;
-  stats.draw3ModelStats.gameWon = 5;
   const TotalStats::Stats total = stats.GetTotalStats();
-  EXPECT_EQ(total.gamePlayed, 10);
-  EXPECT_EQ(total.gameWon, 6);
   EXPECT_EQ(total.bestTime, 200) << "the one recorded best time stands for both";
 
   SolvableData& data = *SolvableData::Instance();
   const std::string only = data.roundList.at(5);
   data.roundList = {only};
-  control->StartNewGame();
-  FinishDeal();
-  EXPECT_EQ(Columns(), ColumnsOf(*CardSolvableRound::Parse(only)));
+  // Either mode alone would earn a plain shuffle; together they make 6 wins of 10, a poor ratio.
+  const struct {
+    const char* name;
+    int played1, won1, played3, won3;
+  } cases[] = {{"one-card 6 of 6, three-card 0 of 4", 6, 6, 4, 0}, {"one-card 0 of 4, three-card 6 of 6", 4, 0, 6, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    stats.draw1ModelStats.gamePlayed = c.played1;
+    stats.draw1ModelStats.gameWon = c.won1;
+    stats.draw3ModelStats.gamePlayed = c.played3;
+    stats.draw3ModelStats.gameWon = c.won3;
+    EXPECT_EQ(stats.GetTotalStats().gamePlayed, 10);
+    EXPECT_EQ(stats.GetTotalStats().gameWon, 6);
+    control->isWin = true;  // so the deal counts no loss and the record stays as set
+    engine::Random::Seed(SeedDrawingALowDigit());
+    control->StartNewGame();
+    FinishDeal();
+    EXPECT_EQ(Columns(), ColumnsOf(*CardSolvableRound::Parse(only)));
+  }
 }
 
 TEST_F(StartGameTest, StartingOverAnUnfinishedGameRecordsOneLossOfTheCurrentMode) {
@@ -267,6 +289,121 @@ TEST_F(StartGameTest, RestartRefusesADamagedFirstPositionAndLeavesTheGameAlone) 
     store.Save("CardAnchor_8", column1);
     store.Save("CardAnchor_9", column2);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A table with moves made: three draws and an ace, if one was uncovered, sent up.
+void PlayAFewMoves(DealFixture& t, GameControl& control) {
+  for (int i = 0; i < 3; ++i) {
+    t.TapStock();
+    t.Settle();
+  }
+  for (CardAnchor* column : control.cardAnchorList)
+    if (CardBase* top = column->GetTopCard(); top && top->rank == 1) {
+      t.Tap(*top);
+      t.Settle();
+    }
+}
+
+bool AnyCardAtTheOrigin(const GameControl& control) {
+  for (const CardBase* card : control.deck)
+    if (card->GetPosition() == engine::Vec3{}) return true;
+  return false;
+}
+
+TEST_F(StartGameTest, ANewDealAfterMovesLeavesNothingToUndoAndEveryCounterAtZero) {
+  engine::FixedClock clock(1'767'000'000);
+  SetDrawMode(1);
+  control->StartNewGame();
+  FinishDeal();
+  PlayAFewMoves(*this, *control);
+  Stats::Instance()->score = 25;
+  clock.AdvanceSeconds(30);
+  Stats& stats = *Stats::Instance();
+  ASSERT_GT(stats.moves, 0);
+  ASSERT_EQ(stats.time(), "00:30");
+  control->StartNewGame();
+  FinishDeal();
+  EXPECT_EQ(MoveHistory::Instance()->Count(), 0);
+  EXPECT_EQ(stats.score, 0);
+  EXPECT_EQ(stats.moves, 0);
+  EXPECT_EQ(stats.timeElapse, 0);
+  EXPECT_EQ(stats.time(), "00:00");
+  ExpectFreshDeal();
+}
+
+TEST_F(StartGameTest, RestartAfterAnAceWentUpTakesItBackToTheTableau) {
+  CardDebug::Instance()->isDebugOn = true;  // the ace of spades lies under four cards of column 4
+  control->StartNewGame();
+  FinishDeal();
+  const Snapshot first = Take(*control);
+  // Move the ace up by hand: the debug deal has no ace on top.
+  CardBase& ace = Card(S, 1);
+  ace.slot->cardStack.erase(std::find(ace.slot->cardStack.begin(), ace.slot->cardStack.end(), &ace));
+  control->cardSiteList[0]->AddCards({&ace});
+  control->cardSiteList[0]->SetRefresh();
+  Settle();
+  control->RestartGame();
+  Step(2);
+  Settle();
+  for (const CardSite* site : control->cardSiteList) EXPECT_EQ(site->Count(), 0) << site->type;
+  EXPECT_EQ(Take(*control), first);
+  ExpectDeckWhole();
+}
+
+TEST_F(StartGameTest, ASecondStartDuringADealIsRefusedAndRecordsNoLoss) {
+  SetDrawMode(1);
+  control->StartNewGame();
+  FinishDeal();
+  control->StartNewGame();  // over an unfinished game: one loss
+  Step(10);
+  ASSERT_TRUE(control->autoPlaying);
+  control->StartNewGame();
+  control->StartDailyGame({2026, 3, 7});
+  control->RestartGame();
+  FinishDeal();
+  EXPECT_EQ(TotalStats::Instance()->GetDraw1Stats().gamePlayed, 1);
+  EXPECT_EQ(control->gameType, GameControl::GameType::normal);
+  ExpectFreshDeal();
+}
+
+TEST_F(StartGameTest, RestartShowsTheFirstPositionInTheFrameItIsAskedFor) {
+  SetDrawMode(1);
+  control->StartNewGame();
+  FinishDeal();
+  const Snapshot first = Take(*control);
+  PlayAFewMoves(*this, *control);
+  backend.PressKey('e', true);  // Ctrl+E, the desktop's restart
+  Step();
+  EXPECT_EQ(Take(*control), first);
+  EXPECT_FALSE(AnyCardAtTheOrigin(*control)) << "a card was drawn in the middle of the table";
+  for (const CardAnchor* column : control->cardAnchorList)
+    EXPECT_EQ(column->cardStack.front()->GetPosition(), column->GetPosition()) << column->type;
+}
+
+TEST_F(StartGameTest, ANewGameGathersTheOldCardsOntoTheStockInAGlideBeforeDealing) {
+  SetDrawMode(1);
+  control->StartNewGame();
+  FinishDeal();
+  PlayAFewMoves(*this, *control);
+  const engine::Vec3 stock = control->cardDeck->GetPosition();
+  CardBase& wasteTop = *control->cardDraw->GetTopCard();
+  const engine::Vec3 from = wasteTop.GetPosition();
+  backend.PressKey('n', true);  // Ctrl+N, the desktop's new game
+  Step();
+  EXPECT_FALSE(AnyCardAtTheOrigin(*control)) << "a card was drawn in the middle of the table";
+  for (const CardBase* card : control->deck) EXPECT_EQ(card->tweenPosition->to, stock) << CardName(*card);
+  EXPECT_NE(wasteTop.GetPosition(), stock) << "the old cards vanished in one frame";
+  EXPECT_GT(wasteTop.GetPosition().x, from.x) << "the waste card glides right, towards the stock";
+  EXPECT_FALSE(wasteTop.flip);
+  EXPECT_TRUE(control->dealCardAni->finish) << "the deal waits until the table is gathered";
+  Step(20);
+  EXPECT_FALSE(control->dealCardAni->finish);
+  FinishDeal();
+  ExpectFreshDeal();
 }
 
 }  // namespace
