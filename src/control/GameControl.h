@@ -123,4 +123,7 @@ class GameControl : public engine::Component {
   // A deal, a restart or a restore is laying out the table: some cards may lie in no pile, so
   // nothing is saved and no other game starts meanwhile.
   bool layingOutTable_ = false;
+  // False when the store refused the current deal's first position: what it holds belongs to
+  // an earlier deal, and Restart must not replay it.
+  bool firstPositionStored_ = true;
 };

@@ -6,6 +6,7 @@
 #include "control/GameControl.h"
 #include "control/LoginScene.h"
 #include "control/RunLanguage.h"
+#include "control/SavingNotice.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/FillScreen.h"
@@ -95,6 +96,7 @@ void BuildGameScene(const LaunchOptions& options) {
   control->dealCardAni = Object::Create("DealCardsAni")->AddComponent<DealCardsAni>();
   control->allCardSlot = BuildAnchors(anchors, "Portrait", 472, 316);
   control->allCardSlotLandscape = BuildAnchors(anchors, "Landscape", 232, 76);
+  BuildSavingNotice(root);
   if (!options.language.empty())
     Object::Create("RunLanguage")->AddComponent<RunLanguage>()->language = options.language;
   if (options.daily) Object::Create("DailyLaunch")->AddComponent<DailyLaunch>()->date = *options.daily;

@@ -14,6 +14,11 @@ void LogWarning(std::string_view line);
 void LogError(std::string_view line);
 void LogLine(LogLevel level, std::string_view line);
 
+// A value from outside the program (stored text, a file) made fit for a log line: at most
+// `limit` bytes of it, whole UTF-8 characters kept, every other byte, control character and
+// backslash escaped ("\x07", "\\"), and the full length said when it was cut.
+std::string LoggedValue(std::string_view value, size_t limit = 64);
+
 // Records every line logged during its lifetime instead of printing it (tests).
 class LogCapture {
  public:

@@ -95,7 +95,7 @@ bool Localization::LoadText(std::string_view csv, std::string_view source) {
   }
   column_ = Column(language_);
   if (column_ < 0 && reportedMissing_.insert(language_).second)
-    LogWarning("Localization: no column for '" + language_ + "'; keys are shown instead of texts");
+    LogWarning("Localization: no column for '" + LoggedValue(language_) + "'; keys are shown instead of texts");
   return true;
 }
 
@@ -111,7 +111,7 @@ void Localization::SetLanguage(std::string_view name) {
   language_ = std::string(name);
   column_ = Column(language_);
   if (column_ < 0 && !languages_.empty() && reportedMissing_.insert(language_).second)
-    LogWarning("Localization: no column for '" + language_ + "'; keys are shown instead of texts");
+    LogWarning("Localization: no column for '" + LoggedValue(language_) + "'; keys are shown instead of texts");
   // A listener may add or remove listeners; tell the ones present now.
   std::vector<Listener> listeners = listeners_;
   for (auto& listener : listeners) listener.call();

@@ -24,6 +24,23 @@ TEST(LogTest, CaptureRecordsLevelAndTextAndNests) {
   EXPECT_FALSE(outer.Contains("inner"));
 }
 
+TEST(LogTest, ValuesFromOutsideAreCutAndEscaped) {
+  const struct {
+    const char* name;
+    std::string value;
+    std::string shown;
+  } cases[] = {
+      {"plain", "French", "French"},
+      {"whole UTF-8 characters", "Français 日本語", "Français 日本語"},
+      {"control bytes and a backslash", std::string("a\nb\x07" "c\\d\0e", 9), "a\\x0ab\\x07c\\\\d\\x00e"},
+      {"invalid bytes", "\xff\xfe\xc3", "\\xff\\xfe\\xc3"},
+      {"overlong and surrogate forms", "\xc0\xaf\xed\xa0\x80", "\\xc0\\xaf\\xed\\xa0\\x80"},
+      {"long: cut with its length", std::string(252046, 'x'), std::string(64, 'x') + "… (252046 bytes)"},
+      {"cut before a character that would not fit whole", std::string(63, 'x') + "日", std::string(63, 'x') + "… (66 bytes)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LoggedValue(c.value), c.shown) << c.name;
+}
+
 TEST(RandomTest, SeedMakesTheSequenceRepeatAndStaysInRange) {
   Random::Seed(7);
   std::vector<int> first;

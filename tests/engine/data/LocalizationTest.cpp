@@ -62,6 +62,12 @@ TEST(Localization, MissingColumnShowsKeysAndLogsOnce) {
   table.SetLanguage("Klingon");
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
   EXPECT_TRUE(log.Contains("Klingon"));
+
+  // A stored language value of any size and bytes makes one short, printable line.
+  table.SetLanguage(std::string(252046, '\xff'));
+  ASSERT_EQ(log.Count(LogLevel::Warning), 2);
+  EXPECT_LT(log.entries().back().text.size(), 400u);
+  EXPECT_TRUE(log.Contains("(252046 bytes)"));
 }
 
 TEST(Localization, MissingTableShowsKeysAndLogsOnce) {

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -9,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Tween.h"
+#include "engine/data/PrefsStore.h"
+#include "../../engine/data/TempFolder.h"
 #include "records/Stats.h"
 #include "records/TotalStats.h"
 #include "table/CardDebug.h"
@@ -289,6 +293,49 @@ TEST_F(StartGameTest, RestartRefusesADamagedFirstPositionAndLeavesTheGameAlone) 
     store.Save("CardAnchor_8", column1);
     store.Save("CardAnchor_9", column2);
   }
+}
+
+// Another program holds the store while the second deal lands: its first position is not
+// stored, and what the store still holds is the first deal's, which Restart must not replay.
+TEST_F(StartGameTest, RestartRefusesWhenTheStoreRefusedThisDealsFirstPosition) {
+  TempFolder folder;
+  auto previous = engine::PrefsStore::Install(engine::PrefsStore::Open(folder.path()));
+  SetDrawMode(1);
+  control->StartNewGame();
+  FinishDeal();
+  const Snapshot firstDeal = Take(*control);
+
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  engine::LogCapture log;
+  control->StartNewGame();
+  FinishDeal();
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  const Snapshot secondDeal = Take(*control);
+  ASSERT_NE(secondDeal, firstDeal);
+  EXPECT_TRUE(log.Contains("the first position of this deal could not be stored"));
+
+  log.Clear();
+  control->RestartGame();
+  Step(2);
+  Settle();
+  EXPECT_EQ(Take(*control), secondDeal) << "Restart replaced the game on the table";
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains("Restart refused, the first position of this deal was not stored"));
+
+  // The next deal that lands is restartable again.
+  control->StartNewGame();
+  FinishDeal();
+  const Snapshot thirdDeal = Take(*control);
+  TapStock();
+  Settle();
+  control->RestartGame();
+  Step(2);
+  Settle();
+  EXPECT_EQ(Take(*control), thirdDeal);
+  engine::PrefsStore::Install(std::move(previous));
 }
 
 }  // namespace
