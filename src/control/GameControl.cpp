@@ -64,6 +64,8 @@ void GameControl::OnCreate() {
   SetLanguage();
   platform::Messenger::AddListener<bool>(platform::MessageDefine::ShowTableMessage,
                                          [this](bool show) { ShowTable(show); });
+  dayChangedListener_ = platform::Messenger::AddListener<>(platform::MessageDefine::DayChangedMessage,
+                                                           [this] { ShowDailyBottomTip(); });
   // Closing the window, SIGTERM and SIGINT are Quit without the question: save, then exit.
   if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler([this] { SaveGameState(); });
 }
@@ -72,12 +74,14 @@ void GameControl::OnStart() {
   SetLayout();
   resizeListener_ = engine::Screen::AddResizeListener([this](engine::Size) { SetLayout(); });
   ShowCards(false);
-  LoadGame();
+  if (!LoadGame() && NeedShowDailyNotice()) ShowDailyNotice();
+  ShowDailyBottomTip();
 }
 
 void GameControl::OnDestroy() {
   engine::Screen::RemoveResizeListener(resizeListener_);
   if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler({});
+  platform::Messenger::RemoveListener(platform::MessageDefine::DayChangedMessage, dayChangedListener_);
   if (gameControl == this) gameControl = nullptr;
 }
 

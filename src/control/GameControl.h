@@ -45,6 +45,8 @@ class GameControl : public engine::Component {
   // Screens that are not on the table yet set these when they arrive; unset, a call goes nowhere.
   platform::Callback<bool> showGameButtonFlashing;  // the bottom bar's Game button
   platform::Callback<int> showSmartInterstitial;    // the ad facade, with the games played
+  platform::Callback<> showDailyNotice;             // the daily notice dialog
+  platform::Callback<bool> showDailyBottomTip;      // the bottom bar's daily tip mark
 
   // --- the table ---
   CardDraw* cardDraw = nullptr;
@@ -58,8 +60,8 @@ class GameControl : public engine::Component {
   bool isWin = false;
   bool autoPlaying = false;
   bool gameInit = true;
-  int lastInputTimeStamp = 0;
-  int lastHintTimeStamp = 0;
+  int64_t lastInputTimeStamp = 0;
+  int64_t lastHintTimeStamp = 0;
   GameType gameType = GameType::normal;
   engine::Date gameDateTime;
 
@@ -75,6 +77,13 @@ class GameControl : public engine::Component {
   bool CheckGameWin();
   void CheckGamePoint();
   void SetLayout();
+
+  // --- the start-of-day notice and the daily tip ---
+  // Whether the daily notice is due: not on the first day the game runs, then once per date.
+  bool NeedShowDailyNotice();
+  void ShowDailyNotice();
+  // Shows the daily tip mark exactly when today's daily challenge is not solved.
+  void ShowDailyBottomTip();
 
   // --- starting a game ---
   void StartNewGame();
@@ -120,6 +129,7 @@ class GameControl : public engine::Component {
   void LayOutPiles();
 
   int resizeListener_ = 0;
+  int dayChangedListener_ = 0;
   // A deal, a restart or a restore is laying out the table: some cards may lie in no pile, so
   // nothing is saved and no other game starts meanwhile.
   bool layingOutTable_ = false;

@@ -1,5 +1,9 @@
 #include "control/GameSaveData.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/data/PrefsStore.h"
 
 void GameSaveData::Save(std::string_view name, std::string_view data) {
@@ -12,4 +16,21 @@ std::string GameSaveData::Load(std::string_view name) {
 
 bool GameSaveData::Exist(std::string_view name) {
   return engine::PrefsStore::Current().HasString(name);
+}
+
+std::string GameSaveData::KeepUnreadable(std::string_view name, std::string_view text) {
+  engine::PrefsStore& store = engine::PrefsStore::Current();
+  const std::string base = fmt::format("{}.unreadable-{}", name, engine::Clock::LocalNow().ToStamp());
+  std::string kept = base;
+  for (int n = 2; store.HasString(kept); ++n) kept = fmt::format("{}-{}", base, n);
+
+  engine::PrefsStore::Transaction transaction(store);
+  const bool moved = store.SetString(kept, text) && store.SetString(name, "") && transaction.Commit();
+  if (!moved) {
+    engine::LogError(fmt::format("Stored value '{}' is unreadable and could not be kept aside; it stays as it is",
+                                 name));
+    return {};
+  }
+  engine::LogWarning(fmt::format("Stored value '{}' is unreadable; kept as '{}' and read as absent", name, kept));
+  return kept;
 }

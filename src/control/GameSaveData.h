@@ -23,10 +23,30 @@ class GameSaveData : public platform::Singleton<GameSaveData> {
   void Save(std::string_view name, const Record& record) {
     Save(name, engine::ToJsonText(record));
   }
-  // None when the stored string is absent or empty; none too, logged once per key, when it
-  // does not read as the record.
+  // None when the stored string is absent or empty. None too when it does not read as the
+  // record: the text is first moved to a key of its own (KeepUnreadable), so a caller that
+  // rebuilds the record from nothing destroys nothing the player earned.
   template <class Record>
   std::optional<Record> Load(std::string_view name) {
-    return engine::FromStoredJson<Record>(name, Load(name));
+    const std::string text = Load(name);
+    if (text.empty()) return std::nullopt;
+    auto record = engine::FromJsonText<Record>(text);
+    if (!record) KeepUnreadable(name, text);
+    return record;
   }
+
+  // The record under `name`; when there is none, `fresh`, stored at once. An unreadable text is
+  // kept aside first, and one the store could not keep aside is never written over.
+  template <class Record>
+  Record LoadOrStore(std::string_view name, const Record& fresh = Record{}) {
+    if (auto record = Load<Record>(name)) return *record;
+    if (Load(name).empty()) Save(name, fresh);
+    return fresh;
+  }
+
+  // Moves `text`, unreadable under `name`, to "<name>.unreadable-<yyyyMMdd-HHmmss>" (with "-2",
+  // "-3" … when taken) and leaves `name` empty, in one transaction; logs one warning naming
+  // both keys. Returns the new key, or empty when the store refused the move (then `name`
+  // keeps its text).
+  std::string KeepUnreadable(std::string_view name, std::string_view text);
 };

@@ -1,9 +1,11 @@
 #include "records/Stats.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
+#include "engine/core/Math.h"
 #include "services/VanteloUtils.h"
 
 void Stats::OnCreate() { Reset(); }
@@ -22,9 +24,16 @@ const std::string& Stats::time() {
   return lastFormatTime_;
 }
 
-int Stats::RunningSeconds() const { return std::max(0, Vantelo::Utils::GetUnixTime() - startTime_); }
+int64_t Stats::RunningSeconds() const {
+  return std::max<int64_t>(0, Vantelo::Utils::GetUnixTime() - startTime_);
+}
 
-void Stats::UpdateTime() { lastFormatTime_ = FormatElapsed(timeElapse + RunningSeconds()); }
+int Stats::ElapsedSeconds() const {
+  const int64_t elapsed = std::max(0, timeElapse) + RunningSeconds();
+  return static_cast<int>(std::min<int64_t>(elapsed, std::numeric_limits<int>::max()));
+}
+
+void Stats::UpdateTime() { lastFormatTime_ = FormatElapsed(ElapsedSeconds()); }
 
 std::string Stats::FormatElapsed(int seconds) {
   const int t = std::max(0, seconds);
@@ -34,7 +43,7 @@ std::string Stats::FormatElapsed(int seconds) {
 
 void Stats::AddMoves() {
   if (pause_) StartCounting();
-  ++moves;
+  moves = engine::SaturatingAdd(moves, 1);
 }
 
 void Stats::StartCounting() {
@@ -43,12 +52,12 @@ void Stats::StartCounting() {
 }
 
 void Stats::Pause() {
-  if (running()) timeElapse += RunningSeconds();
+  if (running()) timeElapse = ElapsedSeconds();
   pause_ = true;
 }
 
 int Stats::Move2Site() {
-  score += 10;
+  score = engine::SaturatingAdd(score, 10);
   return 10;
 }
 
@@ -58,12 +67,12 @@ int Stats::MoveOutSite() {
 }
 
 int Stats::FlipCard() {
-  score += 5;
+  score = engine::SaturatingAdd(score, 5);
   return 5;
 }
 
 int Stats::DrawCard() {
-  score += 5;
+  score = engine::SaturatingAdd(score, 5);
   return 5;
 }
 
@@ -72,7 +81,7 @@ void Stats::MinusScore(int s) { score = std::max(0, score - s); }
 void Stats::SetWin() {
   const int elapsed = std::max(0, timeElapse);
   if (elapsed == 0 || moves == 0) return;
-  score += (300 / elapsed) * 80 + (52 / moves) * 300;
+  score = engine::SaturatingAdd(score, (300 / elapsed) * 80 + (52 / moves) * 300);
 }
 
 std::string Stats::ToJsonString() const {

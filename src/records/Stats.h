@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/data/Json.h"
@@ -51,10 +52,12 @@ class Stats : public platform::Singleton<Stats> {
  private:
   bool running() const { return startTime_ != 0 && !pause_; }
   // The running stretch; a clock set back during play counts as no time.
-  int RunningSeconds() const;
+  int64_t RunningSeconds() const;
+  // timeElapse with the running stretch, held at int's limit.
+  int ElapsedSeconds() const;
   void UpdateTime();
 
   std::string lastFormatTime_ = "00:00";
-  int startTime_ = 0;
+  int64_t startTime_ = 0;
   bool pause_ = true;
 };

@@ -20,8 +20,8 @@ class Utils {
   static int GetRandomInt(int max) { return Vantelo::Utils::GetRandomInt(max); }
   template <class T>
   static void Shuffle(std::vector<T>& list) { Vantelo::Utils::Shuffle(list); }
-  static int GetUnixTime() { return Vantelo::Utils::GetUnixTime(); }
-  static int GetTimeStamp() { return Vantelo::Utils::GetTimeStamp(); }
+  static int64_t GetUnixTime() { return Vantelo::Utils::GetUnixTime(); }
+  static int64_t GetTimeStamp() { return Vantelo::Utils::GetTimeStamp(); }
   static std::string FormatTime(int time) { return Vantelo::Utils::FormatTime(time); }
   static int ParserInt(std::string_view text, int defVal) {
     return Vantelo::Utils::ParserInt(text, defVal);

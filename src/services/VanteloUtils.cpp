@@ -60,9 +60,9 @@ std::optional<T> As(const platform::JavaValue& value) {
 
 int Utils::GetRandomInt(int max) { return engine::Random::Int(max); }
 
-int Utils::GetUnixTime() { return static_cast<int>(engine::Clock::UnixSeconds()); }
+int64_t Utils::GetUnixTime() { return engine::Clock::UnixSeconds(); }
 
-int Utils::GetTimeStamp() { return GetUnixTime(); }
+int64_t Utils::GetTimeStamp() { return GetUnixTime(); }
 
 std::string Utils::FormatTime(int time) { return TwoDigits(time / 60) + ":" + TwoDigits(time % 60); }
 

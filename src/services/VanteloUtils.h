@@ -34,8 +34,8 @@ class Utils {
   }
 
   // --- time ---
-  static int GetUnixTime();   // whole seconds since 1970-01-01 00:00 UTC
-  static int GetTimeStamp();  // the same value
+  static int64_t GetUnixTime();   // whole seconds since 1970-01-01 00:00 UTC; 64 bits, past 2038
+  static int64_t GetTimeStamp();  // the same value
   static std::string FormatTime(int time);  // seconds as "mm:ss": 75 → "01:15", 6000 → "100:00"
 
   // --- text ---

@@ -24,6 +24,9 @@ int LocalOffsetSeconds(int64_t unixSeconds) {
   return static_cast<int>(local.tm_gmtoff);
 }
 
+// Milliseconds since 1970-01-01 00:00 local time.
+int64_t ToLocal(int64_t unixMs) { return unixMs + int64_t{LocalOffsetSeconds(FloorDiv(unixMs, 1000))} * 1000; }
+
 }  // namespace
 
 int64_t Clock::UnixMilliseconds() {
@@ -34,13 +37,12 @@ int64_t Clock::UnixMilliseconds() {
 
 int64_t Clock::UnixSeconds() { return FloorDiv(UnixMilliseconds(), 1000); }
 
-int64_t Clock::LocalMilliseconds() {
-  const int64_t ms = UnixMilliseconds();
-  return ms + int64_t{LocalOffsetSeconds(FloorDiv(ms, 1000))} * 1000;
-}
+int64_t Clock::LocalMilliseconds() { return ToLocal(UnixMilliseconds()); }
 
-DateTime Clock::LocalNow() {
-  const int64_t local = LocalMilliseconds();
+DateTime Clock::LocalNow() { return LocalAt(UnixMilliseconds()); }
+
+DateTime Clock::LocalAt(int64_t unixMilliseconds) {
+  const int64_t local = ToLocal(unixMilliseconds);
   const int64_t days = FloorDiv(local, 86'400'000);
   const int64_t msOfDay = local - days * 86'400'000;
   DateTime out;

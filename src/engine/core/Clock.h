@@ -12,6 +12,8 @@ class Clock {
   static int64_t UnixSeconds();       // UTC
   static int64_t UnixMilliseconds();  // UTC
   static DateTime LocalNow();         // through the system's time zone (localtime_r)
+  // The local date and time of another instant (e.g. a time read from the network).
+  static DateTime LocalAt(int64_t unixMilliseconds);
   static Date LocalToday() { return LocalNow().date; }
   // Local time in milliseconds since 1970-01-01 00:00 local; for measuring short intervals.
   static int64_t LocalMilliseconds();

@@ -91,6 +91,10 @@ int Date::Weekday() const {
 std::string Date::ToMdy() const { return fmt::format("{:02}/{:02}/{:04}", month, day, year); }
 std::string Date::ToYmd() const { return fmt::format("{}-{}-{}", year, month, day); }
 
+std::string DateTime::ToStamp() const {
+  return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", date.year, date.month, date.day, hour, minute, second);
+}
+
 std::optional<Date> Date::ParseMdy(std::string_view text) {
   auto m = TakeNumber(text, 2, 2);
   if (!m || !TakeChar(text, '/')) return std::nullopt;

@@ -43,6 +43,7 @@ std::string_view MonthName(int month);
 struct DateTime {
   Date date;
   int hour = 0, minute = 0, second = 0, millisecond = 0;
+  std::string ToStamp() const;  // "yyyyMMdd-HHmmss": "20260307-091502", for names of kept copies
   friend auto operator<=>(const DateTime&, const DateTime&) = default;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -37,5 +39,13 @@ struct Rect {
   bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
   friend bool operator==(Rect, Rect) = default;
 };
+
+// a + b, held at the type's limits instead of overflowing: counters that outlive a game.
+template <std::integral T>
+constexpr T SaturatingAdd(T a, T b) {
+  T sum{};
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
 
 }  // namespace engine

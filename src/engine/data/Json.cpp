@@ -22,10 +22,7 @@ void ReportUnreadableStored(std::string_view key, std::string_view text) {
     std::lock_guard lock(mutex);
     if (!reported.emplace(key).second) return;
   }
-  constexpr size_t kShown = 80;
-  std::string shown(text.substr(0, kShown));
-  if (text.size() > kShown) shown += "...";
-  LogWarning("Stored value '" + std::string(key) + "' is unreadable and counts as absent: " + shown);
+  LogWarning("Stored value '" + std::string(key) + "' is unreadable and counts as absent: " + LoggedValue(text, 80));
 }
 
 }  // namespace detail

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/sdl/Locale.h"
+#include "engine/sdl/OutsideClose.h"
 #include "engine/sdl/WindowShape.h"
 
 namespace engine::sdl {
@@ -129,6 +130,7 @@ std::string SdlBackend::Start(const Options& options) {
     return fmt::format("SDL cannot draw in its window ({}); {}", SDL_GetError(), DisplayValue());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_ShowWindow(window_);
+  WatchForOutsideClose(window_);
 
   imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   if (!imageStarted_) LogWarning(fmt::format("PNG images cannot be read: {}", IMG_GetError()));
@@ -159,6 +161,7 @@ SdlBackend::~SdlBackend() {
   if (imageStarted_) IMG_Quit();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+  SettleOutsideClose();
   if (sdlStarted_) SDL_Quit();
   alive = false;
 }
@@ -209,6 +212,11 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     if (events_.Translate(event, windowSize(), screenSize(), out) ==
         EventTranslator::Action::TurnWindow)
       Reshape(FitWithin(Turned(windowSize()), usableRoom()));
+  }
+  if (TakeOutsideClose()) {
+    InputEvent quit;
+    quit.kind = InputEvent::Kind::Quit;
+    out.push_back(quit);
   }
 }
 

@@ -48,6 +48,7 @@ TEST(DateTest, FormatsAndParsesBothStoredForms) {
   const Date d{2026, 3, 7};
   EXPECT_EQ(d.ToMdy(), "03/07/2026");
   EXPECT_EQ(d.ToYmd(), "2026-3-7");
+  EXPECT_EQ((DateTime{d, 9, 5, 2}).ToStamp(), "20260307-090502");
   EXPECT_EQ(Date::ParseMdy("03/07/2026"), d);
   EXPECT_EQ(Date::ParseYmd("2026-3-7"), d);
   EXPECT_EQ(Date::ParseYmd("2026-03-07"), d);

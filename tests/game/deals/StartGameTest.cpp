@@ -277,6 +277,8 @@ TEST_F(StartGameTest, RestartRefusesADamagedFirstPositionAndLeavesTheGameAlone) 
       {"a card missing", "CardAnchor_7", R"({"anchorIndex":7,"cards":[]})", "0 times"},
       {"a card outside the deck", "CardAnchor_7", R"({"anchorIndex":7,"cards":[{"suit":5,"rank":1,"flip":true}]})",
        "not in the deck"},
+      {"suit 2^32, which is not diamonds", "CardAnchor_7",
+       R"({"anchorIndex":7,"cards":[{"suit":4294967296,"rank":1,"flip":true}]})", "CardAnchor_7 does not parse"},
   };
   for (const auto& c : cases) {
     store.Save(c.key, c.value);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/headless/HeadlessBackend.h"
@@ -67,6 +70,44 @@ TEST_F(StatsTest, AClockSetBackDuringPlayNeverGoesNegative) {
   stats().moves = 10;
   stats().SetWin();
   EXPECT_EQ(stats().score, 0);
+}
+
+TEST_F(StatsTest, AGameSpanningTheEndOf32BitTimeKeepsItsElapsedTime) {
+  constexpr int64_t kLast32BitSecond = 2147483647;  // 2038-01-19 03:14:07 UTC
+  engine::FixedClock clock(kLast32BitSecond - 100);
+  stats().timeElapse = 30;
+  stats().AddMoves();
+  clock.AdvanceSeconds(250);
+  EXPECT_EQ(stats().time(), "04:40");
+  stats().Pause();
+  EXPECT_EQ(stats().timeElapse, 280);
+  clock.AdvanceSeconds(1000);
+  stats().AddMoves();
+  clock.AdvanceSeconds(20);
+  EXPECT_EQ(stats().time(), "05:00") << "a stretch started after 2038 counts too";
+}
+
+TEST_F(StatsTest, CountersStopAtTheirLimit) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  engine::FixedClock clock(1'000'000);
+  stats().score = kMax - 3;
+  stats().moves = kMax;
+  EXPECT_EQ(stats().Move2Site(), 10);
+  EXPECT_EQ(stats().score, kMax);
+  EXPECT_EQ(stats().FlipCard(), 5);
+  EXPECT_EQ(stats().DrawCard(), 5);
+  EXPECT_EQ(stats().score, kMax);
+  stats().AddMoves();
+  EXPECT_EQ(stats().moves, kMax);
+  stats().timeElapse = kMax - 10;
+  clock.AdvanceSeconds(60);
+  stats().Pause();
+  EXPECT_EQ(stats().timeElapse, kMax);
+  stats().moves = 1;
+  stats().timeElapse = 1;
+  stats().score = kMax - 100;
+  stats().SetWin();
+  EXPECT_EQ(stats().score, kMax) << "the win bonus too";
 }
 
 TEST_F(StatsTest, ScoreFloorsAndTheRecordRoundTrips) {

@@ -106,6 +106,8 @@ TEST(Utils, UnixTimeComesFromTheClock) {
   clock.AdvanceSeconds(1.9);
   EXPECT_EQ(Utils::GetUnixTime(), 1709596801) << "the fraction is cut off";
   EXPECT_EQ(OldUi::Utils::GetUnixTime(), 1709596801);
+  engine::Clock::SetFixed(4102444800'000, 0);  // 2100-01-01 00:00 UTC
+  EXPECT_EQ(Utils::GetUnixTime(), 4102444800) << "past 2038";
 }
 
 TEST(Utils, RandomIntStaysInRange) {
