@@ -4,11 +4,14 @@
 
 #include "control/GameSetting.h"
 #include "control/SoundManager.h"
+#include "dialogs/UIGameTipBox.h"
+#include "control/UIControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/data/Localization.h"
+#include "engine/ui/Anchor.h"
 #include "engine/ui/UIRoot.h"
 #include "platform/MessageDefine.h"
 #include "platform/Messenger.h"
@@ -28,11 +31,21 @@ namespace {
 constexpr int kKeyZ = 'z';
 constexpr int kKeyN = 'n';
 constexpr int kKeyE = 'e';
+constexpr int kKeyG = 'g';
 }  // namespace
 
 bool GameControl::Clickable() { return gameControl && !gameControl->isWin && !gameControl->autoPlaying; }
 
-bool GameControl::TableIsPortrait() { return engine::Screen::width() <= engine::Screen::height(); }
+bool GameControl::TableIsPortrait() {
+  if (UIControl::uiControl) return UIControl::uiControl->currentOrientation == Orientation::portrait;
+  return engine::Screen::width() <= engine::Screen::height();
+}
+
+float GameControl::TableBottom() {
+  if (UIControl::uiControl) return UIControl::uiControl->TableBottom();
+  engine::UIRoot* root = engine::UIRoot::Find();
+  return root ? root->visibleRect().y : 0.f;
+}
 
 void GameControl::OnCreate() {
   if (engine::Engine* engine = engine::Engine::current()) engine->SetTargetFrameRate(60);
@@ -64,22 +77,21 @@ void GameControl::OnCreate() {
   SetLanguage();
   platform::Messenger::AddListener<bool>(platform::MessageDefine::ShowTableMessage,
                                          [this](bool show) { ShowTable(show); });
-  dayChangedListener_ = platform::Messenger::AddListener<>(platform::MessageDefine::DayChangedMessage,
-                                                           [this] { ShowDailyBottomTip(); });
   // Closing the window, SIGTERM and SIGINT are Quit without the question: save, then exit.
   if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler([this] { SaveGameState(); });
+  dayChangedListener_ = platform::Messenger::AddListener<>(platform::MessageDefine::DayChangedMessage,
+                                                           [this] { ShowDailyBottomTip(); });
 }
 
 void GameControl::OnStart() {
-  SetLayout();
-  resizeListener_ = engine::Screen::AddResizeListener([this](engine::Size) { SetLayout(); });
+  if (UIControl::uiControl) UIControl::uiControl->Init();
   ShowCards(false);
+  // With no saved game, the daily notice when it is due.
   if (!LoadGame() && NeedShowDailyNotice()) ShowDailyNotice();
   ShowDailyBottomTip();
 }
 
 void GameControl::OnDestroy() {
-  engine::Screen::RemoveResizeListener(resizeListener_);
   if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler({});
   platform::Messenger::RemoveListener(platform::MessageDefine::DayChangedMessage, dayChangedListener_);
   if (gameControl == this) gameControl = nullptr;
@@ -113,8 +125,10 @@ void GameControl::OnFrame() {
   if ((engine::Input::touchCount() > 0 && engine::Input::firstTouchBegan()) || engine::Input::primaryPressed()) {
     lastInputTimeStamp = Vantelo::Utils::GetUnixTime();
   }
-  // Desktop keys: undo, and stand-ins for the game menu's New Game and Restart.
+  // Desktop keys: undo, the game menu (the bottom bar's Game button, which does nothing while
+  // the table plays by itself), and stand-ins for the menu's New Game and Restart.
   if (engine::Input::KeyPressed(kKeyZ, true)) UndoMove();
+  if (engine::Input::KeyPressed(kKeyG) && !autoPlaying && uiGameTipBox) uiGameTipBox->Show(true);
   if (engine::Input::KeyPressed(kKeyN, true) && !autoPlaying) {
     StartNewGame();
     if (showSmartInterstitial) showSmartInterstitial(TotalStats::Instance()->GetTotalStats().gamePlayed);
@@ -123,7 +137,8 @@ void GameControl::OnFrame() {
 }
 
 void GameControl::OnEscapeKeyDown() {
-  // Nothing on the plain table takes the back key yet: save, then go to the background.
+  if (EscapeTakenByScreens()) return;
+  // Nothing on the plain table takes the back key: save, then go to the background.
   SaveGameState();
   if (engine::Engine* engine = engine::Engine::current()) engine->backend().MoveToBackground();
 }
@@ -150,11 +165,48 @@ bool GameControl::CheckGameWin() {
 
 void GameControl::CheckGamePoint() {}
 
+void GameControl::ChangePortraitLayout() {
+  MoveRule& rule = *MoveRule::Instance();
+  const bool left = UIControl::IsLeftHanded();
+  PlacePile(rule.GetSlot(MoveRule::deckIndex), allCardSlot, left ? 0 : 6);
+  PlacePile(rule.GetSlot(MoveRule::drawIndex), allCardSlot, left ? 2 : 5);
+  for (int i = 0; i < 4; ++i) PlacePile(rule.GetSlot(i), allCardSlot, left ? i + 3 : i);
+  for (int i = 0; i < 7; ++i) PlacePile(rule.GetSlot(i + 7), allCardSlot, i + 7);
+}
+
+void GameControl::ChangeLandscapeLayout() {
+  MoveRule& rule = *MoveRule::Instance();
+  const bool left = UIControl::IsLeftHanded();
+  // The side row is mirrored in place when it sits on the wrong side for the hand, so it stays
+  // mirrored until the hand changes again. The waste's fan opens 70 to the left of its top card.
+  if (allCardSlotLandscape.size() > 6 && allCardSlotLandscape[6]) {
+    const float stockX = allCardSlotLandscape[6]->localPosition.x;
+    if ((left && stockX > 0) || (!left && stockX <= 0)) {
+      auto mirror = [&](int position, float towards) {
+        if (engine::Object* at = allCardSlotLandscape[position]) at->localPosition.x = towards - at->localPosition.x;
+      };
+      mirror(6, 0);
+      mirror(5, 70);
+      for (int i = 0; i < 4; ++i) mirror(i, 0);
+    }
+  }
+  PlacePile(rule.GetSlot(MoveRule::deckIndex), allCardSlotLandscape, 6);
+  PlacePile(rule.GetSlot(MoveRule::drawIndex), allCardSlotLandscape, 5);
+  for (int i = 0; i < 4; ++i) PlacePile(rule.GetSlot(i), allCardSlotLandscape, i);
+  for (int i = 0; i < 7; ++i) PlacePile(rule.GetSlot(i + 7), allCardSlotLandscape, i + 7);
+}
+
+void GameControl::PlacePile(CardSlot* pile, const std::vector<engine::Object*>& positions, int index) {
+  if (!pile || index >= static_cast<int>(positions.size()) || !positions[index]) return;
+  engine::Object* position = positions[index];
+  // The position follows the screen's top edge; read it where it stands now.
+  if (auto* anchor = position->GetComponent<engine::Anchor>()) anchor->Apply();
+  // A pile already in place is left alone: a refresh would snap cards that are on their way
+  // (a deal's gathering, a restore) to where they are bound.
+  if (pile->object().parent() == position && pile->GetPosition() == position->localPosition) return;
+  pile->SetParent(position);
+}
+
 void GameControl::SetLayout() {
-  const bool portrait = TableIsPortrait();
-  if (uiRoot) uiRoot->SetReferenceSize(portrait ? 720 : 1280, portrait ? 1280 : 720, !portrait, portrait);
-  const std::vector<engine::Object*>& anchors = portrait ? allCardSlot : allCardSlotLandscape;
-  const auto& slots = MoveRule::Instance()->allCardSlot;
-  for (size_t i = 0; i < slots.size() && i < anchors.size(); ++i)
-    if (slots[i] && anchors[i]) slots[i]->SetParent(anchors[i]);
+  if (!gameInit && !isWin && showGameButtonFlashing) showGameButtonFlashing(false);
 }

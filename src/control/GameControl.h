@@ -21,8 +21,14 @@ class CardBase;
 class CardDeck;
 class CardDraw;
 class CardSite;
+class CardSlot;
 class DealCardsAni;
 class MoveCardCtrl;
+class UIGameTipBox;
+class UIGameWin;
+class UILeaderBoard;
+class UIMessageBox;
+class UIMessageBoxNY;
 
 // The root of the game scene and the spine of a game: it owns the 52 cards, has the registry
 // build the piles, watches the back key and the player's touches, and owns the flags that tell
@@ -42,9 +48,18 @@ class GameControl : public engine::Component {
   engine::Object* uiTopGo = nullptr;
   engine::Texture* uiBackgroud = nullptr;
   DealCardsAni* dealCardAni = nullptr;
+  UIMessageBox* uiMessageBox = nullptr;
+  UIMessageBoxNY* uiMessageBoxNY = nullptr;
+  UIMessageBoxNY* uiMessageBoxYN = nullptr;
+  // Until the head-up display holds them: the game menu (a desktop key opens it), the win
+  // screen and the leaderboard, which the back key closes.
+  UIGameTipBox* uiGameTipBox = nullptr;
+  UIGameWin* uiGameWin = nullptr;
+  UILeaderBoard* uiLeaderBoard = nullptr;
   // Screens that are not on the table yet set these when they arrive; unset, a call goes nowhere.
   platform::Callback<bool> showGameButtonFlashing;  // the bottom bar's Game button
   platform::Callback<int> showSmartInterstitial;    // the ad facade, with the games played
+  platform::Callback<> showGameWin;  // the win screen
   platform::Callback<> showDailyNotice;             // the daily notice dialog
   platform::Callback<bool> showDailyBottomTip;      // the bottom bar's daily tip mark
 
@@ -66,8 +81,10 @@ class GameControl : public engine::Component {
   engine::Date gameDateTime;
 
   static bool Clickable();
-  // Whether the table shows its portrait layout now (the window's shape, not the stored choice).
+  // Whether the table shows its portrait layout now (the live display, not the stored choice).
   static bool TableIsPortrait();
+  // The lowest y, in the cards' units, that a column may reach: the top of the bottom bar.
+  static float TableBottom();
 
   void ShowTable(bool show);
   void ShowCards(bool show);
@@ -76,8 +93,22 @@ class GameControl : public engine::Component {
   void OnEscapeKeyDown();
   bool CheckGameWin();
   void CheckGamePoint();
+
+  // --- layout ---
+  // Places the piles on the portrait or landscape positions for the handedness.
+  void ChangePortraitLayout();
+  void ChangeLandscapeLayout();
+  // Tidies up after a layout change.
   void SetLayout();
 
+  // --- messages and outside screens ---
+  void ShowMessageBox(const std::string& text);
+  // `isNY`: the box with no before yes; otherwise yes before no.
+  void ShowNYMessageBox(const std::string& text, platform::Callback<bool> cb, bool isNY);
+  // Asks "quit game"; yes saves the game and ends the application.
+  void PromptQuitGame();
+  // The games services' leaderboard, signing in first when needed.
+  void ShowLeaderBoard();
   // --- the start-of-day notice and the daily tip ---
   // Whether the daily notice is due: not on the first day the game runs, then once per date.
   bool NeedShowDailyNotice();
@@ -127,12 +158,14 @@ class GameControl : public engine::Component {
   void ClearPiles();
   // Every pile laid out now rather than at its next frame, so no frame draws cards out of place.
   void LayOutPiles();
+  // The screens open on the table take the back key first; true when one did.
+  bool EscapeTakenByScreens();
 
-  int resizeListener_ = 0;
-  int dayChangedListener_ = 0;
+  void PlacePile(CardSlot* pile, const std::vector<engine::Object*>& positions, int index);
   // A deal, a restart or a restore is laying out the table: some cards may lie in no pile, so
   // nothing is saved and no other game starts meanwhile.
   bool layingOutTable_ = false;
+  int dayChangedListener_ = 0;
   // False when the store refused the current deal's first position: what it holds belongs to
   // an earlier deal, and Restart must not replay it.
   bool firstPositionStored_ = true;

@@ -12,13 +12,9 @@ class Camera;
 class LoginScene : public engine::Component {
  public:
   static constexpr int kGameScene = 1;
-  static constexpr float kDesignAspect = 0.5625f;
   static constexpr double kWaitSeconds = 1.5;
 
   engine::Camera* uiCamera = nullptr;
-
-  // The camera size that shows a 9:16 design on a taller screen (1 otherwise).
-  static float CameraSizeFor(int width, int height);
 
  protected:
   void OnStart() override;

@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "control/GameControl.h"
+#include "control/Orientation.h"
+#include "control/TableLayout.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIRoot.h"
+#include "table/CardBase.h"
+#include "table/MoveRule.h"
 
 namespace {
 
@@ -16,12 +20,9 @@ using engine::PrefsStore;
 // the notice stays in sight.
 constexpr int kPanelDepth = 50;
 constexpr float kMargin = 12;
-// Portrait: the band above the top row of piles (its cards reach up to about y 542).
-constexpr float kPortraitBandBottom = 552;
+// Portrait: the top bar's strip, above the top row of piles.
 constexpr int kPortraitWidth = 680;
-// Landscape: the top row fills the screen's height, so the notice takes the margin left of the
-// foundations (the row's first card begins at about x -352).
-constexpr float kLandscapeRight = -364;
+// Landscape: beside the columns, under the piles of the side rows.
 constexpr int kLandscapeHeight = 132;
 
 }  // namespace
@@ -53,16 +54,22 @@ void SavingNotice::Place() {
   engine::UIRoot* root = engine::UIRoot::Find();
   if (!root) return;
   const engine::Rect screen = root->visibleRect();
-  const float top = screen.y + screen.h - kMargin;
-  float left, right, bottom;
-  if (GameControl::TableIsPortrait()) {
+  const float screenTop = screen.y + screen.h;
+  const bool portrait = GameControl::TableIsPortrait();
+  const TableLayout& layout = TableLayout::For(portrait ? Orientation::portrait : Orientation::landscape);
+  float left, right, bottom, top;
+  if (portrait) {
     const float width = std::min<float>(kPortraitWidth, screen.w - 2 * kMargin);
     left = screen.x + (screen.w - width) / 2;
     right = left + width;
-    bottom = std::max(kPortraitBandBottom, top - 80);
+    top = screenTop - kMargin;
+    bottom = screenTop - layout.topBarHeight;
   } else {
+    float sideRows = 0;
+    for (int i = 0; i < MoveRule::anchorIndex; ++i) sideRows = std::max(sideRows, layout.positions[i].fromTop);
     left = screen.x + kMargin;
-    right = kLandscapeRight;
+    right = layout.positions[MoveRule::anchorIndex].x - CardBase::kWidth / 2.f - kMargin;
+    top = screenTop - sideRows - CardBase::kHeight / 2.f - kMargin;
     bottom = top - kLandscapeHeight;
   }
   const int width = std::max(1, static_cast<int>(right - left));

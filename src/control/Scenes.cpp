@@ -1,12 +1,14 @@
 #include "control/Scenes.h"
 
-#include <string>
-
 #include "control/DailyLaunch.h"
+#include "control/DeviceEvent.h"
 #include "control/GameControl.h"
 #include "control/LoginScene.h"
 #include "control/RunLanguage.h"
+#include "dialogs/DialogScene.h"
 #include "control/SavingNotice.h"
+#include "control/TableLayout.h"
+#include "control/UIControl.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/FillScreen.h"
@@ -63,21 +65,6 @@ void BuildLoginScene() {
   script->AddComponent<LoginScene>()->uiCamera = camera;
 }
 
-// Pile anchors in registry order. Portrait: foundations, waste and stock across the top, the
-// seven columns below; landscape: the same rows, lower and flatter.
-std::vector<Object*> BuildAnchors(Object* parent, const char* name, float topRow, float columnsRow) {
-  std::vector<Object*> anchors;
-  constexpr float kPitch = 100;
-  const float left = -3 * kPitch;
-  for (int index = 0; index <= 13; ++index) {
-    Object* anchor = Object::Create(std::string(name) + std::to_string(index), parent);
-    const int column = index <= 6 ? index : index - 7;
-    anchor->localPosition = {left + column * kPitch, index <= 6 ? topRow : columnsRow, 0};
-    anchors.push_back(anchor);
-  }
-  return anchors;
-}
-
 void BuildGameScene(const LaunchOptions& options) {
   engine::Camera* camera = nullptr;
   Object* root = BuildUIRoot(&camera);
@@ -94,8 +81,15 @@ void BuildGameScene(const LaunchOptions& options) {
   control->uiCardsContainerGo = cards;
   control->uiBackgroud = backdrop;
   control->dealCardAni = Object::Create("DealCardsAni")->AddComponent<DealCardsAni>();
-  control->allCardSlot = BuildAnchors(anchors, "Portrait", 472, 316);
-  control->allCardSlotLandscape = BuildAnchors(anchors, "Landscape", 232, 76);
+  control->allCardSlot = BuildPilePositions(anchors, TableLayout::Portrait(), "Portrait");
+  control->allCardSlotLandscape = BuildPilePositions(anchors, TableLayout::Landscape(), "Landscape");
+
+  Object* uiControlObject = Object::Create("UIControl");
+  auto* uiControl = uiControlObject->AddComponent<UIControl>();
+  uiControl->uiCamera = camera;
+  uiControl->uiRoot = root->GetComponent<engine::UIRoot>();
+  uiControl->deviceEvent = Object::Create("DeviceEvent", uiControlObject)->AddComponent<DeviceEvent>();
+  BuildDialogs(root, *control);
   BuildSavingNotice(root);
   if (!options.language.empty())
     Object::Create("RunLanguage")->AddComponent<RunLanguage>()->language = options.language;

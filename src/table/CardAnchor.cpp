@@ -34,8 +34,10 @@ void CardAnchor::Refactory() {
       h += unflipCardSpace;
     }
   }
-  // The orientation the table shows now, not the stored choice.
-  const float limit = GameControl::TableIsPortrait() ? 1280.f : 700.f;
+  // The room the column has on the screen now: from its first card's top edge down to the
+  // bottom bar.
+  const float top = cardStack.empty() ? parentPosition.y : parentPosition.y + cardStack.front()->height() / 2.f;
+  const float limit = top - GameControl::TableBottom();
   flipCardSpace = h > limit && faceUp >= 2 ? defaultflipCardSpace - (h - limit) / (faceUp - 1) : defaultflipCardSpace;
 }
 

@@ -3,7 +3,7 @@
 #include "table/CardSlot.h"
 
 // A tableau column: face-down cards close together, face-up cards further apart, squeezed so a
-// long column stays on the screen.
+// long column ends above the bottom bar on any screen.
 class CardAnchor : public CardSlot {
  public:
   static constexpr float defaultflipCardSpace = 50.0f;

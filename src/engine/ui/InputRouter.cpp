@@ -51,7 +51,7 @@ Collider* InputRouter::HitTest(Vec2 pixel, const DrawPass& pass) {
     if (hit->clip.w > 0 && !hit->clip.Contains(pixel)) continue;
     if (!hit->collider->localBox().Contains(hit->toScreen.Inverse().Apply(pixel))) continue;
     for (const auto& modal : pass.modals())
-      if (hit->panelDepth < modal.depth && !hit->collider->object().IsChildOf(&modal.panel->object()))
+      if (hit->panelDepth <= modal.depth && !hit->collider->object().IsChildOf(&modal.panel->object()))
         return nullptr;
     return hit->collider;
   }

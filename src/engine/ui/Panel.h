@@ -8,7 +8,7 @@ namespace engine {
 // Orders everything under it: widgets of a panel with a higher depth draw on top of, and take
 // taps before, those of a lower one (a card has its own panel, 100 + i on a column). Within a
 // panel, widget depth and then tree order decide. A modal panel, while active, takes every
-// press meant for anything outside its own tree below its depth: an open dialog blocks the
+// press meant for anything outside its own tree at or below its depth: an open dialog blocks the
 // table behind it.
 class Panel : public UIComponent, public AlphaTarget {
  public:

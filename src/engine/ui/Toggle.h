@@ -9,8 +9,10 @@ namespace engine {
 class Widget;
 
 // An on/off switch. A tap flips it, unless it only displays its value. Toggles sharing a
-// non-zero group act as tabs: turning one on turns the others off, and a tap on the one that
-// is on leaves it on. Its checkmark widget shows (alpha 1) while it is on.
+// non-zero group under the same panel act as tabs: turning one on turns the others off, and a
+// tap on the one that is on leaves it on. A group never reaches past its nearest panel, so each
+// copy of a screen (each with its own panel) keeps its own tabs. Its checkmark widget shows
+// (alpha 1) while it is on.
 class Toggle : public Component, public PointerTarget {
  public:
   int group = 0;
@@ -28,6 +30,8 @@ class Toggle : public Component, public PointerTarget {
 
  private:
   void Show();
+  // The nearest panel at or above the toggle: the reach of its group (null: the whole scene).
+  const Object* GroupScope() const;
   bool value_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "UIFixture.h"
 #include "engine/ui/FillScreen.h"
+#include "engine/ui/FitInScreen.h"
 
 namespace engine::test {
 namespace {
@@ -103,6 +104,29 @@ TEST_F(RootTest, AScreenFillingWidgetCoversEveryShape) {
     EXPECT_LE(picture->height(), c.shown.y + 4);
     EXPECT_NEAR(picture->object().localPosition.x, 0, 1e-3);
     EXPECT_NEAR(picture->object().localPosition.y, 0, 1e-3);
+  }
+}
+
+TEST_F(RootTest, ATallBoxShrinksToFitAFlatScreenAndNeverGrows) {
+  Object* box = Make("Dialog");
+  auto* fit = box->AddComponent<FitInScreen>();
+  fit->size = {500, 640};
+  fit->margin = 20;
+  const struct {
+    Size screen;
+    bool landscape;
+    float scale;
+  } cases[] = {
+      {{720, 1280}, false, 1},                          // room to spare: its own size
+      {{844, 390}, true, (1280.f * 390 / 844 - 40) / 640},  // 591 units high
+      {{720, 1280}, false, 1},                          // back to portrait: full size again
+  };
+  for (const auto& c : cases) {
+    backend.Resize(c.screen);
+    root->SetReferenceSize(c.landscape ? 1280 : 720, c.landscape ? 720 : 1280, c.landscape, !c.landscape);
+    Frame(2);
+    EXPECT_NEAR(box->localScale.x, c.scale, 1e-3) << c.screen.w << "x" << c.screen.h;
+    EXPECT_NEAR(box->localScale.y, c.scale, 1e-3) << c.screen.w << "x" << c.screen.h;
   }
 }
 

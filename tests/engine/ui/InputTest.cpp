@@ -86,6 +86,21 @@ TEST_F(InputTest, ModalPanelTakesTapsMeantForWhatLiesBelow) {
   EXPECT_EQ(log.back(), "tap card") << "a closed dialog still blocks the table";
 }
 
+TEST_F(InputTest, ModalPanelTakesTapsMeantForWidgetsAtItsOwnDepth) {
+  // A button of the table in a panel of the dialog's depth, drawn above the dialog by widget depth.
+  Area("table button", {}, 2000, 50);
+  Object* dialog = Make("dialog");
+  auto* panel = dialog->AddComponent<Panel>();
+  panel->SetDepth(2000);
+  panel->SetModal(true);
+  Area("ok", {0, 300, 0}, -1, 0, dialog);
+
+  TapAt(kCentre);
+  EXPECT_TRUE(log.empty()) << "a widget beside the open dialog at its depth got the tap";
+  TapAt(root->UIToScreen({0, 300}));
+  EXPECT_EQ(log.back(), "tap ok");
+}
+
 TEST_F(InputTest, ModalPanelLetsHigherPanelsThrough) {
   Object* dialog = Make("dialog");
   auto* panel = dialog->AddComponent<Panel>();

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "UIFixture.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Button.h"
@@ -140,6 +142,72 @@ TEST_F(WidgetsTest, AnchorKeepsTheBottomEdgeAtItsOffset) {
   anchor->SetOffset(500);
   Frame();
   EXPECT_FLOAT_EQ(prompt->object().localPosition.y, -360 + 500 + 50);
+}
+
+TEST_F(WidgetsTest, TabsOfOneGroupInTwoCopiesOfAScreenStayApart) {
+  // The same screen twice, each copy under its own panel, as the portrait and landscape displays.
+  auto copy = [&](const std::string& name) {
+    Object* screen = Make(name);
+    screen->AddComponent<Panel>();
+    std::array<Toggle*, 2> tabs{};
+    for (int i = 0; i < 2; ++i) {
+      tabs[i] = Make(name + std::to_string(i), screen)->AddComponent<Toggle>();
+      tabs[i]->group = 3;
+    }
+    return tabs;
+  };
+  const auto portrait = copy("portrait");
+  const auto landscape = copy("landscape");
+  int portraitChanges = 0;
+  for (Toggle* tab : portrait) tab->onChange.Add([&](bool) { ++portraitChanges; });
+  portrait[0]->SetValue(true);
+  landscape[1]->SetValue(true);
+  EXPECT_TRUE(portrait[0]->value()) << "a tab turned on in the other copy turned this one off";
+  EXPECT_EQ(portraitChanges, 1);
+  landscape[0]->SetValue(true);
+  EXPECT_FALSE(landscape[1]->value()) << "tabs of one copy no longer act as a group";
+  EXPECT_TRUE(portrait[0]->value());
+}
+
+TEST_F(WidgetsTest, AStretchedAnchorSpansTheScreenAlongItsEdge) {
+  struct Case {
+    const char* name;
+    Size screen;
+    bool landscape;
+    float camera;
+    Anchor::Edge edge;
+    float inset;
+    Rect expected;  // the box in UI units
+  };
+  const Case cases[] = {
+      {"bar across the bottom", {720, 1280}, false, 1, Anchor::Edge::Bottom, 0, {-360, -640, 720, 80}},
+      {"bar across the top, inset", {720, 1280}, false, 1, Anchor::Edge::Top, 20, {-340, 560, 680, 80}},
+      {"tall screen, zoomed out", {1080, 2340}, false, 1.21875f, Anchor::Edge::Bottom, 0, {-360, -780, 720, 80}},
+      {"landscape", {1280, 720}, true, 1, Anchor::Edge::Top, 0, {-640, 280, 1280, 80}},
+      {"strip down the left side", {1280, 720}, true, 1, Anchor::Edge::Left, 0, {-640, -360, 80, 720}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend.Resize(c.screen);
+    Frame();
+    root->SetReferenceSize(c.landscape ? 1280 : 720, c.landscape ? 720 : 1280, c.landscape, !c.landscape);
+    camera->SetOrthographicSize(c.camera);
+    Object* barObject = Make("bar", nullptr, {123, 45, 0});
+    auto* bar = barObject->AddComponent<Widget>();
+    bar->SetSize(80, 80);
+    auto* anchor = barObject->AddComponent<Anchor>();
+    anchor->edge = c.edge;
+    anchor->SetStretch(true, c.inset);
+    Frame();
+    const Rect box = bar->localRect();
+    const Vec3 at = barObject->localPosition;
+    EXPECT_NEAR(at.x + box.x, c.expected.x, 0.5f);
+    EXPECT_NEAR(at.y + box.y, c.expected.y, 0.5f);
+    EXPECT_NEAR(box.w, c.expected.w, 1.f);
+    EXPECT_NEAR(box.h, c.expected.h, 1.f);
+    Object::Destroy(barObject);
+    Frame();
+  }
 }
 
 class ScrollTest : public WidgetsTest {

@@ -47,14 +47,6 @@ TEST_F(SoundManagerTest, SoundOffPlaysNothingAndAnUnknownNamePlaysNothing) {
   EXPECT_EQ(sound_->audioFileList.size(), 12u);
 }
 
-TEST(LoginSceneTest, TallScreensZoomTheCameraOut) {
-  const struct {
-    int width, height;
-    float size;
-  } cases[] = {{1080, 2400, 1.25f}, {1080, 2340, 1.21875f}, {1080, 1920, 1.f}, {1920, 1080, 1.f}};
-  for (const auto& c : cases) EXPECT_FLOAT_EQ(LoginScene::CameraSizeFor(c.width, c.height), c.size) << c.width << "x" << c.height;
-}
-
 TEST(LoginSceneTest, TheGameSceneLoadsAfterTheManagersAndTheWait) {
   HeadlessGame game({1080, 2400});
   game.Start();

@@ -16,35 +16,39 @@ class ColumnAndFoundationTest : public TableFixture {
   }
 };
 
-TEST_F(ColumnAndFoundationTest, ALongColumnIsSqueezedToTheLimitOfTheShownOrientation) {
+TEST_F(ColumnAndFoundationTest, ALongColumnIsSqueezedJustEnoughToEndAboveTheBottomBar) {
   struct Case {
     const char* name;
     engine::Size screen;
     int faceUp;
-    float limit;
     bool squeezed;
   };
   const Case cases[] = {
-      {"portrait, short enough", {720, 1280}, 6, 1280, false},
-      {"landscape, squeezed to 700", {1280, 720}, 12, 700, true},
-      {"portrait, the same column fits", {720, 1280}, 12, 1280, false},
+      {"portrait, the longest column fits", {720, 1280}, 13, false},
+      {"landscape, a short run fits", {1280, 720}, 6, false},
+      {"landscape, a long run is squeezed", {1280, 720}, 12, true},
+      {"wide landscape, squeezed more", {844, 390}, 12, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetScreen(c.screen);
-    // Twelve face-up cards: any suits will do for the layout.
+    // Any suits will do for the layout.
     std::vector<Placed> cards;
     for (int i = 0; i < 6; ++i) cards.push_back({D, 1 + i, false});
     for (int i = 0; i < c.faceUp; ++i) cards.push_back({i % 2 ? S : C, 1 + i, true});
     Deal({{13, cards}});
     auto& column = static_cast<CardAnchor&>(Pile(13));
     const float estimate = Estimate(column);
+    const float room = column.GetPosition().y + CardBase::kHeight / 2.f - GameControl::TableBottom();
     if (c.squeezed) {
-      ASSERT_GT(estimate, c.limit);
-      EXPECT_FLOAT_EQ(column.flipCardSpace, 50 - (estimate - c.limit) / (c.faceUp - 1));
+      ASSERT_GT(estimate, room);
+      EXPECT_FLOAT_EQ(column.flipCardSpace, 50 - (estimate - room) / (c.faceUp - 1));
     } else {
+      ASSERT_LE(estimate, room);
       EXPECT_FLOAT_EQ(column.flipCardSpace, 50);
     }
+    const float bottomEdge = column.cardStack.back()->GetPosition().y - CardBase::kHeight / 2.f;
+    EXPECT_GE(bottomEdge, GameControl::TableBottom()) << "the last card reaches into the bottom bar";
     // Face-down cards stay 15 apart whatever the squeeze.
     EXPECT_FLOAT_EQ(column.cardStack[0]->GetPosition().y - column.cardStack[1]->GetPosition().y, 15);
   }

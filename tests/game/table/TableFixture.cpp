@@ -35,7 +35,7 @@ void TableFixture::SetDrawMode(int cardMode) { GameSetting::Instance()->cardMode
 
 void TableFixture::SetScreen(engine::Size size) {
   backend.Resize(size);
-  Step(2);
+  Step(12);  // the device watcher reads the turn within 0.15 s
 }
 
 CardBase& TableFixture::Card(Suit suit, int rank) const {

@@ -1,0 +1,274 @@
+#include "dialogs/DialogScene.h"
+
+#include <string>
+#include <tuple>
+
+#include "control/GameControl.h"
+#include "control/UIGameWin.h"
+#include "dialogs/UIGameTipBox.h"
+#include "dialogs/UILeaderBoard.h"
+#include "dialogs/UIMessageBoxNY.h"
+#include "dialogs/ui_color_ani_setup.h"
+#include "engine/core/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/EventListener.h"
+#include "engine/ui/FillScreen.h"
+#include "engine/ui/FitInScreen.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+
+namespace {
+
+using engine::Object;
+
+// Above the cards (up to 1000 + i while dragged) and the table's own overlays (up to 2000); a
+// message box above every other dialog. Each dialog has a depth of its own: two open modal
+// panels of one depth would block each other.
+constexpr int kMenuDepth = 2300;
+constexpr int kBoardDepth = 2400;
+constexpr int kWinDepth = 2500;
+constexpr int kYesNoDepth = 3000;
+constexpr int kNoYesDepth = 3010;
+constexpr int kMessageDepth = 3020;
+
+// Widget depths inside a dialog's panel.
+constexpr int kDimLayer = 0, kBoxLayer = 1, kButtonLayer = 2, kTextLayer = 3;
+
+constexpr float kDimAlpha = 0.55f;
+const engine::Color kInk = engine::Color::FromRgb(0x2e3a46);
+const engine::Color kMutedInk = engine::Color::FromRgb(0x5d6b78);
+const engine::Color kOnPrimary = engine::Color::FromRgb(0xffffff);
+
+constexpr const char* kOpenClip = "AM_BoxOpen";
+constexpr const char* kMessageOpenClip = "AM_MessageBox_Open";
+constexpr const char* kMessageCloseClip = "AM_MessageBox_Close";
+
+// A dialog's pieces: the modal root, the dimmer over the table and the light box in the middle.
+struct Frame {
+  Object* root = nullptr;
+  Object* dimObject = nullptr;
+  ui_color_ani_setup* dim = nullptr;
+  Object* box = nullptr;
+  engine::Sprite* boxSprite = nullptr;
+  engine::Animator* animator = nullptr;
+};
+
+engine::Sprite* UiSprite(Object* object, const char* name, int w, int h, int layer) {
+  auto* sprite = object->AddComponent<engine::Sprite>();
+  sprite->SetAtlas("ui");
+  sprite->SetSize(w, h);
+  sprite->SetSpriteName(name);
+  sprite->SetDepth(layer);
+  return sprite;
+}
+
+// A short, eased pop: the box grows (or shrinks) a little as it fades, the dimmer with it.
+engine::Clip PopClip(const Frame& frame, bool open, float length) {
+  const float small = open ? 0.88f : 0.94f;
+  const float from = open ? 0 : 1, to = open ? 1 : 0;
+  engine::Clip clip;
+  clip.length = length;
+  clip.scales.push_back({frame.box, {{0, {open ? small : 1, open ? small : 1, 1}, true},
+                                     {length, {open ? 1 : small, open ? 1 : small, 1}}}});
+  engine::Sprite* box = frame.boxSprite;
+  clip.floats.push_back({[box](float a) { box->SetAlpha(a); }, {{0, from, true}, {length, to}}});
+  ui_color_ani_setup* dim = frame.dim;
+  clip.floats.push_back({[dim](float a) { dim->Alpha = a; }, {{0, from * kDimAlpha, true}, {length, to * kDimAlpha}}});
+  return clip;
+}
+
+Frame BuildFrame(Object* parent, const char* name, int depth, int w, int h) {
+  Frame frame;
+  frame.root = Object::Create(name, parent);
+  auto* panel = frame.root->AddComponent<engine::Panel>();
+  panel->SetDepth(depth);
+  panel->SetModal(true);
+
+  frame.dimObject = Object::Create("Dim", frame.root);
+  UiSprite(frame.dimObject, "Dialog-Dim", 16, 16, kDimLayer);
+  frame.dimObject->AddComponent<engine::FillScreen>();
+  frame.dimObject->AddComponent<engine::Collider>();
+  frame.dim = frame.dimObject->AddComponent<ui_color_ani_setup>();
+  frame.dim->Alpha = kDimAlpha;
+
+  // The box's clips scale the box itself; fitting the screen scales the object above it.
+  Object* fit = Object::Create("Fit", frame.root);
+  auto* fitting = fit->AddComponent<engine::FitInScreen>();
+  fitting->size = {static_cast<float>(w), static_cast<float>(h)};
+  frame.box = Object::Create("Box", fit);
+  frame.boxSprite = UiSprite(frame.box, "Dialog-Panel", w, h, kBoxLayer);
+  frame.boxSprite->SetType(engine::Sprite::Type::Sliced);
+  frame.boxSprite->SetBorder({24, 24, 24, 24});
+  frame.box->AddComponent<engine::Collider>();  // a tap on the box is not a tap outside it
+
+  frame.animator = frame.root->AddComponent<engine::Animator>();
+  return frame;
+}
+
+engine::Label* AddLabel(Object* parent, const char* name, engine::Vec3 at, int w, int h, int fontSize,
+                        engine::Color color) {
+  Object* object = Object::Create(name, parent);
+  object->localPosition = at;
+  auto* label = object->AddComponent<engine::Label>();
+  label->SetSize(w, h);
+  label->SetFontSize(fontSize);
+  label->SetColor(color);
+  label->SetDepth(kTextLayer);
+  return label;
+}
+
+// A button of `w` units with its caption's key; the primary one is the dialog's clear action.
+// An icon, when named, sits at the left end.
+engine::Button* AddButton(Object* parent, const char* name, const char* key, engine::Vec3 at, int w, bool primary,
+                          const char* icon = nullptr) {
+  Object* object = Object::Create(name, parent);
+  object->localPosition = at;
+  auto* sprite = UiSprite(object, primary ? "Button-Primary" : "Button-Secondary", w, 80, kButtonLayer);
+  sprite->SetType(engine::Sprite::Type::Sliced);
+  sprite->SetBorder({24, 24, 24, 24});
+  object->AddComponent<engine::Collider>();
+  auto* button = object->AddComponent<engine::Button>();
+  const engine::Color ink = primary ? kOnPrimary : kInk;
+  const int iconRoom = icon ? 64 : 0;
+  // The face is the top 74 units of the art; its shadow lies below.
+  AddLabel(object, "Caption", {iconRoom / 2.f, 3, 0}, w - 40 - iconRoom, 60, 30, ink)->SetKey(key);
+  if (icon) {
+    Object* iconObject = Object::Create("Icon", object);
+    iconObject->localPosition = {-w / 2.f + 46, 3, 0};
+    UiSprite(iconObject, icon, 44, 44, kTextLayer)->SetColor(ink);
+  }
+  return button;
+}
+
+void AddPopClips(const Frame& frame, const char* openName, const char* closeName, float closeLength) {
+  frame.animator->AddClip(openName, PopClip(frame, true, 0.22f));
+  frame.animator->AddClip(closeName, PopClip(frame, false, closeLength));
+}
+
+// One message box: the text above its buttons. `yesFirst` orders a yes/no box's buttons.
+template <class Box>
+Box* BuildMessageBox(Object* parent, const char* name, int depth, bool twoButtons, bool yesFirst) {
+  Frame frame = BuildFrame(parent, name, depth, 580, 340);
+  AddPopClips(frame, kMessageOpenClip, kMessageCloseClip, 0.2f);
+  auto* box = frame.root->AddComponent<Box>();
+  box->animation = frame.animator;
+  box->aniOpenName = kMessageOpenClip;
+  box->aniCloseName = kMessageCloseClip;
+  box->uiText = AddLabel(frame.box, "Text", {0, 50, 0}, 500, 180, 34, kInk);
+  if (!twoButtons) {
+    box->uiConfirm = AddButton(frame.box, "Confirm", "OK", {0, -100, 0}, 240, true);
+  } else {
+    const float yesX = yesFirst ? -130.f : 130.f;
+    box->uiConfirm = AddButton(frame.box, "Yes", "Yes", {yesX, -100, 0}, 230, true);
+    box->uiCancel = AddButton(frame.box, "No", "No", {-yesX, -100, 0}, 230, false);
+  }
+  frame.root->SetActive(false);
+  return box;
+}
+
+UIGameTipBox* BuildGameMenu(Object* parent) {
+  Frame frame = BuildFrame(parent, "GameMenu", kMenuDepth, 500, 640);
+  AddPopClips(frame, "AM_UI_TipBox_OP", "AM_UI_TipBox_Close", 0.25f);
+  frame.animator->playOnEnable = "AM_UI_TipBox_OP";  // also when a layout switch shows it again
+  AddLabel(frame.box, "Title", {0, 268, 0}, 420, 64, 40, kInk)->SetKey("Game");
+  auto* menu = frame.root->AddComponent<UIGameTipBox>();
+  constexpr int kWidth = 420;
+  float y = 188;
+  auto next = [&y] {
+    const engine::Vec3 at{0, y, 0};
+    y -= 86;
+    return at;
+  };
+  menu->uiNewGameBtn = AddButton(frame.box, "NewGame", "New game", next(), kWidth, true, "Icon-NewGame");
+  menu->uiRestartBtn = AddButton(frame.box, "Restart", "Restart", next(), kWidth, false, "Icon-Restart");
+  menu->uiStatsBtn = AddButton(frame.box, "Statistics", "Statistics", next(), kWidth, false, "Icon-Statistics");
+  menu->uiScoreBtn = AddButton(frame.box, "Score", "Leaderboard", next(), kWidth, false, "Icon-Leaderboard");
+  menu->uiDaily7Btn = AddButton(frame.box, "Daily7", "7-day challenge", next(), kWidth, false, "Icon-Daily");
+  menu->uiCancelBtn = AddButton(frame.box, "Cancel", "Continue", next(), kWidth, false, "Icon-Back");
+  menu->uiBackground = frame.dimObject;
+  menu->animation = frame.animator;
+  frame.root->SetActive(false);
+  return menu;
+}
+
+UILeaderBoard* BuildLeaderBoard(Object* parent) {
+  Frame frame = BuildFrame(parent, "LeaderBoard", kBoardDepth, 640, 520);
+  AddPopClips(frame, kOpenClip, "AM_BoxClose", 0.25f);
+  frame.animator->playOnEnable = kOpenClip;
+  auto* board = frame.root->AddComponent<UILeaderBoard>();
+  board->ani = frame.animator;
+  AddLabel(frame.box, "Title", {0, 206, 0}, 540, 64, 40, kInk)->SetKey("Leaderboard");
+  constexpr float kNameX = -185, kDrawOneX = 20, kDrawThreeX = 205;
+  constexpr int kNameW = 230, kValueW = 175;
+  for (auto [name, key, x] : {std::tuple{"DrawOne", "Draw one", kDrawOneX}, std::tuple{"DrawThree", "Draw three", kDrawThreeX}}) {
+    engine::Label* head = AddLabel(frame.box, name, {x, 126, 0}, kValueW, 40, 22, kMutedInk);
+    head->SetWrap(false);  // one line, shrunk to fit the column
+    head->SetKey(key);
+  }
+  struct Row {
+    const char* key;
+    engine::Label* UILeaderBoard::Column::*field;
+  };
+  float y = 50;
+  for (Row row : {Row{"Best score", &UILeaderBoard::Column::bestScore}, Row{"Best time", &UILeaderBoard::Column::bestTime},
+                  Row{"Fewest moves", &UILeaderBoard::Column::fewestMoves}}) {
+    engine::Label* name = AddLabel(frame.box, row.key, {kNameX, y, 0}, kNameW, 56, 28, kInk);
+    name->SetKey(row.key);
+    name->SetAlignment(engine::Label::Align::Left);
+    board->uiDrawOne.*row.field = AddLabel(frame.box, "DrawOneValue", {kDrawOneX, y, 0}, kValueW, 56, 30, kInk);
+    board->uiDrawThree.*row.field = AddLabel(frame.box, "DrawThreeValue", {kDrawThreeX, y, 0}, kValueW, 56, 30, kInk);
+    y -= 70;
+  }
+  board->uiOkBtn = AddButton(frame.box, "OK", "OK", {0, -190, 0}, 240, true);
+  engine::EventListener::Get(*frame.dimObject).onClick = [board](Object&) { board->OnClose(); };
+  frame.root->SetActive(false);
+  return board;
+}
+
+UIGameWin* BuildGameWin(Object* parent) {
+  Frame frame = BuildFrame(parent, "GameWin", kWinDepth, 600, 480);
+  frame.animator->AddClip(UIGameWin::kOpenClip, PopClip(frame, true, 0.3f));
+  auto* win = frame.root->AddComponent<UIGameWin>();
+  win->ani = frame.animator;
+  Object* crown = Object::Create("Crown", frame.box);
+  crown->localPosition = {0, 222, 0};  // a badge on the top edge, inside the fitted height
+  UiSprite(crown, "Crown", 96, 96, kTextLayer);
+  AddLabel(frame.box, "Title", {0, 152, 0}, 520, 72, 48, kInk)->SetKey("You won!");
+  struct Row {
+    const char* key;
+    engine::Label* UIGameWin::*field;
+  };
+  float y = 70;
+  for (Row row : {Row{"Score", &UIGameWin::uiScore}, Row{"Time", &UIGameWin::uiTime}, Row{"Moves", &UIGameWin::uiMoves}}) {
+    engine::Label* name = AddLabel(frame.box, row.key, {-110, y, 0}, 240, 56, 30, kMutedInk);
+    name->SetKey(row.key);
+    name->SetAlignment(engine::Label::Align::Left);
+    engine::Label* value = AddLabel(frame.box, "Value", {130, y, 0}, 200, 56, 34, kInk);
+    value->SetAlignment(engine::Label::Align::Right);
+    win->*row.field = value;
+    y -= 62;
+  }
+  win->uiCloseBtn = AddButton(frame.box, "Close", "Close", {-140, -165, 0}, 250, false);
+  win->uiNewGameBtn = AddButton(frame.box, "NewGame", "New game", {140, -165, 0}, 250, true);
+  frame.root->SetActive(false);
+  return win;
+}
+
+}  // namespace
+
+void BuildDialogs(Object* uiRoot, GameControl& control) {
+  Object* dialogs = Object::Create("Dialogs", uiRoot);
+  control.uiGameTipBox = BuildGameMenu(dialogs);
+  control.uiLeaderBoard = BuildLeaderBoard(dialogs);
+  control.uiGameWin = BuildGameWin(dialogs);
+  control.uiMessageBox = BuildMessageBox<UIMessageBox>(dialogs, "MessageBox", kMessageDepth, false, true);
+  control.uiMessageBoxNY = BuildMessageBox<UIMessageBoxNY>(dialogs, "MessageBoxNY", kNoYesDepth, true, false);
+  control.uiMessageBoxYN = BuildMessageBox<UIMessageBoxNY>(dialogs, "MessageBoxYN", kYesNoDepth, true, true);
+  UIGameWin* win = control.uiGameWin;
+  control.showGameWin = [win] {
+    win->Show(true);
+    win->SetData();
+  };
+}

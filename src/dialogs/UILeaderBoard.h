@@ -1,0 +1,33 @@
+#pragma once
+
+#include "dialogs/UIDialog.h"
+#include "platform/GamesServices.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
+
+// The desktop's games services: the player is always signed in, and the leaderboard is a local
+// screen of the player's own lifetime bests per draw mode. It installs itself when the build
+// provides no games services of its own.
+class UILeaderBoard : public UIDialog, public platform::GamesServices {
+ public:
+  struct Column {
+    engine::Label* bestScore = nullptr;
+    engine::Label* bestTime = nullptr;
+    engine::Label* fewestMoves = nullptr;
+  };
+  Column uiDrawOne, uiDrawThree;
+  engine::Button* uiOkBtn = nullptr;
+
+  bool IsAuthenticated() const override { return true; }
+  void Authenticate(platform::Callback<bool> done) override;
+  void ShowLeaderboard() override;
+
+  void OnShow() override;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+};
