@@ -174,6 +174,9 @@ TEST_F(SaveGameTest, PausingWithNoGameOrAfterAWinWritesNothing) {
   PauseApp();
   EXPECT_EQ(engine::PrefsStore::Current().writeCount(), writes) << "an empty table saves nothing";
 
+  PlayADailyGame();
+  PauseApp();
+  ASSERT_FALSE(SavedGameIsEmpty());
   PileCards onSites;
   for (int suit = 0; suit < 4; ++suit) {
     std::vector<Placed> all;
@@ -182,10 +185,14 @@ TEST_F(SaveGameTest, PausingWithNoGameOrAfterAWinWritesNothing) {
   }
   Deal(onSites);
   ASSERT_TRUE(control->CheckGameWin());
+  Step();
+  EXPECT_TRUE(SavedGameIsEmpty()) << "the win screen clears the saved game";
   const uint64_t afterWin = engine::PrefsStore::Current().writeCount();
   PauseApp();
   EXPECT_EQ(engine::PrefsStore::Current().writeCount(), afterWin) << "a won game saves nothing";
-  EXPECT_TRUE(SavedGameIsEmpty());
+  Relaunch();
+  Step(3);
+  EXPECT_EQ(CardsInPiles(), 0) << "after a win the next start shows an empty table";
 }
 
 TEST_F(SaveGameTest, APauseDuringADealKeepsTheSavedGameAsItWas) {
