@@ -10,6 +10,7 @@
 #include "dialogs/UITipInvite.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/data/Url.h"
 #include "engine/ui/Button.h"
@@ -172,7 +173,11 @@ void UIOption::OnOrientationChange(int orientation) {
   GameSetting& setting = *GameSetting::Instance();
   if (orientation == setting.orientation()) return;
   setting.SetOrientation(orientation);
-  if (UIControl* control = UIControl::uiControl) control->ChangeOrientation(orientation);
+  UIControl* control = UIControl::uiControl;
+  if (!control) return;
+  // Automatic follows the device from now on, starting with the way it is held now.
+  if (orientation == Orientation::auto_) control->OnOrientationChange(engine::Screen::deviceOrientation());
+  else control->ChangeOrientation(orientation);
 }
 
 // --- the buttons ---

@@ -107,7 +107,20 @@ TEST_F(OptionScreenTest, OrientationTabsStoreTheChoiceAndTurnTheDisplayWithTheSc
   TapOn(landscape.uiOrientation[Orientation::auto_]);
   StepSeconds(0.3);
   EXPECT_EQ(store().GetInt("orientation", -1), Orientation::auto_);
-  EXPECT_EQ(UIControl::uiControl->currentOrientation, Orientation::landscape) << "automatic keeps the display";
+  EXPECT_EQ(UIControl::uiControl->currentOrientation, Orientation::landscape) << "automatic turned a level device";
+}
+
+TEST_F(OptionScreenTest, AutomaticFollowsTheWayTheDeviceIsHeldAtOnce) {
+  UIOption& portrait = Open();
+  TapOn(portrait.uiOrientation[Orientation::landscape]);
+  SetScreen({720, 1280});  // held upright again: a fixed landscape stays
+  ASSERT_EQ(UIControl::uiControl->currentOrientation, Orientation::landscape);
+  UIOption& landscape = *Option(1);
+  ASSERT_TRUE(landscape.IsShowing());
+  landscape.OnOrientationChange(Orientation::auto_);
+  Step();
+  EXPECT_EQ(UIControl::uiControl->currentOrientation, Orientation::portrait) << "automatic waited for the next turn";
+  EXPECT_TRUE(portrait.IsShowing());
 }
 
 TEST_F(OptionScreenTest, PreviewsShowTheChosenCardBackFaceAndBackdrop) {
