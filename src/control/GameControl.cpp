@@ -4,8 +4,9 @@
 
 #include "control/GameSetting.h"
 #include "control/SoundManager.h"
-#include "dialogs/UIGameTipBox.h"
+#include "control/UIBottom.h"
 #include "control/UIControl.h"
+#include "dialogs/UILeaderBoard.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -125,10 +126,11 @@ void GameControl::OnFrame() {
   if ((engine::Input::touchCount() > 0 && engine::Input::firstTouchBegan()) || engine::Input::primaryPressed()) {
     lastInputTimeStamp = Vantelo::Utils::GetUnixTime();
   }
-  // Desktop keys: undo, the game menu (the bottom bar's Game button, which does nothing while
-  // the table plays by itself), and stand-ins for the menu's New Game and Restart.
+  // Desktop keys: undo, the bottom bar's Game button, and stand-ins for the menu's New Game and
+  // Restart.
   if (engine::Input::KeyPressed(kKeyZ, true)) UndoMove();
-  if (engine::Input::KeyPressed(kKeyG) && !autoPlaying && uiGameTipBox) uiGameTipBox->Show(true);
+  if (engine::Input::KeyPressed(kKeyG) && UIControl::uiControl && UIControl::uiControl->bottom())
+    UIControl::uiControl->bottom()->OnGameBtn();
   if (engine::Input::KeyPressed(kKeyN, true) && !autoPlaying) {
     StartNewGame();
     if (showSmartInterstitial) showSmartInterstitial(TotalStats::Instance()->GetTotalStats().gamePlayed);
@@ -137,7 +139,13 @@ void GameControl::OnFrame() {
 }
 
 void GameControl::OnEscapeKeyDown() {
-  if (EscapeTakenByScreens()) return;
+  // The screens on the table take the back key first; the leaderboard stands in for an outside
+  // service's screen over everything.
+  if (UIControl::uiControl && UIControl::uiControl->OnEscapeKeyDown()) return;
+  if (uiLeaderBoard && uiLeaderBoard->IsShowing()) {
+    uiLeaderBoard->OnEscapeKeyDown();
+    return;
+  }
   // Nothing on the plain table takes the back key: save, then go to the background.
   SaveGameState();
   if (engine::Engine* engine = engine::Engine::current()) engine->backend().MoveToBackground();

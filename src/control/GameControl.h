@@ -51,8 +51,8 @@ class GameControl : public engine::Component {
   UIMessageBox* uiMessageBox = nullptr;
   UIMessageBoxNY* uiMessageBoxNY = nullptr;
   UIMessageBoxNY* uiMessageBoxYN = nullptr;
-  // Until the head-up display holds them: the game menu (a desktop key opens it), the win
-  // screen and the leaderboard, which the back key closes.
+  // The game menu, the win screen and the desktop's stand-in for the games services'
+  // leaderboard.
   UIGameTipBox* uiGameTipBox = nullptr;
   UIGameWin* uiGameWin = nullptr;
   UILeaderBoard* uiLeaderBoard = nullptr;
@@ -156,8 +156,6 @@ class GameControl : public engine::Component {
   // logged when one is missing or they do not hold each card exactly once.
   std::optional<std::vector<std::string>> ReadFirstPosition();
   void ClearPiles();
-  // The screens open on the table take the back key first; true when one did.
-  bool EscapeTakenByScreens();
 
   void PlacePile(CardSlot* pile, const std::vector<engine::Object*>& positions, int index);
   // A deal, a restart or a restore is laying out the table: some cards may lie in no pile, so
