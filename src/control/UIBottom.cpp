@@ -53,7 +53,6 @@ void UIBottom::OnCreate() {
       if (IsShowing() && ui7Day) ui7Day->Show(true, nullptr);
     });
   }
-  HideMissingScreens();
 
   auto markOptions = [this] {
     if (IsShowing() && !Showing(uiOption)) ShowOptionTips(true);
@@ -94,6 +93,7 @@ void UIBottom::HideMissingScreens() {
 void UIBottom::OnShow() {
   // The remote configuration that opens the cross-promotion is not in the game yet.
   if (uiAdMoreGames) uiAdMoreGames->SetActive(false);
+  HideMissingScreens();
   SetLayout();
 }
 
