@@ -9,6 +9,7 @@
 #include "dialogs/DialogScene.h"
 #include "control/SavingNotice.h"
 #include "control/TableLayout.h"
+#include "control/TableOverlays.h"
 #include "control/UIControl.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Camera.h"
@@ -92,6 +93,7 @@ void BuildGameScene(const LaunchOptions& options) {
   uiControl->deviceEvent = Object::Create("DeviceEvent", uiControlObject)->AddComponent<DeviceEvent>();
   BuildDialogs(root, *control);
   BuildHud(root, *uiControl, *control);
+  BuildTableOverlays(*control, root, cards);
   BuildSavingNotice(root);
   if (!options.language.empty())
     Object::Create("RunLanguage")->AddComponent<RunLanguage>()->language = options.language;

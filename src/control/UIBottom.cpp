@@ -38,6 +38,9 @@ void UIBottom::OnCreate() {
   on(uiOptionBtn, [this] { OnOptionBtn(); });
   on(uiRankBtn, [this] { OnRankBtn(); });
   on(uiGameBtn, [this] { OnGameBtn(); });
+  on(uiHintBtn, [] {
+    if (GameControl* control = GameControl::gameControl) control->ShowHint();
+  });
   on(uiUndoBtn, [] {
     if (GameControl* control = GameControl::gameControl) control->UndoMove();
   });
@@ -86,8 +89,6 @@ void UIBottom::HideMissingScreens() {
   ShowButton(uiOptionBtn, uiOption != nullptr);
   ShowButton(uiRankBtn, uiDaily != nullptr);
   ShowButton(uiGameBtn, uiGameTipBox != nullptr);
-  // The controller's hint arrives with the hints.
-  ShowButton(uiHintBtn, false);
 }
 
 void UIBottom::OnShow() {

@@ -12,7 +12,9 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "dialogs/UIHint.h"
 #include "records/Stats.h"
+#include "table/MoveHistory.h"
 
 namespace {
 
@@ -233,6 +235,20 @@ TEST_F(HudTest, TheBackKeyGoesToTheWinScreenThenTheMenuThenTheOpenScreen) {
   backend.PressBack();
   Step();
   EXPECT_EQ(backend.backgroundRequests(), 1) << "the plain table keeps the back key";
+}
+
+TEST_F(HudTest, HintAndUndoGoToTheController) {
+  control->StartNewGame();
+  FinishDeal();
+  TapStock();
+  Settle();
+  ASSERT_EQ(MoveHistory::Instance()->Count(), 1);
+  TapOn(bar()->uiUndoBtn);
+  Settle();
+  EXPECT_EQ(MoveHistory::Instance()->Count(), 0) << "Undo did not take the move back";
+  ASSERT_NE(control->uiHint, nullptr);
+  TapOn(bar()->uiHintBtn);
+  EXPECT_TRUE(control->uiHint->IsShowing()) << "Hint showed no hint";
 }
 
 }  // namespace
