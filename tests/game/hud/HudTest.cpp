@@ -12,6 +12,8 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "platform/MessageDefine.h"
+#include "platform/Messenger.h"
 #include "dialogs/UIHint.h"
 #include "records/Stats.h"
 #include "table/MoveHistory.h"
@@ -141,6 +143,40 @@ TEST_F(HudTest, AScreenNotInTheSceneHidesItsButton) {
   GiveScreens();
   EXPECT_TRUE(Shown(bar()->uiOptionBtn));
   EXPECT_TRUE(Shown(bar()->uiRankBtn));
+}
+
+TEST_F(HudTest, AFinishedPromptMarksTheOptionsOfTheShownBarUnlessTheyAreOpen) {
+  GiveScreens();
+  UIBottom* hidden = ui().uiBottom[Orientation::landscape];
+  for (std::string_view event : {platform::MessageDefine::ShowFinishRateMessage, platform::MessageDefine::ShowFinishInviteMessage}) {
+    SCOPED_TRACE(event);
+    bar()->ShowOptionTips(false);
+    bar()->uiOption->Show(true, nullptr);
+    platform::Messenger::Broadcast(event);
+    EXPECT_FALSE(bar()->uiOptionTipGo->activeSelf()) << "marked while the options are open";
+    bar()->uiOption->OnClose();
+    Step();
+    platform::Messenger::Broadcast(event);
+    EXPECT_TRUE(bar()->uiOptionTipGo->activeSelf());
+    EXPECT_FALSE(hidden->uiOptionTipGo->activeSelf()) << "the hidden copy acted";
+  }
+  // Opening the options takes the mark away.
+  TapOn(bar()->uiOptionBtn);
+  EXPECT_FALSE(bar()->uiOptionTipGo->activeSelf());
+}
+
+TEST_F(HudTest, AwardsOfAWinOpenTheirScreenFromTheShownBar) {
+  GiveScreens();
+  bar()->ui7Day = MakeScreen("SevenDay");
+  using platform::MessageDefine;
+  platform::Messenger::Broadcast(MessageDefine::ShowDailyWinMedalAniMessage, 10);
+  EXPECT_TRUE(bar()->uiDaily->IsShowing());
+  bar()->uiDaily->OnClose();
+  Step();
+  platform::Messenger::Broadcast(MessageDefine::ShowDailyWinCrownAniMessage, engine::Date{2026, 12, 25}, true);
+  EXPECT_TRUE(bar()->uiDaily->IsShowing());
+  platform::Messenger::Broadcast(MessageDefine::Show7DayWinCrownAniMessage, 3);
+  EXPECT_TRUE(bar()->ui7Day->IsShowing());
 }
 
 TEST_F(HudTest, TheHandPlacesTheButtons) {
