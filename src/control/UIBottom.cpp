@@ -46,8 +46,8 @@ void UIBottom::OnCreate() {
   });
   on(uiUpDownBtn, [this] { ShowMenu(); });
   if (uiBackGroundGo) engine::EventListener::Get(*uiBackGroundGo).onClick = [this](engine::Object&) { ShowMenu(); };
-  // The game menu is one per display copy; its statistics and seven-day buttons open this
-  // copy's screens (the menu closes itself).
+  // The menu's statistics and seven-day buttons open the shown copy's screens (the menu closes
+  // itself); one menu may serve both copies.
   if (uiGameTipBox) {
     on(uiGameTipBox->uiStatsBtn, [this] {
       if (IsShowing()) ShowDialog(uiStatistics);
@@ -60,25 +60,23 @@ void UIBottom::OnCreate() {
   auto markOptions = [this] {
     if (IsShowing() && !Showing(uiOption)) ShowOptionTips(true);
   };
-  listeners_ = {
-      {MessageDefine::ShowFinishRateMessage, Messenger::AddListener<>(MessageDefine::ShowFinishRateMessage, markOptions)},
-      {MessageDefine::ShowFinishInviteMessage,
-       Messenger::AddListener<>(MessageDefine::ShowFinishInviteMessage, markOptions)},
-      // The calendar and the seven-day screen play their own award animations; the bar opens them.
-      {MessageDefine::ShowDailyWinCrownAniMessage,
-       Messenger::AddListener<engine::Date, bool>(MessageDefine::ShowDailyWinCrownAniMessage,
-                                                  [this](const engine::Date&, bool) {
-                                                    if (IsShowing()) ShowDialog(uiDaily);
-                                                  })},
-      {MessageDefine::ShowDailyWinMedalAniMessage,
-       Messenger::AddListener<int>(MessageDefine::ShowDailyWinMedalAniMessage, [this](int) {
-         if (IsShowing()) ShowDialog(uiDaily);
-       })},
-      {MessageDefine::Show7DayWinCrownAniMessage, Messenger::AddListener<int>(MessageDefine::Show7DayWinCrownAniMessage,
-                                                                            [this](int) {
-                                                                              if (IsShowing()) ShowDialog(ui7Day);
-                                                                            })},
-  };
+  Listen<>(MessageDefine::ShowFinishRateMessage, markOptions);
+  Listen<>(MessageDefine::ShowFinishInviteMessage, markOptions);
+  // The calendar and the seven-day screen play their own award animations; the bar opens them.
+  Listen<engine::Date, bool>(MessageDefine::ShowDailyWinCrownAniMessage, [this](const engine::Date&, bool) {
+    if (IsShowing()) ShowDialog(uiDaily);
+  });
+  Listen<int>(MessageDefine::ShowDailyWinMedalAniMessage, [this](int) {
+    if (IsShowing()) ShowDialog(uiDaily);
+  });
+  Listen<int>(MessageDefine::Show7DayWinCrownAniMessage, [this](int) {
+    if (IsShowing()) ShowDialog(ui7Day);
+  });
+}
+
+template <class... Args>
+void UIBottom::Listen(std::string_view event, platform::Callback<Args...> listener) {
+  listeners_.emplace_back(event, Messenger::AddListener<Args...>(event, std::move(listener)));
 }
 
 void UIBottom::OnDestroy() {

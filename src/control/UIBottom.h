@@ -6,6 +6,7 @@
 
 #include "dialogs/UIBase.h"
 #include "engine/core/Math.h"
+#include "platform/Callback.h"
 
 namespace engine {
 class Button;
@@ -83,6 +84,9 @@ class UIBottom : public UIBase {
   // Hides the buttons whose screens are not in the scene.
   void HideMissingScreens();
   std::array<engine::Tween*, 4> Tweens() const;
+  // Subscribes to an event for the bar's life.
+  template <class... Args>
+  void Listen(std::string_view event, platform::Callback<Args...> listener);
 
   std::vector<std::pair<std::string_view, int>> listeners_;
 };
