@@ -4,6 +4,7 @@
 #include <string>
 
 #include "control/GameControl.h"
+#include "control/UIBottom.h"
 #include "control/UIControl.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/UIConstantString.h"
@@ -287,6 +288,9 @@ std::array<UIOption*, 2> BuildOptionScreens(Object* parent, UIControl& uiControl
   Object* screens = Object::Create("Options", parent);
   std::array<UIOption*, 2> copies{BuildOptionScreen(screens, 0), BuildOptionScreen(screens, 1)};
   for (UIOption* option : copies) option->uiTipInvite = control.uiTipInvite;
+  // The bottom bar of each display opens its own copy.
+  uiControl.uiOption = {copies[0], copies[1]};
+  for (size_t i = 0; i < uiControl.uiBottom.size() && i < copies.size(); ++i) uiControl.uiBottom[i]->uiOption = copies[i];
   UIControl::DisplayCopies options;
   options.handover = UIControl::DisplayCopies::Handover::screen;
   options.copies = {&copies[0]->object(), &copies[1]->object()};
