@@ -182,14 +182,15 @@ TEST_F(OptionScreenTest, TheBackKeyClosesTheInnermostOpenDialogFirst) {
     SCOPED_TRACE(c.name);
     c.nested->Show(true, nullptr);
     Step();
-    option.OnEscapeKeyDown();
+    backend.PressBack();
     StepSeconds(0.6);
     EXPECT_FALSE(c.nested->IsShowing());
     EXPECT_TRUE(option.IsShowing()) << "the back key closed the options screen under an open chooser";
   }
-  option.OnEscapeKeyDown();
+  backend.PressBack();
   StepSeconds(0.6);
   EXPECT_FALSE(option.IsShowing());
+  EXPECT_EQ(backend.backgroundRequests(), 0) << "the back key also left the game";
   option.uiBackdrop = option.uiCardBack = nullptr;
 }
 
