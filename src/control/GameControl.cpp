@@ -153,6 +153,7 @@ void GameControl::UndoMove() {
 }
 
 bool GameControl::CheckGameWin() {
+  if (isWin) return true;
   for (const CardSite* site : cardSiteList) {
     const CardBase* top = site ? site->GetTopCard() : nullptr;
     if (!top || top->rank != 13) return false;
@@ -160,6 +161,7 @@ bool GameControl::CheckGameWin() {
   isWin = true;
   Stats::Instance()->Pause();
   engine::Log("Game won: the 52 cards are on the foundations");
+  if (showGameWin) showGameWin();
   return true;
 }
 
