@@ -55,6 +55,19 @@ saved=$(sqlite3 "$data/prefs.db" "SELECT value FROM strings WHERE key = 'SaveHis
 xdotool key Escape
 sleep 0.8
 shot closed >/dev/null
+
+# The game menu's leaderboard lists the win among today's scores.
+xdotool key g
+sleep 0.5
+window_geometry
+click_at $((win_w / 2)) $((win_h / 2 + win_h * 70 / 720))
+sleep 0.8
+board=$(shot leaderboard-landscape)
+read -r mean _ < <(region_stats "$board" "$((win_w / 4))x$((win_h / 10))+$((win_x + win_w * 3 / 8))+$((win_y + win_h / 2))")
+awk -v m="$mean" 'BEGIN { exit !(m > 0.75) }' || fail "no leaderboard after the game menu's score button ($mean)"
+xdotool windowsize "$window" 390 844
+sleep 1.0
+shot leaderboard-portrait >/dev/null
 grep -q "UIGameWin: the win could not be recorded" "$work/game.log" && fail "the store refused the win"
 kill "$game_pid"; wait "$game_pid" 2>/dev/null; game_pid=""
 echo "1 passed, 0 failed"
