@@ -260,6 +260,18 @@ TEST_F(GameWinTest, ButtonsWaitForTheFirstSecondAfterANewBest) {
   EXPECT_TRUE(events.empty()) << "New Game sent the celebration";
 }
 
+// Hidden and shown again while the buttons wait (as a screen handed between display copies is),
+// the screen must not keep them waiting for a routine that ended with its hiding.
+TEST_F(GameWinTest, HiddenDuringTheWaitItTakesTapsWhenShownAgain) {
+  Win(Type::normal);
+  StepSeconds(0.5);
+  win->Show(false);
+  win->Show(true);
+  StepSeconds(1);
+  TapOn(win->uiCloseBtn);
+  EXPECT_FALSE(win->IsShowing()) << "the buttons stayed blocked";
+}
+
 // A store that turns the lifetime record away, after the saved game was cleared and today's
 // score written in the same group: the group is undone, the saved game stays, and nothing the
 // win changed lingers in memory to be booked again when the game is won once more.
