@@ -182,6 +182,8 @@ class GameControl : public engine::Component {
   // logged when one is missing or they do not hold each card exactly once.
   std::optional<std::vector<std::string>> ReadFirstPosition();
   void ClearPiles();
+  // Every pile laid out now rather than at its next frame, so no frame draws cards out of place.
+  void LayOutPiles();
   // The screens open on the table take the back key first; true when one did.
   bool EscapeTakenByScreens();
   bool AtGamePoint() const;
