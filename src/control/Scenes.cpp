@@ -9,6 +9,7 @@
 #include "control/SavingNotice.h"
 #include "control/TableLayout.h"
 #include "control/UIControl.h"
+#include "records/DailyScreen.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/FillScreen.h"
@@ -90,6 +91,7 @@ void BuildGameScene(const LaunchOptions& options) {
   uiControl->uiRoot = root->GetComponent<engine::UIRoot>();
   uiControl->deviceEvent = Object::Create("DeviceEvent", uiControlObject)->AddComponent<DeviceEvent>();
   BuildDialogs(root, *control);
+  BuildDailyScreens(root, *control, *uiControl);
   BuildSavingNotice(root);
   if (!options.language.empty())
     Object::Create("RunLanguage")->AddComponent<RunLanguage>()->language = options.language;
