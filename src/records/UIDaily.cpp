@@ -85,7 +85,10 @@ void UIDaily::OnCreate() {
   for (int i = 0; i < 3; ++i)
     if (uiMedalTipBoxParent[i])
       engine::EventListener::Get(*uiMedalTipBoxParent[i]).onClick = [this, tip = tips[i]](engine::Object&) { (this->*tip)(); };
+  // A tap on the background, or on an open tip itself, puts the tip away.
   if (uiSpace) engine::EventListener::Get(*uiSpace).onClick = [this](engine::Object&) { OnSpaceClick(); };
+  for (engine::Object* tip : uiMedalTipBox)
+    if (tip) engine::EventListener::Get(*tip).onClick = [this](engine::Object&) { OnSpaceClick(); };
 }
 
 void UIDaily::OnShow() {
