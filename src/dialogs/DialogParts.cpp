@@ -11,6 +11,8 @@
 
 namespace dialog_parts {
 
+using engine::Object;
+
 engine::Sprite* UiSprite(Object* object, const char* name, int w, int h, int layer) {
   auto* sprite = object->AddComponent<engine::Sprite>();
   sprite->SetAtlas("ui");

@@ -17,6 +17,7 @@
 
 namespace {
 
+using engine::Object;
 using namespace dialog_parts;
 
 // Above the cards (up to 1000 + i while dragged) and the table's own overlays (up to 2000); a
@@ -29,7 +30,6 @@ constexpr int kYesNoDepth = 3000;
 constexpr int kNoYesDepth = 3010;
 constexpr int kMessageDepth = 3020;
 
-constexpr const char* kOpenClip = "AM_BoxOpen";
 constexpr const char* kMessageOpenClip = "AM_MessageBox_Open";
 constexpr const char* kMessageCloseClip = "AM_MessageBox_Close";
 

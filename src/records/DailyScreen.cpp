@@ -25,6 +25,7 @@
 namespace {
 
 using namespace dialog_parts;
+using engine::Object;
 using engine::Vec3;
 
 // Between the game menu's depths and the leaderboard's, which the calendar opens over itself.
@@ -276,8 +277,8 @@ UIDaily* BuildDailyScreen(Object* parent, int orientation) {
   if (!engine::Prefabs::Has(UIDate::kTemplate)) engine::Prefabs::Register(UIDate::kTemplate, BuildDateCell);
   const Places at = PlacesFor(orientation);
   Frame frame = BuildFrame(parent, "Daily", kCalendarDepth, at.boxW, at.boxH);
-  AddPopClips(frame, "AM_BoxOpen", "AM_BoxClose", 0.25f);
-  frame.animator->playOnEnable = "AM_BoxOpen";
+  AddPopClips(frame, kOpenClip, "AM_BoxClose", 0.25f);
+  frame.animator->playOnEnable = kOpenClip;
   auto* daily = frame.root->AddComponent<UIDaily>();
   daily->ani = frame.animator;
   daily->closeWait = 0.25f;
