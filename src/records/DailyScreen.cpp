@@ -102,10 +102,10 @@ struct Places {
 Places PlacesFor(int orientation) {
   if (orientation == Orientation::landscape) {
     return {1180, 640,
-            {270, 262, 0}, {535, 262, 0}, {-535, 262, 0},
+            {250, 262, 0}, {540, 262, 0}, {465, 262, 0},
             {-510, 252, 0}, {-270, 252, 0}, {-30, 252, 0},
             {-510, 180, 0}, {-510, 118, 0},
-            {240, 150, 0}, {470, 150, 0},
+            {215, 150, 0}, {490, 150, 0},
             {150, 40, 0}, {390, 40, 0},
             {80, -80, 0},
             {270, -180, 0}, {120, -262, 0}, {440, -262, 0}};
@@ -202,7 +202,7 @@ void BuildMedals(UIDaily& daily, Object* box, const Places& at) {
 // it plays.
 Object* BuildAwardVeil(Object* box, const char* name, const Places& at, const char* textKey) {
   Object* veil = Object::Create(name, box);
-  UiSprite(veil, "Dialog-Dim", at.boxW - 8, at.boxH - 8, kOverlayLayer)->SetAlpha(0.6f);
+  UiSprite(veil, "Dialog-Dim", at.boxW - 8, at.boxH - 8, kOverlayLayer)->SetAlpha(0.85f);
   veil->AddComponent<engine::Collider>();
   Object* glow = Object::Create("Glow", veil);
   glow->localPosition = {0, 40, 0};
@@ -285,7 +285,7 @@ UIDaily* BuildDailyScreen(Object* parent, int orientation) {
   daily->uiSpace = frame.box;
   Object* box = frame.box;
 
-  engine::Label* title = AddLabel(box, "Title", at.title, 420, 60, 36, kInk);
+  engine::Label* title = AddLabel(box, "Title", at.title, 340, 60, 36, kInk);
   title->SetWrap(false);
   title->SetKey("Daily challenge");
   daily->uiCloseButton = IconButton(box, "Close", "Icon-Close", at.close);
