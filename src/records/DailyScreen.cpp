@@ -5,6 +5,7 @@
 
 #include "control/GameControl.h"
 #include "control/Orientation.h"
+#include "control/UIBottom.h"
 #include "control/UIControl.h"
 #include "dialogs/DialogParts.h"
 #include "engine/core/Animator.h"
@@ -390,6 +391,11 @@ DailyScreens BuildDailyScreens(Object* parent, GameControl& control, UIControl& 
 
   UIDailyNotice* notice = screens.notice = BuildDailyNotice(parent);
   const std::array<UIDaily*, 2> calendars = screens.calendars;
+  uiControl.uiDaily = {calendars[0], calendars[1]};
+  for (std::size_t i = 0; i < uiControl.uiBottom.size() && i < calendars.size(); ++i) {
+    uiControl.uiBottom[i]->uiDaily = calendars[i];
+    uiControl.uiBottom[i]->uiDailyNotice = notice;
+  }
   control.showDailyNotice = [notice, calendars] {
     notice->nyCallback = [calendars](bool play) {
       if (!play) return;

@@ -24,5 +24,6 @@ UIDaily* BuildDailyScreen(engine::Object* parent, int orientation);
 // Builds the start-of-day notice, hidden; one serves both displays.
 UIDailyNotice* BuildDailyNotice(engine::Object* parent);
 // Builds both calendars and the notice, hands the calendars (and their help) to the display
-// switch, and gives the controller its daily notice: Play there opens the live calendar.
+// switch and to the bottom bars (after BuildHud), and gives the controller its daily notice:
+// Play there opens the live calendar.
 DailyScreens BuildDailyScreens(engine::Object* parent, GameControl& control, UIControl& uiControl);

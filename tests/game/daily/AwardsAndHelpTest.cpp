@@ -2,6 +2,8 @@
 #include <string>
 
 #include "CalendarFixture.h"
+#include "control/UIBottom.h"
+#include "control/UIControl.h"
 #include "engine/core/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -106,15 +108,18 @@ INSTANTIATE_TEST_SUITE_P(March, MedalAwardTest,
                                            MedalAward{"EveryDate", 31, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AwardTest, BackKeyClosesTheHelpFirstThenTheCalendar) {
-  Open();
+TEST_F(AwardTest, TheRankButtonOpensTheCalendarAndTheBackKeyClosesItsHelpFirst) {
+  UIBottom* bar = UIControl::uiControl->uiBottom[0];
+  ASSERT_EQ(bar->uiDaily, daily) << "the bar's rank button does not reach the calendar";
+  TapOn(bar->uiRankBtn);
+  ASSERT_TRUE(daily->IsShowing());
   TapOn(daily->uiInfoButton);
   ASSERT_TRUE(daily->uiDailyInfo->IsShowing());
-  daily->OnEscapeKeyDown();
+  backend.PressBack();
   StepSeconds(0.5);
   EXPECT_FALSE(daily->uiDailyInfo->IsShowing());
   EXPECT_TRUE(daily->IsShowing()) << "the back key closed the calendar under its help";
-  daily->OnEscapeKeyDown();
+  backend.PressBack();
   StepSeconds(0.5);
   EXPECT_FALSE(daily->IsShowing());
 }
