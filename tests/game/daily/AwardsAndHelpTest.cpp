@@ -2,6 +2,7 @@
 #include <string>
 
 #include "CalendarFixture.h"
+#include "control/Orientation.h"
 #include "control/UIBottom.h"
 #include "control/UIControl.h"
 #include "engine/core/Animator.h"
@@ -122,6 +123,20 @@ TEST_F(AwardTest, TheRankButtonOpensTheCalendarAndTheBackKeyClosesItsHelpFirst) 
   backend.PressBack();
   StepSeconds(0.5);
   EXPECT_FALSE(daily->IsShowing());
+}
+
+TEST_F(AwardTest, ADisplaySwitchMovesTheOpenCalendarAndItsHelpToTheOtherCopy) {
+  UIDaily* wide = engine::SceneManager::FindAll<UIDaily>(true)[1];
+  Open();
+  daily->OnPrvBtn();
+  TapOn(daily->uiInfoButton);
+  UIControl::uiControl->HideAndShowDialogs(Orientation::portrait, Orientation::landscape);
+  Step();
+  EXPECT_FALSE(daily->IsShowing());
+  EXPECT_FALSE(daily->uiDailyInfo->IsShowing());
+  ASSERT_TRUE(wide->IsShowing());
+  EXPECT_TRUE(wide->uiDailyInfo->IsShowing()) << "the help was lost in the switch";
+  EXPECT_EQ(wide->uiTitle->text(), "February") << "the other copy opened on another month";
 }
 
 TEST_F(AwardTest, HelpPagesTurnRoundAndKeepTheirPlace) {
