@@ -11,6 +11,7 @@
 #include "control/TableLayout.h"
 #include "control/TableOverlays.h"
 #include "control/UIControl.h"
+#include "records/DailyScreen.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/FillScreen.h"
@@ -94,6 +95,7 @@ void BuildGameScene(const LaunchOptions& options) {
   BuildDialogs(root, *control);
   BuildHud(root, *uiControl, *control);
   BuildTableOverlays(*control, root, cards);
+  BuildDailyScreens(root, *control, *uiControl);
   BuildSavingNotice(root);
   if (!options.language.empty())
     Object::Create("RunLanguage")->AddComponent<RunLanguage>()->language = options.language;

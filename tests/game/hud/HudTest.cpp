@@ -135,6 +135,10 @@ TEST_F(HudTest, ButtonsDoNothingWhileTheTablePlaysItself) {
 }
 
 TEST_F(HudTest, AScreenNotInTheSceneHidesItsButton) {
+  EXPECT_TRUE(Shown(bar()->uiRankBtn)) << "the scene's daily calendar has no button";
+  bar()->uiDaily = nullptr;  // as a scene without the calendar
+  bar()->Show(true);
+  Step();
   EXPECT_FALSE(Shown(bar()->uiOptionBtn));
   EXPECT_FALSE(Shown(bar()->uiRankBtn));
   EXPECT_TRUE(Shown(bar()->uiGameBtn));
