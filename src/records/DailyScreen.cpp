@@ -396,13 +396,8 @@ DailyScreens BuildDailyScreens(Object* parent, GameControl& control, UIControl& 
     uiControl.uiBottom[i]->uiDaily = calendars[i];
     uiControl.uiBottom[i]->uiDailyNotice = notice;
   }
-  control.showDailyNotice = [notice, calendars] {
-    notice->nyCallback = [calendars](bool play) {
-      if (!play) return;
-      const int live = UIControl::uiControl ? UIControl::uiControl->currentOrientation : Orientation::portrait;
-      calendars[live == Orientation::landscape ? 1 : 0]->Show(true, nullptr);
-    };
-    notice->Show(true, nullptr);
+  control.showDailyNotice = [] {
+    if (UIControl::uiControl && UIControl::uiControl->bottom()) UIControl::uiControl->bottom()->ShowDailyNoticeDailog();
   };
   return screens;
 }

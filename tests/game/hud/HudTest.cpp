@@ -16,6 +16,8 @@
 #include "platform/Messenger.h"
 #include "dialogs/UIHint.h"
 #include "records/Stats.h"
+#include "records/UIDaily.h"
+#include "records/UIDaily30GetCrown.h"
 #include "table/MoveHistory.h"
 
 namespace {
@@ -44,10 +46,10 @@ class HudTest : public DialogFixture {
     object->SetActive(false);
     return screen;
   }
-  // Gives the live bar its options, daily and statistics screens and shows it again.
+  // Gives the live bar its options and statistics screens (the calendar is the scene's) and
+  // shows it again.
   void GiveScreens() {
     bar()->uiOption = MakeScreen("Options");
-    bar()->uiDaily = MakeScreen("Daily");
     bar()->uiStatistics = MakeScreen("Statistics");
     bar()->Show(true);
     Step();
@@ -136,6 +138,7 @@ TEST_F(HudTest, ButtonsDoNothingWhileTheTablePlaysItself) {
 
 TEST_F(HudTest, AScreenNotInTheSceneHidesItsButton) {
   EXPECT_TRUE(Shown(bar()->uiRankBtn)) << "the scene's daily calendar has no button";
+  UIDaily* calendar = bar()->uiDaily;
   bar()->uiDaily = nullptr;  // as a scene without the calendar
   bar()->Show(true);
   Step();
@@ -144,6 +147,7 @@ TEST_F(HudTest, AScreenNotInTheSceneHidesItsButton) {
   EXPECT_TRUE(Shown(bar()->uiGameBtn));
   EXPECT_TRUE(Shown(bar()->uiUndoBtn));
   EXPECT_FALSE(bar()->uiAdMoreGames->activeSelf()) << "more games shows with no remote configuration";
+  bar()->uiDaily = calendar;
   GiveScreens();
   EXPECT_TRUE(Shown(bar()->uiOptionBtn));
   EXPECT_TRUE(Shown(bar()->uiRankBtn));
@@ -179,6 +183,8 @@ TEST_F(HudTest, AwardsOfAWinOpenTheirScreenFromTheShownBar) {
   Step();
   platform::Messenger::Broadcast(MessageDefine::ShowDailyWinCrownAniMessage, engine::Date{2026, 12, 25}, true);
   EXPECT_TRUE(bar()->uiDaily->IsShowing());
+  Step();
+  EXPECT_TRUE(bar()->uiDaily->uiGetCrown->object().activeSelf()) << "the calendar opened without its award";
   platform::Messenger::Broadcast(MessageDefine::Show7DayWinCrownAniMessage, 3);
   EXPECT_TRUE(bar()->ui7Day->IsShowing());
 }
