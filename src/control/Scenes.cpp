@@ -6,6 +6,8 @@
 #include "control/LoginScene.h"
 #include "control/RunLanguage.h"
 #include "dialogs/DialogScene.h"
+#include "dialogs/OptionScene.h"
+#include "themes/ThemeScene.h"
 #include "control/SavingNotice.h"
 #include "control/TableLayout.h"
 #include "control/TableOverlays.h"
@@ -92,6 +94,7 @@ void BuildGameScene(const LaunchOptions& options) {
   uiControl->deviceEvent = Object::Create("DeviceEvent", uiControlObject)->AddComponent<DeviceEvent>();
   BuildDialogs(root, *control);
   BuildTableOverlays(*control, root, cards);
+  BuildThemeChoosers(root, *uiControl, BuildOptionScreens(root, *uiControl, *control));
   BuildSavingNotice(root);
   if (!options.language.empty())
     Object::Create("RunLanguage")->AddComponent<RunLanguage>()->language = options.language;
