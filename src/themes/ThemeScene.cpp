@@ -143,6 +143,7 @@ void AddCopies(UIControl& uiControl, Dialog* portrait, Dialog* landscape) {
 }  // namespace
 
 UIBackdrop* BuildBackdropChooser(Object* parent, int orientation) {
+  engine::CreationBatch batch;  // OnCreate sees the dialog wired
   RegisterItemTemplates();
   const Shape& shape = kBackdropShape[orientation == 1 ? 1 : 0];
   Chooser chooser = BuildChooser(parent, "Backdrop", kBackdropDepth, "Backdrops", shape, kThumb + 16, kThumb + 16,
@@ -159,6 +160,7 @@ UIBackdrop* BuildBackdropChooser(Object* parent, int orientation) {
 }
 
 UICardBack* BuildCardBackChooser(Object* parent, int orientation) {
+  engine::CreationBatch batch;  // OnCreate sees the dialog wired
   RegisterItemTemplates();
   const Shape& shape = kCardBackShape[orientation == 1 ? 1 : 0];
   Chooser chooser = BuildChooser(parent, "CardBack", kCardBackDepth, "Card backs", shape, kBackW + 16, kBackH + 16,
@@ -176,6 +178,7 @@ UICardBack* BuildCardBackChooser(Object* parent, int orientation) {
 }
 
 UICardFront* BuildCardFrontChooser(Object* parent, int orientation) {
+  engine::CreationBatch batch;  // OnCreate sees the dialog wired
   const int boxW = orientation == 1 ? 760 : 600;
   Frame frame = BuildFrame(parent, "CardFront", kCardFrontDepth, boxW, 560);
   AddPopClips(frame, kOpenClip, "AM_BoxClose", 0.25f);
