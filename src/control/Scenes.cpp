@@ -3,6 +3,7 @@
 #include "control/DailyLaunch.h"
 #include "control/DeviceEvent.h"
 #include "control/GameControl.h"
+#include "control/HudScene.h"
 #include "control/LoginScene.h"
 #include "control/RunLanguage.h"
 #include "dialogs/DialogScene.h"
@@ -93,6 +94,7 @@ void BuildGameScene(const LaunchOptions& options) {
   uiControl->uiRoot = root->GetComponent<engine::UIRoot>();
   uiControl->deviceEvent = Object::Create("DeviceEvent", uiControlObject)->AddComponent<DeviceEvent>();
   BuildDialogs(root, *control);
+  BuildHud(root, *uiControl, *control);
   BuildTableOverlays(*control, root, cards);
   BuildThemeChoosers(root, *uiControl, BuildOptionScreens(root, *uiControl, *control));
   BuildSavingNotice(root);
