@@ -39,8 +39,8 @@ struct Shape {
   int viewW, viewH;
   int columns;
 };
-constexpr Shape kBackdropShape[2] = {{640, 1000, 600, 760, 3}, {1160, 640, 1120, 420, 6}};
-constexpr Shape kCardBackShape[2] = {{640, 1000, 600, 760, 5}, {1160, 640, 1120, 420, 9}};
+constexpr Shape kBackdropShape[2] = {{640, 1060, 600, 820, 3}, {1160, 640, 1120, 420, 6}};
+constexpr Shape kCardBackShape[2] = {{640, 1060, 600, 820, 5}, {1160, 640, 1120, 420, 9}};
 
 struct Chooser {
   Frame frame;
