@@ -145,11 +145,12 @@ engine::Routine GameControl::DoLoadGame2(std::string jStats, std::string jDeck, 
   ResetCardsState();
   co_await engine::NextFrame{};
 
-  ShowCards(true);
   cardDeck->FromJsonString(jDeck, deck);
   cardDraw->FromJsonString(jDraw, deck);
   for (size_t i = 0; i < cardSiteList.size(); ++i) cardSiteList[i]->FromJsonString(jSite[i], deck);
   for (size_t i = 0; i < cardAnchorList.size(); ++i) cardAnchorList[i]->FromJsonString(jAnchor[i], deck);
+  LayOutPiles();  // before the cards show, so that no frame draws them stacked in the middle
+  ShowCards(true);
   Stats& stats = *Stats::Instance();
   stats.Reset();
   stats.FromJsonString(jStats);
