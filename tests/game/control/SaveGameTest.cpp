@@ -391,6 +391,22 @@ class SavedGameOnDiskTest : public SaveGameTest, public ::testing::WithParamInte
   engine::LogCapture log;
 };
 
+// The refusal names the key its copy went to; that copy holds every text the game was made of.
+void ExpectKeptCopyOf(const Store& before, const engine::LogCapture& log) {
+  std::string kept;
+  for (const auto& entry : log.entries())
+    if (auto at = entry.text.find("kept as '"); at != std::string::npos)
+      kept = entry.text.substr(at + 9, entry.text.find('\'', at + 9) - at - 9);
+  ASSERT_EQ(kept.rfind("SaveHistory.unreadable-", 0), 0u) << "no copy named in the log";
+  const auto copy = engine::ParseJson(GameSaveData::Instance()->Load(kept));
+  ASSERT_TRUE(copy && copy->is_object());
+  for (const std::string& key : SavedGameKeys())
+    if (key != "MoveHistory") {
+      const auto written = before.find(key);
+      EXPECT_EQ(copy->value(key, std::string("(missing)")), written == before.end() ? "" : written->second) << key;
+    }
+}
+
 TEST_P(SavedGameOnDiskTest, IsRestoredWholeOrNotAtAll) {
   const Store before = ReadSavedGame();
   Step(3);
@@ -418,6 +434,11 @@ TEST_P(SavedGameOnDiskTest, IsRestoredWholeOrNotAtAll) {
       EXPECT_EQ(CardsInPiles(), 0) << "never a table with cards missing";
       EXPECT_TRUE(control->gameInit) << "the table waits for a new game";
       EXPECT_TRUE(SavedGameIsEmpty()) << "the unreadable saved game is cleared";
+      {
+        Store written = AWholeSavedGame();
+        written[GetParam().key] = GetParam().value;
+        ExpectKeptCopyOf(written, log);
+      }
       EXPECT_EQ(GameSaveData::Instance()->Load("CardDeck"), "the first position stays");
       EXPECT_EQ(refusals, 1) << "one clear line says why";
       break;
