@@ -7,6 +7,8 @@
 #include "control/LoginScene.h"
 #include "control/RunLanguage.h"
 #include "dialogs/DialogScene.h"
+#include "dialogs/OptionScene.h"
+#include "themes/ThemeScene.h"
 #include "control/SavingNotice.h"
 #include "control/TableLayout.h"
 #include "control/TableOverlays.h"
@@ -96,6 +98,7 @@ void BuildGameScene(const LaunchOptions& options) {
   BuildHud(root, *uiControl, *control);
   BuildTableOverlays(*control, root, cards);
   BuildDailyScreens(root, *control, *uiControl);
+  BuildThemeChoosers(root, *uiControl, BuildOptionScreens(root, *uiControl, *control));
   BuildSavingNotice(root);
   if (!options.language.empty())
     Object::Create("RunLanguage")->AddComponent<RunLanguage>()->language = options.language;

@@ -8,6 +8,7 @@
 #include "control/UITop.h"
 #include "dialogs/UIDialog.h"
 #include "dialogs/UIGameTipBox.h"
+#include "dialogs/UIMessageBox.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Button.h"
@@ -168,7 +169,9 @@ TEST_F(HudTest, AFinishedPromptMarksTheOptionsOfTheShownBarUnlessTheyAreOpen) {
     EXPECT_TRUE(bar()->uiOptionTipGo->activeSelf());
     EXPECT_FALSE(hidden->uiOptionTipGo->activeSelf()) << "the hidden copy acted";
   }
-  // Opening the options takes the mark away.
+  // Opening the options takes the mark away (once the invitation's thanks are read).
+  if (control->uiMessageBox->IsShowing()) TapOn(control->uiMessageBox->uiConfirm);
+  Step(60);
   TapOn(bar()->uiOptionBtn);
   EXPECT_FALSE(bar()->uiOptionTipGo->activeSelf());
 }
