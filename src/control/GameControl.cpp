@@ -93,6 +93,7 @@ void GameControl::OnStart() {
   if (UIControl::uiControl) UIControl::uiControl->Init();
   StartRoutine(CheckHintTimer());
   seenCardMode_ = GameSetting::Instance()->cardMode;
+  ChangeBackdrop();
   ShowCards(false);
   // With no saved game, the daily notice when it is due.
   if (!LoadGame() && NeedShowDailyNotice()) ShowDailyNotice();

@@ -121,16 +121,6 @@ class GameControl : public engine::Component {
   void PromptQuitGame();
   // The games services' leaderboard, signing in first when needed.
   void ShowLeaderBoard();
-  // --- rating and invitation ---
-  // No rating prompt follows a win.
-  bool ShowRate() { return false; }
-  // The star rating for an item under the rating lock.
-  void ShowRate2Unlock();
-  void ShowInviteAdBox(platform::Callback<bool> cb);
-  // Asks whether to invite friends for an item under the invitation lock.
-  void ShowInvite2Unlock(bool cardBack);
-  // There is no invitation channel: nothing is sent.
-  void SendInvitation() {}
 
   // --- the end of a game ---
   bool CheckGameWin();
@@ -152,6 +142,16 @@ class GameControl : public engine::Component {
   // off the table, releasing the input they held; whatever else runs is left alone.
   void EndAutoPlayAndHint();
 
+  // --- rating and invitation ---
+  // No rating prompt follows a win.
+  bool ShowRate() { return false; }
+  // The star rating for an item under the rating lock.
+  void ShowRate2Unlock();
+  void ShowInviteAdBox(platform::Callback<bool> cb);
+  // Asks whether to invite friends for an item under the invitation lock.
+  void ShowInvite2Unlock(bool cardBack);
+  // There is no invitation channel: nothing is sent.
+  void SendInvitation() {}
   // --- the start-of-day notice and the daily tip ---
   // Whether the daily notice is due: not on the first day the game runs, then once per date.
   bool NeedShowDailyNotice();
@@ -170,6 +170,14 @@ class GameControl : public engine::Component {
   static bool WantsSolvableDeal(int gamePlayed, int gameWon, const std::function<int()>& drawDigit);
   void ResetCardsState();
   void ResetCardDuration(float duration);
+
+  // --- themes ---
+  // Puts the stored backdrop on the table: a built-in one, else a picture file by full path.
+  void ChangeBackdrop();
+  // The picture at `fullPathName` on the table; one that does not load leaves the backdrop.
+  engine::Routine ChangeBackdropInDataPath(std::string fullPathName);
+  void ChangeCardBack();
+  void ChangeCardFront();
 
   // --- the saved game ---
   // Writes the game in progress (dealt or restored, not won) as one whole; nothing while a
@@ -215,10 +223,10 @@ class GameControl : public engine::Component {
   // nothing is saved and no other game starts meanwhile.
   bool layingOutTable_ = false;
   int dayChangedListener_ = 0;
-  int rateFinishListener_ = 0, inviteFinishListener_ = 0;
   engine::RoutineHandle autoPlay_;
   std::vector<CardBase*> hintCopies_;  // the flying copies of the hinted cards
   int seenCardMode_ = 0;               // the draw mode the auto-complete point was last judged in
+  int rateFinishListener_ = 0, inviteFinishListener_ = 0;
   // False when the store refused the current deal's first position: what it holds belongs to
   // an earlier deal, and Restart must not replay it.
   bool firstPositionStored_ = true;

@@ -8,10 +8,12 @@
 #include "control/RunLanguage.h"
 #include "dialogs/DialogScene.h"
 #include "dialogs/OptionScene.h"
+#include "themes/ThemeScene.h"
 #include "control/SavingNotice.h"
 #include "control/TableLayout.h"
 #include "control/TableOverlays.h"
 #include "control/UIControl.h"
+#include "records/DailyScreen.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/FillScreen.h"
@@ -94,8 +96,9 @@ void BuildGameScene(const LaunchOptions& options) {
   uiControl->deviceEvent = Object::Create("DeviceEvent", uiControlObject)->AddComponent<DeviceEvent>();
   BuildDialogs(root, *control);
   BuildHud(root, *uiControl, *control);
-  BuildOptionScreens(root, *uiControl, *control);
   BuildTableOverlays(*control, root, cards);
+  BuildDailyScreens(root, *control, *uiControl);
+  BuildThemeChoosers(root, *uiControl, BuildOptionScreens(root, *uiControl, *control));
   BuildSavingNotice(root);
   if (!options.language.empty())
     Object::Create("RunLanguage")->AddComponent<RunLanguage>()->language = options.language;

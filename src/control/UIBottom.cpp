@@ -4,6 +4,8 @@
 #include "control/SoundManager.h"
 #include "control/UIControl.h"
 #include "dialogs/UIDialog.h"
+#include "records/UIDaily.h"
+#include "records/UIDailyNotice.h"
 #include "dialogs/UIGameTipBox.h"
 #include "engine/core/Date.h"
 #include "engine/core/Tween.h"
@@ -62,12 +64,12 @@ void UIBottom::OnCreate() {
   };
   Listen<>(MessageDefine::ShowFinishRateMessage, markOptions);
   Listen<>(MessageDefine::ShowFinishInviteMessage, markOptions);
-  // The calendar and the seven-day screen play their own award animations; the bar opens them.
-  Listen<engine::Date, bool>(MessageDefine::ShowDailyWinCrownAniMessage, [this](const engine::Date&, bool) {
-    if (IsShowing()) ShowDialog(uiDaily);
+  // The calendar plays the award of a daily win; the seven-day screen is opened for its own.
+  Listen<engine::Date, bool>(MessageDefine::ShowDailyWinCrownAniMessage, [this](const engine::Date& date, bool top) {
+    if (IsShowing() && uiDaily) uiDaily->ShowUIDailyWinCrownAni(date, top, nullptr);
   });
-  Listen<int>(MessageDefine::ShowDailyWinMedalAniMessage, [this](int) {
-    if (IsShowing()) ShowDialog(uiDaily);
+  Listen<int>(MessageDefine::ShowDailyWinMedalAniMessage, [this](int days) {
+    if (IsShowing() && uiDaily) uiDaily->ShowUIDailyWinMedalAni(days, nullptr);
   });
   Listen<int>(MessageDefine::Show7DayWinCrownAniMessage, [this](int) {
     if (IsShowing()) ShowDialog(ui7Day);
@@ -148,7 +150,10 @@ void UIBottom::SetLayout() {
 
 void UIBottom::ShowDailyNoticeDailog() {
   if (!uiDailyNotice) return;
-  uiDailyNotice->Show(true, [this] { ShowDialog(uiDaily); });
+  uiDailyNotice->nyCallback = [this](bool play) {
+    if (play) ShowDialog(uiDaily);
+  };
+  uiDailyNotice->Show(true, nullptr);
 }
 
 void UIBottom::OnOptionBtn() {
@@ -175,7 +180,7 @@ bool UIBottom::OnEscapeKeyDown() {
     uiGameTipBox->Show(false);
     return true;
   }
-  for (UIDialog* screen : {uiOption, uiDaily, ui7Day, uiStatistics}) {
+  for (UIDialog* screen : {uiOption, static_cast<UIDialog*>(uiDaily), ui7Day, uiStatistics}) {
     if (Showing(screen)) {
       screen->OnEscapeKeyDown();
       return true;

@@ -17,6 +17,8 @@ class TweenPosition;
 class TweenRotation;
 }  // namespace engine
 
+class UIDaily;
+class UIDailyNotice;
 class UIDialog;
 class UIGameTipBox;
 
@@ -46,8 +48,8 @@ class UIBottom : public UIBase {
   UIGameTipBox* uiGameTipBox = nullptr;
   UIDialog* uiOption = nullptr;
   UIDialog* uiStatistics = nullptr;
-  UIDialog* uiDaily = nullptr;
-  UIDialog* uiDailyNotice = nullptr;
+  UIDaily* uiDaily = nullptr;
+  UIDailyNotice* uiDailyNotice = nullptr;
   UIDialog* ui7Day = nullptr;
 
   // Button places in the bar: element 0 outermost.

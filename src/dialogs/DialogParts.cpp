@@ -1,11 +1,10 @@
 #include "dialogs/DialogParts.h"
 
 #include "dialogs/ui_color_ani_setup.h"
-#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider.h"
-#include "engine/ui/FitInScreen.h"
 #include "engine/ui/FillScreen.h"
+#include "engine/ui/FitInScreen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -14,7 +13,7 @@ namespace dialog_parts {
 
 using engine::Object;
 
-engine::Sprite* UiSprite(engine::Object* object, const char* name, int w, int h, int layer) {
+engine::Sprite* UiSprite(Object* object, const char* name, int w, int h, int layer) {
   auto* sprite = object->AddComponent<engine::Sprite>();
   sprite->SetAtlas("ui");
   sprite->SetSize(w, h);
@@ -37,7 +36,7 @@ engine::Clip PopClip(const Frame& frame, bool open, float length) {
   return clip;
 }
 
-Frame BuildFrame(engine::Object* parent, const char* name, int depth, int w, int h) {
+Frame BuildFrame(Object* parent, const char* name, int depth, int w, int h) {
   Frame frame;
   frame.root = Object::Create(name, parent);
   auto* panel = frame.root->AddComponent<engine::Panel>();
@@ -65,7 +64,7 @@ Frame BuildFrame(engine::Object* parent, const char* name, int depth, int w, int
   return frame;
 }
 
-engine::Label* AddLabel(engine::Object* parent, const char* name, engine::Vec3 at, int w, int h, int fontSize,
+engine::Label* AddLabel(Object* parent, const char* name, engine::Vec3 at, int w, int h, int fontSize,
                         engine::Color color) {
   Object* object = Object::Create(name, parent);
   object->localPosition = at;
@@ -77,8 +76,8 @@ engine::Label* AddLabel(engine::Object* parent, const char* name, engine::Vec3 a
   return label;
 }
 
-engine::Button* AddButton(engine::Object* parent, const char* name, const char* key, engine::Vec3 at, int w,
-                          bool primary, const char* icon) {
+engine::Button* AddButton(Object* parent, const char* name, const char* key, engine::Vec3 at, int w, bool primary,
+                          const char* icon) {
   Object* object = Object::Create(name, parent);
   object->localPosition = at;
   auto* sprite = UiSprite(object, primary ? "Button-Primary" : "Button-Secondary", w, 80, kButtonLayer);

@@ -12,7 +12,6 @@
 #include "dialogs/UIGameTipBox.h"
 #include "dialogs/UILeaderBoard.h"
 #include "dialogs/UIMessageBoxNY.h"
-#include "dialogs/ui_color_ani_setup.h"
 #include "engine/core/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
@@ -34,7 +33,6 @@ constexpr int kYesNoDepth = 3000;
 constexpr int kNoYesDepth = 3010;
 constexpr int kMessageDepth = 3020;
 
-constexpr const char* kOpenClip = "AM_BoxOpen";
 constexpr const char* kMessageOpenClip = "AM_MessageBox_Open";
 constexpr const char* kMessageCloseClip = "AM_MessageBox_Close";
 

@@ -38,7 +38,6 @@ constexpr int kRateDepth = 2600;
 constexpr int kRateTipDepth = 2610;
 constexpr int kInviteDepth = 2620;
 
-constexpr const char* kOpenClip = "AM_BoxOpen";
 constexpr const char* kTipOpenClip = "AM_TipBox_OP";
 constexpr int kRowHeight = 92;
 

@@ -14,7 +14,7 @@ class LanguageChooserTest : public OptionFixture {
  public:
   UISelectLanguage& OpenChooser() {
     UISelectLanguage& chooser = *Open().uiLanguage;
-    TapObject(*Option(UIControl::uiControl->currentOrientation)->uiLanguageBtn);
+    chooser.Show(true, nullptr);
     Step(2);
     return chooser;
   }

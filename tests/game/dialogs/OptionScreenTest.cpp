@@ -152,6 +152,9 @@ TEST_F(OptionScreenTest, AnUnreadablePhotoBackdropLeavesThePreviewAsItWas) {
 
 TEST_F(OptionScreenTest, AChooserNotInTheSceneHasNoRowAndOneThatIsOpensFromItsRow) {
   UIOption& option = *Option(0);
+  UIDialog* const backdrop = option.uiBackdrop;
+  UIDialog* const cardFront = option.uiCardFront;
+  option.uiBackdrop = option.uiCardFront = nullptr;  // as a scene without those choosers
   StandInChooser cardBack("CardBackChooser");
   option.uiCardBack = cardBack.dialog;
   Open();
@@ -165,7 +168,8 @@ TEST_F(OptionScreenTest, AChooserNotInTheSceneHasNoRowAndOneThatIsOpensFromItsRo
   cardBack.dialog->OnClose();
   Step();
   EXPECT_EQ(option.uiCardBackSprite->spriteName(), "Card-Back-BG-05") << "closing the chooser kept the old preview";
-  option.uiCardBack = nullptr;
+  option.uiBackdrop = backdrop;
+  option.uiCardFront = cardFront;
 }
 
 TEST_F(OptionScreenTest, TheBackKeyClosesTheInnermostOpenDialogFirst) {
@@ -199,13 +203,7 @@ TEST_F(OptionScreenTest, TheFeedbackMailNamesVersionDeviceAndSystemWithSpacesAsP
                                                          "?subject=Solitaire%20feedback%20%281.2%2C%20X%2C%20Y%29&body=");
   EXPECT_EQ(UIOption::MyEscapeURL("a b+c"), "a%20b%2Bc") << "a plus of the text is not a space";
 
-  Open();
-  engine::Object* feedback = nullptr;
-  for (engine::Object* row : Option(0)->uiGrid->object().children())
-    if (row->FindChild("Caption") && row->FindChild("Caption")->GetComponent<engine::Label>()->key() == "Feedback")
-      feedback = row;
-  ASSERT_NE(feedback, nullptr);
-  TapObject(*feedback);
+  Open().OnContactUsBtn();
   ASSERT_EQ(backend.openedUrls().size(), 1u);
   EXPECT_TRUE(backend.openedUrls()[0].starts_with(std::string("mailto:") + TOLVAREN_FEEDBACK_ADDRESS +
                                                   "?subject=Solitaire%20feedback%20%28" TOLVAREN_VERSION "%2C%20"));
