@@ -16,7 +16,7 @@ window_geometry
 
 click_at 33 812    # Options, in the bottom bar
 sleep 0.9
-click_at 195 477   # Language
+click_at 195 626   # Language, the tenth row
 sleep 0.9
 click_at 195 303   # Français, the list's second language
 sleep 0.5
