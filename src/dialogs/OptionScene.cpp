@@ -4,6 +4,7 @@
 #include <string>
 
 #include "control/GameControl.h"
+#include "control/UIBottom.h"
 #include "control/UIControl.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/UIConstantString.h"
@@ -48,8 +49,9 @@ struct Shape {
   int columns;
   int cellW;
 };
-constexpr Shape kOptionShape[2] = {{640, 1060, 600, 820, 10, 1, 580}, {1160, 640, 1120, 420, 0, 2, 550}};
-constexpr Shape kLanguageShape[2] = {{620, 960, 580, 680, 0, 1, 540}, {1060, 620, 1020, 400, 0, 3, 336}};
+// The lists show whole rows when at rest: ten in portrait, four pairs in landscape.
+constexpr Shape kOptionShape[2] = {{640, 1180, 600, 920, 30, 1, 580}, {1160, 620, 1120, 368, 26, 2, 550}};
+constexpr Shape kLanguageShape[2] = {{620, 960, 580, 672, 0, 1, 540}, {1060, 620, 1020, 400, 0, 3, 336}};
 
 // A window onto a list under the box: the grid inside it is the list, its first cell at the top.
 engine::Grid* AddList(Object* box, const Shape& shape, int cellH, engine::ScrollView** view) {
@@ -285,6 +287,9 @@ std::array<UIOption*, 2> BuildOptionScreens(Object* parent, UIControl& uiControl
   Object* screens = Object::Create("Options", parent);
   std::array<UIOption*, 2> copies{BuildOptionScreen(screens, 0), BuildOptionScreen(screens, 1)};
   for (UIOption* option : copies) option->uiTipInvite = control.uiTipInvite;
+  // The bottom bar of each display opens its own copy.
+  uiControl.uiOption = {copies[0], copies[1]};
+  for (size_t i = 0; i < uiControl.uiBottom.size() && i < copies.size(); ++i) uiControl.uiBottom[i]->uiOption = copies[i];
   UIControl::DisplayCopies options;
   options.handover = UIControl::DisplayCopies::Handover::screen;
   options.copies = {&copies[0]->object(), &copies[1]->object()};

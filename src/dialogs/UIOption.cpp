@@ -10,6 +10,7 @@
 #include "dialogs/UITipInvite.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/data/Url.h"
 #include "engine/ui/Button.h"
@@ -35,10 +36,7 @@ bool IsOwnPicture(const std::string& name) { return name.find('/') != std::strin
 void UIOption::OnCreate() {
   if (uiConfirm) uiConfirm->onClick.Add([this] { OnClose(); });
   auto bind = [this](engine::Toggle* toggle, void (UIOption::*handler)(bool)) {
-    if (toggle)
-      toggle->onChange.Add([this, handler](bool on) {
-        if (!filling_) (this->*handler)(on);
-      });
+    if (toggle) toggle->onChange.Add([this, handler](bool on) { (this->*handler)(on); });
   };
   bind(uiSound, &UIOption::OnSoundChange);
   bind(uiDraw3, &UIOption::OnDraw3Change);
@@ -47,7 +45,7 @@ void UIOption::OnCreate() {
   for (int kind = 0; kind < static_cast<int>(uiOrientation.size()); ++kind)
     if (uiOrientation[kind])
       uiOrientation[kind]->onChange.Add([this, kind](bool on) {
-        if (on && !filling_) OnOrientationChange(kind);
+        if (on) OnOrientationChange(kind);
       });
   auto tap = [](engine::Object* row, std::function<void()> action) {
     if (row) engine::EventListener::Get(*row).onClick = [action](engine::Object&) { action(); };
@@ -69,7 +67,6 @@ void UIOption::OnDestroy() {
 
 void UIOption::OnShow() {
   const GameSetting& setting = *GameSetting::Instance();
-  filling_ = true;
   if (uiSound) uiSound->SetValue(setting.sound == 1);
   if (uiDraw3) uiDraw3->SetValue(setting.cardMode == 3);
   if (uiHint) uiHint->SetValue(setting.hint == 1);
@@ -77,7 +74,6 @@ void UIOption::OnShow() {
   const int orientation = setting.orientation();
   if (orientation >= 0 && orientation < static_cast<int>(uiOrientation.size()) && uiOrientation[orientation])
     uiOrientation[orientation]->SetValue(true);
-  filling_ = false;
   // A chooser that is not in the scene has no row.
   if (uiBackdropBtn) uiBackdropBtn->SetActive(uiBackdrop != nullptr);
   if (uiCardBackBtn) uiCardBackBtn->SetActive(uiCardBack != nullptr);
@@ -155,9 +151,7 @@ void UIOption::OnDraw3Change(bool on) {
   GameSetting& setting = *GameSetting::Instance();
   if (setting.cardMode == (on ? 3 : 1)) return;
   setting.cardMode = on ? 3 : 1;
-  setting.Save();
-  // With three cards a turn, the finish is offered only once the stock is used up.
-  if (GameControl* control = GameControl::gameControl) control->CheckGamePoint();
+  setting.Save();  // the controller judges the finish again in the new mode
 }
 
 void UIOption::OnHintChange(bool on) {
@@ -179,7 +173,11 @@ void UIOption::OnOrientationChange(int orientation) {
   GameSetting& setting = *GameSetting::Instance();
   if (orientation == setting.orientation()) return;
   setting.SetOrientation(orientation);
-  if (UIControl* control = UIControl::uiControl) control->ChangeOrientation(orientation);
+  UIControl* control = UIControl::uiControl;
+  if (!control) return;
+  // Automatic follows the device from now on, starting with the way it is held now.
+  if (orientation == Orientation::auto_) control->OnOrientationChange(engine::Screen::deviceOrientation());
+  else control->ChangeOrientation(orientation);
 }
 
 // --- the buttons ---

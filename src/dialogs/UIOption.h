@@ -79,6 +79,5 @@ class UIOption : public UIDialog {
   void OnFinishMessage();
   engine::Routine DoResetScroll();
 
-  bool filling_ = false;  // OnShow sets the toggles: no change of the player's
   int rateListener_ = 0, inviteListener_ = 0;
 };

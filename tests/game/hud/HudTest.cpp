@@ -143,7 +143,7 @@ TEST_F(HudTest, AScreenNotInTheSceneHidesItsButton) {
   bar()->uiDaily = nullptr;  // as a scene without the calendar
   bar()->Show(true);
   Step();
-  EXPECT_FALSE(Shown(bar()->uiOptionBtn));
+  EXPECT_TRUE(Shown(bar()->uiOptionBtn)) << "the options screen is in the scene";
   EXPECT_FALSE(Shown(bar()->uiRankBtn));
   EXPECT_TRUE(Shown(bar()->uiGameBtn));
   EXPECT_TRUE(Shown(bar()->uiUndoBtn));
