@@ -16,6 +16,7 @@
 #include "engine/ui/Texture.h"
 #include "engine/ui/UIRoot.h"
 #include "platform/MessengerHelper.h"
+#include "records/RecordsScene.h"
 #include "table/CardBase.h"
 #include "table/CardDebug.h"
 #include "table/DealCardsAni.h"
@@ -90,6 +91,7 @@ void BuildGameScene(const LaunchOptions& options) {
   uiControl->uiRoot = root->GetComponent<engine::UIRoot>();
   uiControl->deviceEvent = Object::Create("DeviceEvent", uiControlObject)->AddComponent<DeviceEvent>();
   BuildDialogs(root, *control);
+  BuildRecordsScreens(root, *uiControl);
   BuildSavingNotice(root);
   if (!options.language.empty())
     Object::Create("RunLanguage")->AddComponent<RunLanguage>()->language = options.language;
