@@ -166,7 +166,7 @@ struct StatisticsLayout {
 };
 constexpr StatisticsLayout kStatisticsPortrait{680, 940, 405, 330, 258, 72, 62, 26, 28,
                                                -190, 260, {3, 129, 255}, 120, -380};
-constexpr StatisticsLayout kStatisticsLandscape{1040, 640, 262, 200, 145, 50, 46, 24, 26,
+constexpr StatisticsLayout kStatisticsLandscape{1040, 640, 262, 200, 150, 47, 44, 24, 26,
                                                 -310, 380, {-17, 189, 395}, 190, -272};
 
 }  // namespace
@@ -218,8 +218,8 @@ struct SevenDayLayout {
 };
 constexpr SevenDayLayout kSevenDayPortrait{680, 940, 405, 335, 600, {0, -20, 0}, {0, -20, 0}, {110, -90},
                                            150, 190, 130, -54, 255, -380};
-constexpr SevenDayLayout kSevenDayLandscape{1160, 640, 262, 205, 1000, {-285, 0, 0}, {285, 0, 0}, {72, -122},
-                                            140, 150, 105, -48, 0, -272};
+constexpr SevenDayLayout kSevenDayLandscape{1160, 640, 262, 205, 1000, {-285, 0, 0}, {285, 0, 0}, {80, -105},
+                                            140, 150, 105, -46, 0, -272};
 
 void BuildTab(Object* box, float x, float y, const char* key, engine::Button** select, Object** selected) {
   Object* off = Child(box, key, {x, y, 0});
@@ -230,7 +230,7 @@ void BuildTab(Object* box, float x, float y, const char* key, engine::Button** s
   // Over the tab's own button, without a collider: a tap on it is ignored.
   *selected = Child(box, "Selected", {x, y, 0});
   Sliced(*selected, "Tab-On", 280, 64, kButtonLayer + 1, 20);
-  KeyLabel(*selected, key, {0, 0, 0}, 250, 50, 26, kOnPrimary)->SetDepth(kTextLayer + 1);
+  KeyLabel(*selected, key, {0, 0, 0}, 250, 50, 26, kInk)->SetDepth(kTextLayer + 1);
 }
 
 }  // namespace
@@ -290,12 +290,14 @@ struct ScoreBoardLayout {
   Vec3 progress;  // the day cells' row; the bar and the crowns hang below it
   Vec3 tipRow, tip;
   Vec3 lists;     // the tabs' row; the table hangs below it
+  float headY, rowY, rowStep;
+  int rowH;
   float buttonY;
 };
 constexpr ScoreBoardLayout kScoreBoardPortrait{680, 1000, 440, {0, 360, 0}, {0, 170, 0}, {0, -60, 0},
-                                               {0, 95, 0}, -430};
+                                               {0, 95, 0}, -62, -112, 50, 44, -430};
 constexpr ScoreBoardLayout kScoreBoardLandscape{1160, 640, 262, {-285, 160, 0}, {-285, -40, 0}, {-285, -95, 0},
-                                                {285, 185, 0}, -272};
+                                                {285, 185, 0}, -58, -100, 42, 38, -272};
 constexpr float kCellStep = 80;
 
 }  // namespace
@@ -379,11 +381,11 @@ UIDaily2* BuildScoreBoardScreen(Object* parent, int orientation) {
   board->day30Go = Child(lists, "Day30List");
   board->day30Go->SetActive(false);
   for (Object* content : {board->todayGo, board->day7Go}) {
-    TableHead(content, -62, 22);
+    TableHead(content, l.headY, 22);
     auto& slots = content == board->todayGo ? board->todayList : board->day7List;
     for (int i = 0; i < 7; ++i) {
-      Object* slot = Child(content, "Slot", {0, -112.f - i * 50, 0});
-      if (i % 2 == 0) Stripe(slot, kRowWidth, 44);
+      Object* slot = Child(content, "Slot", {0, l.rowY - i * l.rowStep, 0});
+      if (i % 2 == 0) Stripe(slot, kRowWidth, l.rowH);
       slots.push_back(slot);
     }
   }
