@@ -4,8 +4,10 @@
 
 #include "control/GameSetting.h"
 #include "control/SoundManager.h"
-#include "dialogs/UIGameTipBox.h"
 #include "control/UIControl.h"
+#include "dialogs/UIAutoComplete.h"
+#include "dialogs/UIGameTipBox.h"
+#include "dialogs/UIHint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -32,6 +34,7 @@ constexpr int kKeyZ = 'z';
 constexpr int kKeyN = 'n';
 constexpr int kKeyE = 'e';
 constexpr int kKeyG = 'g';
+constexpr int kKeyH = 'h';
 }  // namespace
 
 bool GameControl::Clickable() { return gameControl && !gameControl->isWin && !gameControl->autoPlaying; }
@@ -52,6 +55,7 @@ void GameControl::OnCreate() {
   gameControl = this;
   SolvableData::Instance();  // the deal tables start loading now
   gameInit = true;
+  hintCtrl = std::make_unique<HintMoveCtrl>();
 
   MoveRule& rule = *MoveRule::Instance();
   rule.Init(this, uiTableGo);
@@ -85,6 +89,8 @@ void GameControl::OnCreate() {
 
 void GameControl::OnStart() {
   if (UIControl::uiControl) UIControl::uiControl->Init();
+  StartRoutine(CheckHintTimer());
+  seenCardMode_ = GameSetting::Instance()->cardMode;
   ShowCards(false);
   // With no saved game, the daily notice when it is due.
   if (!LoadGame() && NeedShowDailyNotice()) ShowDailyNotice();
@@ -122,13 +128,19 @@ void GameControl::ShowCards(bool show) {
 
 void GameControl::OnFrame() {
   if (engine::Input::backPressed()) OnEscapeKeyDown();
+  hintCtrl->OnUpdate();
   if ((engine::Input::touchCount() > 0 && engine::Input::firstTouchBegan()) || engine::Input::primaryPressed()) {
     lastInputTimeStamp = Vantelo::Utils::GetUnixTime();
+    if (!autoPlaying && uiHint) uiHint->Show(false);
   }
+  // A prompt offered in one draw mode may not hold in the other.
+  if (GameSetting::Instance()->cardMode != seenCardMode_ && !gameInit) CheckGamePoint();
   // Desktop keys: undo, the game menu (the bottom bar's Game button, which does nothing while
-  // the table plays by itself), and stand-ins for the menu's New Game and Restart.
+  // the table plays by itself), the hint (the bar's Hint button), and stand-ins for the menu's
+  // New Game and Restart.
   if (engine::Input::KeyPressed(kKeyZ, true)) UndoMove();
   if (engine::Input::KeyPressed(kKeyG) && !autoPlaying && uiGameTipBox) uiGameTipBox->Show(true);
+  if (engine::Input::KeyPressed(kKeyH)) ShowHint();
   if (engine::Input::KeyPressed(kKeyN, true) && !autoPlaying) {
     StartNewGame();
     if (showSmartInterstitial) showSmartInterstitial(TotalStats::Instance()->GetTotalStats().gamePlayed);
@@ -152,19 +164,6 @@ void GameControl::UndoMove() {
   if (move->score > 0) Stats::Instance()->MinusScore(move->score);
 }
 
-bool GameControl::CheckGameWin() {
-  for (const CardSite* site : cardSiteList) {
-    const CardBase* top = site ? site->GetTopCard() : nullptr;
-    if (!top || top->rank != 13) return false;
-  }
-  isWin = true;
-  Stats::Instance()->Pause();
-  engine::Log("Game won: the 52 cards are on the foundations");
-  return true;
-}
-
-void GameControl::CheckGamePoint() {}
-
 void GameControl::ChangePortraitLayout() {
   MoveRule& rule = *MoveRule::Instance();
   const bool left = UIControl::IsLeftHanded();
@@ -172,6 +171,7 @@ void GameControl::ChangePortraitLayout() {
   PlacePile(rule.GetSlot(MoveRule::drawIndex), allCardSlot, left ? 2 : 5);
   for (int i = 0; i < 4; ++i) PlacePile(rule.GetSlot(i), allCardSlot, left ? i + 3 : i);
   for (int i = 0; i < 7; ++i) PlacePile(rule.GetSlot(i + 7), allCardSlot, i + 7);
+  EndHint();
 }
 
 void GameControl::ChangeLandscapeLayout() {
@@ -188,6 +188,7 @@ void GameControl::ChangeLandscapeLayout() {
       mirror(6, 0);
       mirror(5, 70);
       for (int i = 0; i < 4; ++i) mirror(i, 0);
+      EndHint();
     }
   }
   PlacePile(rule.GetSlot(MoveRule::deckIndex), allCardSlotLandscape, 6);
@@ -208,5 +209,8 @@ void GameControl::PlacePile(CardSlot* pile, const std::vector<engine::Object*>& 
 }
 
 void GameControl::SetLayout() {
+  // The frame and a flight belong to the old places of the piles.
+  EndHint();
   if (!gameInit && !isWin && showGameButtonFlashing) showGameButtonFlashing(false);
+  if (uiAutoComplete) uiAutoComplete->SetLayout();
 }

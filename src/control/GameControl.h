@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "engine/core/Routine.h"
 #include "platform/Callback.h"
 #include "table/CardSolvableRound.h"
+#include "table/HintMoveCtrl.h"
+#include "table/MoveCardCtrl.h"
 
 namespace engine {
 class Texture;
@@ -23,9 +26,10 @@ class CardDraw;
 class CardSite;
 class CardSlot;
 class DealCardsAni;
-class MoveCardCtrl;
+class UIAutoComplete;
 class UIGameTipBox;
 class UIGameWin;
+class UIHint;
 class UILeaderBoard;
 class UIMessageBox;
 class UIMessageBoxNY;
@@ -48,6 +52,8 @@ class GameControl : public engine::Component {
   engine::Object* uiTopGo = nullptr;
   engine::Texture* uiBackgroud = nullptr;
   DealCardsAni* dealCardAni = nullptr;
+  UIAutoComplete* uiAutoComplete = nullptr;  // the offer to finish the game by itself
+  UIHint* uiHint = nullptr;                  // the hint frame, in the cards' space
   UIMessageBox* uiMessageBox = nullptr;
   UIMessageBoxNY* uiMessageBoxNY = nullptr;
   UIMessageBoxNY* uiMessageBoxYN = nullptr;
@@ -69,7 +75,8 @@ class GameControl : public engine::Component {
   std::vector<CardSite*> cardSiteList;
   std::vector<CardAnchor*> cardAnchorList;
   std::vector<CardBase*> deck;
-  std::vector<MoveCardCtrl*> movingList;
+  std::vector<std::unique_ptr<MoveCardCtrl>> movingList;  // auto-play's glides, first one animating
+  std::unique_ptr<HintMoveCtrl> hintCtrl;
 
   // --- flags and clocks ---
   bool isWin = false;
@@ -91,8 +98,6 @@ class GameControl : public engine::Component {
   void SetLanguage();
   void UndoMove();
   void OnEscapeKeyDown();
-  bool CheckGameWin();
-  void CheckGamePoint();
 
   // --- layout ---
   // Places the piles on the portrait or landscape positions for the handedness.
@@ -109,6 +114,27 @@ class GameControl : public engine::Component {
   void PromptQuitGame();
   // The games services' leaderboard, signing in first when needed.
   void ShowLeaderBoard();
+
+  // --- the end of a game ---
+  bool CheckGameWin();
+  // Whether the game can be finished by moves to the foundations alone; offers or takes away
+  // the prompt to do so.
+  bool CheckGamePoint();
+  engine::Routine DoAutoPlaying();
+
+  // --- hints ---
+  void ShowHint();
+  void DoShowHint(bool isAuto);
+  bool OnShowSiteHint(bool isAuto);
+  bool OnShowSmartMoveHint(bool isAuto);
+  void PlayShowHintAni(const std::vector<CardBase*>& cardList, CardSlot& target, bool isAuto);
+  void PlayShiningHintAni(int width, int height, engine::Vec3 postion);
+  engine::Routine CheckHintTimer();
+
+  // Takes the automatic finish (its prompt and its run) and any hint (its frame and its flight)
+  // off the table, releasing the input they held; whatever else runs is left alone.
+  void EndAutoPlayAndHint();
+
   // --- the start-of-day notice and the daily tip ---
   // Whether the daily notice is due: not on the first day the game runs, then once per date.
   bool NeedShowDailyNotice();
@@ -158,12 +184,21 @@ class GameControl : public engine::Component {
   void ClearPiles();
   // The screens open on the table take the back key first; true when one did.
   bool EscapeTakenByScreens();
+  bool AtGamePoint() const;
+  void OnAutoCompleteConfirmed();
+  // Auto-play's move of one card from `source` to `site`, recorded, scored and counted.
+  void AutoMoveToSite(CardSlot& source, CardSlot& site);
+  // Ends a hint flight (releasing the table) and hides the frame.
+  void EndHint();
 
   void PlacePile(CardSlot* pile, const std::vector<engine::Object*>& positions, int index);
   // A deal, a restart or a restore is laying out the table: some cards may lie in no pile, so
   // nothing is saved and no other game starts meanwhile.
   bool layingOutTable_ = false;
   int dayChangedListener_ = 0;
+  engine::RoutineHandle autoPlay_;
+  std::vector<CardBase*> hintCopies_;  // the flying copies of the hinted cards
+  int seenCardMode_ = 0;               // the draw mode the auto-complete point was last judged in
   // False when the store refused the current deal's first position: what it holds belongs to
   // an earlier deal, and Restart must not replay it.
   bool firstPositionStored_ = true;

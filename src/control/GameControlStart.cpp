@@ -59,6 +59,7 @@ bool GameControl::WantsSolvableDeal(int gamePlayed, int gameWon, const std::func
 }
 
 void GameControl::StartNewGame() {
+  EndAutoPlayAndHint();
   if (layingOutTable_) return;
   ShowCards(true);
   gameType = GameType::normal;
@@ -76,6 +77,7 @@ void GameControl::StartNewGame() {
 }
 
 void GameControl::StartDailyGame(engine::Date dt) {
+  EndAutoPlayAndHint();
   if (layingOutTable_) return;
   ShowCards(true);
   gameType = GameType::daily;
@@ -205,6 +207,7 @@ std::optional<std::vector<std::string>> GameControl::ReadFirstPosition() {
 }
 
 void GameControl::RestartGame() {
+  EndAutoPlayAndHint();
   if (layingOutTable_) return;
   if (!firstPositionStored_) {
     engine::LogWarning("GameControl: Restart refused, the first position of this deal was not stored; the game on "

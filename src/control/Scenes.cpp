@@ -8,6 +8,7 @@
 #include "dialogs/DialogScene.h"
 #include "control/SavingNotice.h"
 #include "control/TableLayout.h"
+#include "control/TableOverlays.h"
 #include "control/UIControl.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Camera.h"
@@ -91,6 +92,7 @@ void BuildGameScene(const LaunchOptions& options) {
   uiControl->uiRoot = root->GetComponent<engine::UIRoot>();
   uiControl->deviceEvent = Object::Create("DeviceEvent", uiControlObject)->AddComponent<DeviceEvent>();
   BuildDialogs(root, *control);
+  BuildTableOverlays(*control, root, cards);
   BuildRecordsScreens(root, *uiControl);
   BuildSavingNotice(root);
   if (!options.language.empty())

@@ -25,13 +25,13 @@ class CardDraw : public CardSlot {
   void ReverseMove(const Move& move) override;
   bool FromJsonString(const std::string& data, const std::vector<CardBase*>& deck) override;
   void RecycleCards();
+  // After a card left or went back to the stock: the fan closes up in a slide.
+  void CloseFanBySliding();
 
  protected:
   void OnFrame() override;
 
  private:
   void PlaceSlots();
-  // After a card left or went back to the stock: the fan closes up in a slide.
-  void CloseFanBySliding();
   void MakeOnlyTopClickable();
 };

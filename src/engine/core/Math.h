@@ -22,7 +22,15 @@ struct Vec3 {
   friend Vec3 operator*(Vec3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
   friend bool operator==(Vec3, Vec3) = default;
   float SqrMagnitude() const { return x * x + y * y + z * z; }
+  float Magnitude() const { return std::sqrt(SqrMagnitude()); }
   static Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+  // A step from `current` toward `target` of at most `maxDistance`, landing exactly on it.
+  static Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) {
+    const Vec3 way = target - current;
+    const float distance = way.Magnitude();
+    if (distance <= maxDistance || distance == 0) return target;
+    return current + way * (maxDistance / distance);
+  }
 };
 
 struct Color {

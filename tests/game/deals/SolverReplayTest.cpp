@@ -4,6 +4,7 @@
 #include "DealFixture.h"
 #include "engine/core/Random.h"
 #include "solver/Solver.h"
+#include "dialogs/UIAutoComplete.h"
 #include "table/CardSite.h"
 #include "table/SolverSuit.h"
 
@@ -55,11 +56,14 @@ TEST_F(SolverReplayTest, ASolvedShippedDailyLinePlayedOnTheTableWinsTheGame) {
   }
   ASSERT_EQ(solved.outcome, solver::Outcome::Won) << "no winnable stock in five shuffles of the line";
 
+  // By hand until the game offers to finish by itself, as a player would take it.
   for (const solver::Step& step : solved.steps) {
     ASSERT_FALSE(control->isWin) << "won before the solution ended";
+    if (control->uiAutoComplete->IsShowing()) break;
     Play(step);
     if (HasFatalFailure()) return;
   }
+  if (!control->isWin) AcceptAutoComplete();
   EXPECT_TRUE(control->isWin);
   for (const CardSite* site : control->cardSiteList) EXPECT_EQ(site->Count(), 13);
   ExpectDeckWhole();

@@ -7,7 +7,10 @@
 #include "control/Scenes.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISystem.h"
+#include "dialogs/UIAutoComplete.h"
 #include "table/CardDeck.h"
 #include "table/MoveRule.h"
 
@@ -97,6 +100,19 @@ void TableFixture::TapStock() {
   const engine::Vec3 at = Pile(MoveRule::deckIndex).GetPosition();
   backend.Tap(ScreenOf(at));
   Step();
+}
+
+void TableFixture::TapCentreOf(const engine::Object& object) {
+  backend.Tap(engine::UISystem::ObjectToScreen(object).Apply({0, 0}));
+  Step();
+}
+
+void TableFixture::TapAutoComplete() { TapCentreOf(control->uiAutoComplete->uiConfirm->object()); }
+
+void TableFixture::AcceptAutoComplete() {
+  ASSERT_TRUE(control->uiAutoComplete->IsShowing()) << "no auto-complete prompt to accept";
+  TapAutoComplete();
+  for (int i = 0; i < 3600 && !control->isWin; ++i) Step();
 }
 
 void TableFixture::DragBy(const CardBase& card, engine::Vec2 offset) {

@@ -40,6 +40,13 @@ class TableFixture : public ::testing::Test, public HeadlessGame {
   void Settle();
   void Tap(const CardBase& card);
   void TapStock();
+  // A tap on the centre of `object` (a button, say), wherever it sits on the screen.
+  void TapCentreOf(const engine::Object& object);
+  // A tap on the auto-complete prompt's button.
+  void TapAutoComplete();
+  // Accepts the auto-complete prompt with a tap, then steps until the game is won (or a minute
+  // of game time has passed).
+  void AcceptAutoComplete();
   // Drags the card by `offset` UI units, in a few moves, then releases.
   void DragBy(const CardBase& card, engine::Vec2 offset);
   void DragTo(const CardBase& card, engine::Vec3 uiTarget);
