@@ -165,9 +165,9 @@ struct StatisticsLayout {
   float buttonY;
 };
 constexpr StatisticsLayout kStatisticsPortrait{680, 940, 405, 330, 258, 72, 62, 26, 28,
-                                               -190, 260, {3, 129, 255}, 120, -380};
+                                               -180, 250, {3, 129, 255}, 120, -380};
 constexpr StatisticsLayout kStatisticsLandscape{1040, 640, 262, 200, 150, 47, 44, 24, 26,
-                                                -310, 380, {-17, 189, 395}, 190, -272};
+                                                -296, 372, {-17, 189, 395}, 190, -272};
 
 }  // namespace
 
