@@ -245,6 +245,7 @@ UIDaily3* BuildSevenDayScreen(Object* parent, int orientation) {
   auto* screen = frame.root->AddComponent<UIDaily3>();
   screen->ani = frame.animator;
   screen->showTabBtn = !landscape;
+  screen->orientation = orientation;
   KeyLabel(frame.box, "7-day challenge", {0, l.titleY, 0}, l.w - 200, 64, 40, kInk);
   KeyLabel(frame.box, "Win at least one game on each of seven days in a row.", {0, l.aboutY, 0}, l.aboutW, 70, 26,
            kMutedInk);

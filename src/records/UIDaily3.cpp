@@ -1,6 +1,9 @@
 #include "records/UIDaily3.h"
 
+#include "control/UIControl.h"
 #include "engine/ui/Button.h"
+#include "platform/MessageDefine.h"
+#include "platform/Messenger.h"
 #include "records/ScoreStats.h"
 #include "records/UIDaily2.h"
 #include "records/UIDaily3HistoryItem.h"
@@ -18,6 +21,22 @@ void UIDaily3::OnCreate() {
   if (uiTab2SelectBtn) uiTab2SelectBtn->onClick.Add([this] { OnTab2SelectBtn(); });
   if (uiConfirmBtn) uiConfirmBtn->onClick.Add([this] { OnConfirmBtn(); });
   if (uiScoreBoardBtn && uiDaily2) uiScoreBoardBtn->onClick.Add([this] { uiDaily2->Show(true, nullptr); });
+  // The bottom bar opens the screen on a won date; the animation is this screen's own.
+  winListener_ = platform::Messenger::AddListener<int>(platform::MessageDefine::Show7DayWinCrownAniMessage,
+                                                       [this](int dailyStatus) {
+                                                         UIControl* ui = UIControl::uiControl;
+                                                         if (!ui || ui->currentOrientation == orientation)
+                                                           ShowUIDailyWinCrownAni(dailyStatus);
+                                                       });
+}
+
+void UIDaily3::OnDestroy() {
+  platform::Messenger::RemoveListener(platform::MessageDefine::Show7DayWinCrownAniMessage, winListener_);
+}
+
+void UIDaily3::OnDisable() {
+  UIDialog::OnDisable();
+  pendingDay_ = -1;  // the animation's routine ended with the screen
 }
 
 void UIDaily3::OnStart() {
@@ -39,7 +58,7 @@ void UIDaily3::OnShow() {
     UIDaily3HistoryItem* row = i < dailyHistoryItemList.size() ? dailyHistoryItemList[i] : nullptr;
     if (row) row->ShowIcon(false);
     if (status[i].score <= 0) continue;
-    if (dailyItemList[i]) dailyItemList[i]->SetState(true);
+    if (dailyItemList[i] && static_cast<int>(i) != pendingDay_) dailyItemList[i]->SetState(true);
     if (!row) continue;
     row->SetData(status[i].date, std::to_string(status[i].score));
     if (status[i].score > bestScore) {
@@ -54,6 +73,7 @@ void UIDaily3::ShowUIDailyWinCrownAni(int dailyStatus) {
   object().SetActive(true);
   if (showTabBtn) SelectTab(true);
   // The dates won before stand as they are; the one just won waits for its animation.
+  pendingDay_ = dailyStatus;
   OnShow();
   if (dailyStatus >= 0 && dailyStatus < static_cast<int>(dailyItemList.size()) && dailyItemList[dailyStatus])
     dailyItemList[dailyStatus]->SetState(false);
@@ -68,6 +88,7 @@ engine::Routine UIDaily3::DoWinCrownAni(int dailyStatus) {
     uiGetCrownGo->SetActive(true);
   }
   co_await engine::Seconds{kCrownWait};
+  pendingDay_ = -1;
   if (item) item->PlayDoneAni();
   co_await engine::Seconds{kCrownShow};
   OnShow();

@@ -29,6 +29,9 @@ class UIDaily3 : public UIDialog {
   std::vector<engine::Object*> uiDailyHistoryItemGoList;
   std::vector<UIDaily3Item*> dailyItemList;
   std::vector<UIDaily3HistoryItem*> dailyHistoryItemList;
+  // The display copy this is (Orientation::portrait or landscape): only the live one answers
+  // the win's event.
+  int orientation = 0;
   // The score board, opened over this screen by its own button.
   UIDaily2* uiDaily2 = nullptr;
   engine::Button* uiScoreBoardBtn = nullptr;
@@ -47,8 +50,14 @@ class UIDaily3 : public UIDialog {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void SelectTab(bool first);
   engine::Routine DoWinCrownAni(int dailyStatus);
+
+  // The date whose completion is still to play: it stays not done, however the screen opened.
+  int pendingDay_ = -1;
+  int winListener_ = 0;
 };

@@ -9,6 +9,8 @@
 #include "engine/ui/EventListener.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Toggle.h"
+#include "platform/MessageDefine.h"
+#include "platform/Messenger.h"
 #include "records/NtpClient.h"
 #include "records/ScoreStats.h"
 #include "records/TotalStats.h"
@@ -159,9 +161,12 @@ TEST_F(SevenDayScreensTest, TodaysListAndTipHoldTodaysWinsOnly) {
 
 TEST_F(SevenDayScreensTest, TheCompletionAnimationPlaysOnTheMarkOfTheDateJustWon) {
   SetWindow(6, {10, 20, 30, 40, 50, 60, 70});
-  week->ShowUIDailyWinCrownAni(6);
+  // The win's event, then the bottom bar opening the screen as it does on that event.
+  platform::Messenger::Broadcast(platform::MessageDefine::Show7DayWinCrownAniMessage, 6);
+  week->Show(true, nullptr);
   Step();
   ASSERT_TRUE(week->IsShowing());
+  EXPECT_FALSE(Screen<UIDaily3>(Orientation::landscape)->IsShowing()) << "the hidden display's copy answered too";
   EXPECT_TRUE(week->uiTab1ContentGo->activeSelf()) << "the animation plays out of sight on the history tab";
   EXPECT_EQ(Marks(*week), (std::vector<bool>{true, true, true, true, true, true, false}))
       << "the dates won before are not shown done while the seventh waits";
