@@ -33,6 +33,8 @@ struct Table : HeadlessGame {
     control.cardDeck->AddCards({control.deck.begin() + next, control.deck.end()});
     control.cardDeck->SetRefresh();
     control.ShowCards(true);
+    // As a deal does: the Game button stops flashing once a game is on the table.
+    if (control.showGameButtonFlashing) control.showGameButtonFlashing(false);
     Step(60);
   }
 };

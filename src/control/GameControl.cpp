@@ -4,10 +4,11 @@
 
 #include "control/GameSetting.h"
 #include "control/SoundManager.h"
+#include "control/UIBottom.h"
 #include "control/UIControl.h"
 #include "dialogs/UIAutoComplete.h"
-#include "dialogs/UIGameTipBox.h"
 #include "dialogs/UIHint.h"
+#include "dialogs/UILeaderBoard.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -135,11 +136,11 @@ void GameControl::OnFrame() {
   }
   // A prompt offered in one draw mode may not hold in the other.
   if (GameSetting::Instance()->cardMode != seenCardMode_ && !gameInit) CheckGamePoint();
-  // Desktop keys: undo, the game menu (the bottom bar's Game button, which does nothing while
-  // the table plays by itself), the hint (the bar's Hint button), and stand-ins for the menu's
-  // New Game and Restart.
+  // Desktop keys: undo, the bottom bar's Game button, the hint (the bar's Hint button), and
+  // stand-ins for the menu's New Game and Restart.
   if (engine::Input::KeyPressed(kKeyZ, true)) UndoMove();
-  if (engine::Input::KeyPressed(kKeyG) && !autoPlaying && uiGameTipBox) uiGameTipBox->Show(true);
+  if (engine::Input::KeyPressed(kKeyG) && UIControl::uiControl && UIControl::uiControl->bottom())
+    UIControl::uiControl->bottom()->OnGameBtn();
   if (engine::Input::KeyPressed(kKeyH)) ShowHint();
   if (engine::Input::KeyPressed(kKeyN, true) && !autoPlaying) {
     StartNewGame();
@@ -149,7 +150,13 @@ void GameControl::OnFrame() {
 }
 
 void GameControl::OnEscapeKeyDown() {
-  if (EscapeTakenByScreens()) return;
+  // The screens on the table take the back key first; the leaderboard stands in for an outside
+  // service's screen over everything.
+  if (UIControl::uiControl && UIControl::uiControl->OnEscapeKeyDown()) return;
+  if (uiLeaderBoard && uiLeaderBoard->IsShowing()) {
+    uiLeaderBoard->OnEscapeKeyDown();
+    return;
+  }
   // Nothing on the plain table takes the back key: save, then go to the background.
   SaveGameState();
   if (engine::Engine* engine = engine::Engine::current()) engine->backend().MoveToBackground();

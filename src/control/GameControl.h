@@ -57,8 +57,8 @@ class GameControl : public engine::Component {
   UIMessageBox* uiMessageBox = nullptr;
   UIMessageBoxNY* uiMessageBoxNY = nullptr;
   UIMessageBoxNY* uiMessageBoxYN = nullptr;
-  // Until the head-up display holds them: the game menu (a desktop key opens it), the win
-  // screen and the leaderboard, which the back key closes.
+  // The game menu, the win screen and the desktop's stand-in for the games services'
+  // leaderboard.
   UIGameTipBox* uiGameTipBox = nullptr;
   UIGameWin* uiGameWin = nullptr;
   UILeaderBoard* uiLeaderBoard = nullptr;
@@ -182,8 +182,6 @@ class GameControl : public engine::Component {
   // logged when one is missing or they do not hold each card exactly once.
   std::optional<std::vector<std::string>> ReadFirstPosition();
   void ClearPiles();
-  // The screens open on the table take the back key first; true when one did.
-  bool EscapeTakenByScreens();
   bool AtGamePoint() const;
   void OnAutoCompleteConfirmed();
   // Auto-play's move of one card from `source` to `site`, recorded, scored and counted.

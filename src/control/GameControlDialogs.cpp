@@ -1,9 +1,7 @@
 // GameControl: the message boxes it offers the rest of the game, the quit question, the
-// leaderboard, and the screens that take the back key before the table does.
+// leaderboard.
 #include "control/GameControl.h"
-#include "control/UIGameWin.h"
 #include "dialogs/UIConstantString.h"
-#include "dialogs/UIGameTipBox.h"
 #include "dialogs/UILeaderBoard.h"
 #include "dialogs/UIMessageBoxNY.h"
 #include "engine/core/Engine.h"
@@ -39,20 +37,4 @@ void GameControl::ShowLeaderBoard() {
     if (platform::GamesServices* signedInServices = platform::GamesServices::Current())
       signedInServices->ShowLeaderboard();
   });
-}
-
-bool GameControl::EscapeTakenByScreens() {
-  if (uiGameWin && uiGameWin->IsShowing()) {
-    uiGameWin->OnConfrimBtn();
-    return true;
-  }
-  if (uiGameTipBox && uiGameTipBox->IsShowing()) {
-    uiGameTipBox->Show(false);
-    return true;
-  }
-  if (uiLeaderBoard && uiLeaderBoard->IsShowing()) {
-    uiLeaderBoard->OnEscapeKeyDown();
-    return true;
-  }
-  return false;
 }

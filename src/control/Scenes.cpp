@@ -3,6 +3,7 @@
 #include "control/DailyLaunch.h"
 #include "control/DeviceEvent.h"
 #include "control/GameControl.h"
+#include "control/HudScene.h"
 #include "control/LoginScene.h"
 #include "control/RunLanguage.h"
 #include "dialogs/DialogScene.h"
@@ -92,6 +93,7 @@ void BuildGameScene(const LaunchOptions& options) {
   uiControl->uiRoot = root->GetComponent<engine::UIRoot>();
   uiControl->deviceEvent = Object::Create("DeviceEvent", uiControlObject)->AddComponent<DeviceEvent>();
   BuildDialogs(root, *control);
+  BuildHud(root, *uiControl, *control);
   BuildTableOverlays(*control, root, cards);
   BuildRecordsScreens(root, *uiControl);
   BuildSavingNotice(root);

@@ -3,6 +3,8 @@
 #include "control/DeviceEvent.h"
 #include "control/GameControl.h"
 #include "control/GameSetting.h"
+#include "control/UIBottom.h"
+#include "control/UIGameWin.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UIRoot.h"
@@ -30,6 +32,19 @@ void UIControl::OnDestroy() {
 }
 
 void UIControl::AddDisplayCopies(DisplayCopies copies) { displayCopies_.push_back(std::move(copies)); }
+
+UIBottom* UIControl::bottom() const {
+  return currentOrientation < static_cast<int>(uiBottom.size()) ? uiBottom[currentOrientation] : nullptr;
+}
+
+bool UIControl::OnEscapeKeyDown() {
+  if (uiGameWin && uiGameWin->IsShowing()) {
+    uiGameWin->OnConfrimBtn();
+    return true;
+  }
+  UIBottom* bar = bottom();
+  return bar && bar->OnEscapeKeyDown();
+}
 
 bool UIControl::IsLeftHanded() { return GameSetting::Instance()->leftHanded == 1; }
 

@@ -16,6 +16,10 @@ class UIRoot;
 }  // namespace engine
 
 class DeviceEvent;
+class UIBottom;
+class UIDialog;
+class UIGameTipBox;
+class UIGameWin;
 
 // The root of the screen furniture around the table. It keeps one copy of each bar and screen
 // for portrait and one for landscape, switches the whole display between them, follows the
@@ -47,7 +51,17 @@ class UIControl : public engine::Component {
   engine::Camera* uiCamera = nullptr;
   engine::UIRoot* uiRoot = nullptr;
   DeviceEvent* deviceEvent = nullptr;
+  // Index 0 portrait, 1 landscape; a null screen is not in the scene.
+  std::vector<UIBottom*> uiBottom;
+  std::vector<UIGameTipBox*> uiGameTipBox;
+  std::vector<UIDialog*> uiOption, uiStatistics, uiDaily, ui7Day;
+  UIGameWin* uiGameWin = nullptr;
   int currentOrientation = Orientation::portrait;  // which copy of each list is live
+
+  // The live bottom bar; null before the scene has one.
+  UIBottom* bottom() const;
+  // The back key: the win screen confirms, else the live bar's chain; false when nothing took it.
+  bool OnEscapeKeyDown();
 
   // Screens join in the order they are handed over: bars, game menus, options screens, the
   // options' sub-screens, statistics, daily calendars, seven-day screens, cross-promotion.

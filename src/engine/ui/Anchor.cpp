@@ -41,11 +41,14 @@ void Anchor::Apply() {
   // Where the anchored edge of the box lies from the object's position, in the parent's units.
   Rect box{0, 0, 0, 0};
   if (widget) box = widget->localRect();
-  switch (edge) {
-    case Edge::Left: p.x = bottomLeft.x + offset_ - box.x * scale.x; break;
-    case Edge::Right: p.x = topRight.x - offset_ - (box.x + box.w) * scale.x; break;
-    case Edge::Bottom: p.y = bottomLeft.y + offset_ - box.y * scale.y; break;
-    case Edge::Top: p.y = topRight.y - offset_ - (box.y + box.h) * scale.y; break;
+  const bool place = pinned || !stretch_ || !widget;
+  if (place) {
+    switch (edge) {
+      case Edge::Left: p.x = bottomLeft.x + offset_ - box.x * scale.x; break;
+      case Edge::Right: p.x = topRight.x - offset_ - (box.x + box.w) * scale.x; break;
+      case Edge::Bottom: p.y = bottomLeft.y + offset_ - box.y * scale.y; break;
+      case Edge::Top: p.y = topRight.y - offset_ - (box.y + box.h) * scale.y; break;
+    }
   }
   if (stretch_ && widget) {
     // Centred along the edge, so the box reaches both ends.

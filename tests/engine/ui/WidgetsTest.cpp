@@ -178,6 +178,7 @@ TEST_F(WidgetsTest, AStretchedAnchorSpansTheScreenAlongItsEdge) {
     Anchor::Edge edge;
     float inset;
     Rect expected;  // the box in UI units
+    bool pinned = true;
   };
   const Case cases[] = {
       {"bar across the bottom", {720, 1280}, false, 1, Anchor::Edge::Bottom, 0, {-360, -640, 720, 80}},
@@ -185,6 +186,8 @@ TEST_F(WidgetsTest, AStretchedAnchorSpansTheScreenAlongItsEdge) {
       {"tall screen, zoomed out", {1080, 2340}, false, 1.21875f, Anchor::Edge::Bottom, 0, {-360, -780, 720, 80}},
       {"landscape", {1280, 720}, true, 1, Anchor::Edge::Top, 0, {-640, 280, 1280, 80}},
       {"strip down the left side", {1280, 720}, true, 1, Anchor::Edge::Left, 0, {-640, -360, 80, 720}},
+      // A bar that slides: it spans the screen and keeps the height it was placed at.
+      {"unpinned bar", {720, 1280}, false, 1, Anchor::Edge::Bottom, 0, {-360, 5, 720, 80}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,7 +200,9 @@ TEST_F(WidgetsTest, AStretchedAnchorSpansTheScreenAlongItsEdge) {
     bar->SetSize(80, 80);
     auto* anchor = barObject->AddComponent<Anchor>();
     anchor->edge = c.edge;
+    anchor->pinned = c.pinned;
     anchor->SetStretch(true, c.inset);
+    barObject->localPosition = {123, 45, 0};  // moved after the anchor placed it, as a tween does
     Frame();
     const Rect box = bar->localRect();
     const Vec3 at = barObject->localPosition;

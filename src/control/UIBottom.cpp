@@ -1,0 +1,187 @@
+#include "control/UIBottom.h"
+
+#include "control/GameControl.h"
+#include "control/SoundManager.h"
+#include "control/UIControl.h"
+#include "dialogs/UIDialog.h"
+#include "dialogs/UIGameTipBox.h"
+#include "engine/core/Date.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventListener.h"
+#include "platform/MessageDefine.h"
+#include "platform/Messenger.h"
+
+namespace {
+
+using platform::MessageDefine;
+using platform::Messenger;
+
+bool AutoPlaying() { return GameControl::gameControl && GameControl::gameControl->autoPlaying; }
+
+bool Showing(UIBase* screen) { return screen && screen->IsShowing(); }
+
+void Place(engine::Button* button, engine::Vec3 at) {
+  if (button && !(button->object().localPosition == at)) button->object().localPosition = at;
+}
+
+void ShowButton(engine::Button* button, bool show) {
+  if (button) button->object().SetActive(show);
+}
+
+}  // namespace
+
+void UIBottom::OnCreate() {
+  auto on = [](engine::Button* button, auto action) {
+    if (button) button->onClick.Add(action);
+  };
+  on(uiOptionBtn, [this] { OnOptionBtn(); });
+  on(uiRankBtn, [this] { OnRankBtn(); });
+  on(uiGameBtn, [this] { OnGameBtn(); });
+  on(uiHintBtn, [] {
+    if (GameControl* control = GameControl::gameControl) control->ShowHint();
+  });
+  on(uiUndoBtn, [] {
+    if (GameControl* control = GameControl::gameControl) control->UndoMove();
+  });
+  on(uiUpDownBtn, [this] { ShowMenu(); });
+  if (uiBackGroundGo) engine::EventListener::Get(*uiBackGroundGo).onClick = [this](engine::Object&) { ShowMenu(); };
+  // The game menu is one per display copy; its statistics and seven-day buttons open this
+  // copy's screens (the menu closes itself).
+  if (uiGameTipBox) {
+    on(uiGameTipBox->uiStatsBtn, [this] {
+      if (IsShowing()) ShowDialog(uiStatistics);
+    });
+    on(uiGameTipBox->uiDaily7Btn, [this] {
+      if (IsShowing() && ui7Day) ui7Day->Show(true, nullptr);
+    });
+  }
+
+  auto markOptions = [this] {
+    if (IsShowing() && !Showing(uiOption)) ShowOptionTips(true);
+  };
+  listeners_ = {
+      {MessageDefine::ShowFinishRateMessage, Messenger::AddListener<>(MessageDefine::ShowFinishRateMessage, markOptions)},
+      {MessageDefine::ShowFinishInviteMessage,
+       Messenger::AddListener<>(MessageDefine::ShowFinishInviteMessage, markOptions)},
+      // The calendar and the seven-day screen play their own award animations; the bar opens them.
+      {MessageDefine::ShowDailyWinCrownAniMessage,
+       Messenger::AddListener<engine::Date, bool>(MessageDefine::ShowDailyWinCrownAniMessage,
+                                                  [this](const engine::Date&, bool) {
+                                                    if (IsShowing()) ShowDialog(uiDaily);
+                                                  })},
+      {MessageDefine::ShowDailyWinMedalAniMessage,
+       Messenger::AddListener<int>(MessageDefine::ShowDailyWinMedalAniMessage, [this](int) {
+         if (IsShowing()) ShowDialog(uiDaily);
+       })},
+      {MessageDefine::Show7DayWinCrownAniMessage, Messenger::AddListener<int>(MessageDefine::Show7DayWinCrownAniMessage,
+                                                                            [this](int) {
+                                                                              if (IsShowing()) ShowDialog(ui7Day);
+                                                                            })},
+  };
+}
+
+void UIBottom::OnDestroy() {
+  for (const auto& [event, id] : listeners_) Messenger::RemoveListener(event, id);
+}
+
+void UIBottom::HideMissingScreens() {
+  ShowButton(uiOptionBtn, uiOption != nullptr);
+  ShowButton(uiRankBtn, uiDaily != nullptr);
+  ShowButton(uiGameBtn, uiGameTipBox != nullptr);
+}
+
+void UIBottom::OnShow() {
+  // The remote configuration that opens the cross-promotion is not in the game yet.
+  if (uiAdMoreGames) uiAdMoreGames->SetActive(false);
+  HideMissingScreens();
+  SetLayout();
+}
+
+void UIBottom::ShowFlashing(bool show) {
+  if (!uiTweenFlashing) return;
+  uiTweenFlashing->object().SetActive(show);
+  if (show) uiTweenFlashing->PlayForward();
+}
+
+void UIBottom::ShowOptionTips(bool show) {
+  if (uiOptionTipGo) uiOptionTipGo->SetActive(show);
+}
+
+void UIBottom::ShowDailyTips(bool show) {
+  if (uiDailyTipGo) uiDailyTipGo->SetActive(show);
+}
+
+void UIBottom::ShowDialog(UIDialog* dialog) {
+  if (!dialog || AutoPlaying()) return;
+  dialog->Show(true, nullptr);
+}
+
+std::array<engine::Tween*, 4> UIBottom::Tweens() const { return {uiTween, uiTweenUpdownBtn, uiTweenMoreGames, uiUpDownAni}; }
+
+void UIBottom::CollapseMenu(bool collapse) {
+  for (engine::Tween* tween : Tweens())
+    if (tween) tween->Play(collapse);
+  menuShowing = !collapse;
+}
+
+void UIBottom::ShowMenu() { CollapseMenu(menuShowing); }
+
+void UIBottom::TakeStateOf(const UIBottom& other) {
+  menuShowing = other.menuShowing;
+  for (engine::Tween* tween : Tweens()) {
+    if (!tween) continue;
+    tween->SetEnabled(false);
+    tween->SetProgress(menuShowing ? 0.f : 1.f);
+  }
+  if (uiOptionTipGo && other.uiOptionTipGo) uiOptionTipGo->SetActive(other.uiOptionTipGo->activeSelf());
+}
+
+void UIBottom::SetLayout() {
+  const bool left = UIControl::IsLeftHanded();
+  const auto& near = left ? rightContainer : leftContainer;  // options and daily
+  const auto& far = left ? leftContainer : rightContainer;   // Game, Hint, Undo
+  Place(uiOptionBtn, near[0]);
+  Place(uiRankBtn, near[1]);
+  Place(uiGameBtn, far[2]);
+  Place(uiHintBtn, far[1]);
+  Place(uiUndoBtn, far[0]);
+}
+
+void UIBottom::ShowDailyNoticeDailog() {
+  if (!uiDailyNotice) return;
+  uiDailyNotice->Show(true, [this] { ShowDialog(uiDaily); });
+}
+
+void UIBottom::OnOptionBtn() {
+  if (AutoPlaying()) return;
+  ShowOptionTips(false);
+  ShowDialog(uiOption);
+}
+
+void UIBottom::OnRankBtn() { ShowDialog(uiDaily); }
+
+void UIBottom::OnGameBtn() {
+  if (!uiGameTipBox || AutoPlaying()) return;
+  ShowFlashing(false);
+  if (uiGameTipBox->IsShowing()) {
+    uiGameTipBox->Show(false);
+    return;
+  }
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("main_menu_slide_in-wav");
+  uiGameTipBox->Show(true);
+}
+
+bool UIBottom::OnEscapeKeyDown() {
+  if (Showing(uiGameTipBox)) {
+    uiGameTipBox->Show(false);
+    return true;
+  }
+  for (UIDialog* screen : {uiOption, uiDaily, ui7Day, uiStatistics}) {
+    if (Showing(screen)) {
+      screen->OnEscapeKeyDown();
+      return true;
+    }
+  }
+  return false;
+}

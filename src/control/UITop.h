@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace engine {
+class Label;
+}
+
+// The top bar: the current game's score, time and moves, rewritten every physics step. A label
+// given the text it already shows draws nothing, so a running clock redraws the bar once a
+// second and an idle table not at all.
+class UITop : public engine::Component {
+ public:
+  engine::Label* uiScore = nullptr;
+  engine::Label* uiTime = nullptr;
+  engine::Label* uiMoves = nullptr;
+
+ protected:
+  void OnPhysicsStep() override;
+};
