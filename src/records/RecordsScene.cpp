@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "control/Orientation.h"
+#include "control/UIBottom.h"
 #include "control/UIControl.h"
 #include "dialogs/DialogParts.h"
 #include "engine/core/Animator.h"
@@ -407,6 +408,13 @@ RecordsScreens BuildRecordsScreens(Object* uiRoot, UIControl& uiControl) {
     built.scoreBoard[o] = BuildScoreBoardScreen(screens, o);
     built.sevenDay[o]->uiDaily2 = built.scoreBoard[o];
     built.scoreBoard[o]->uiOpener = built.sevenDay[o];
+    uiControl.uiStatistics.push_back(built.statistics[o]);
+    uiControl.ui7Day.push_back(built.sevenDay[o]);
+    // The bar of the same display opens them from the game menu and takes their back key.
+    if (o < static_cast<int>(uiControl.uiBottom.size()) && uiControl.uiBottom[o]) {
+      uiControl.uiBottom[o]->uiStatistics = built.statistics[o];
+      uiControl.uiBottom[o]->ui7Day = built.sevenDay[o];
+    }
   }
   // A layout switch shows the other copy through the base Show, so it fills itself again.
   auto add = [&uiControl](auto copies, UIControl::DisplayCopies::Handover handover) {

@@ -24,5 +24,6 @@ UIDaily3* BuildSevenDayScreen(engine::Object* parent, int orientation);
 UIDaily2* BuildScoreBoardScreen(engine::Object* parent, int orientation);
 
 // Both copies of the three screens under the UI root, the score board opened from its seven-day
-// screen, every copy joined to the display registry.
+// screen, every copy joined to the display registry and set into the bottom bar of its display
+// (built before them).
 RecordsScreens BuildRecordsScreens(engine::Object* uiRoot, UIControl& uiControl);

@@ -5,10 +5,12 @@
 
 #include "RecordScreensFixture.h"
 #include "control/GameSaveData.h"
+#include "dialogs/UIGameTipBox.h"
 #include "dialogs/UIMessageBoxNY.h"
 #include "engine/ui/Button.h"
 #include "records/ScoreStats.h"
 #include "records/TotalStats.h"
+#include "records/UIDaily3.h"
 #include "records/UIStatistics.h"
 
 namespace {
@@ -128,6 +130,30 @@ TEST_F(StatisticsScreenTest, OkTheCloseButtonTheBackKeyAndATapOutsideCloseIt) {
     StepSeconds(0.6);
     EXPECT_FALSE(screen->IsShowing());
     EXPECT_EQ(closed, 1);
+  }
+}
+
+TEST_F(StatisticsScreenTest, TheGameMenuOpensTheScreensOfTheLiveDisplayAndTheBackKeyClosesThem) {
+  UIGameTipBox* menu = control->uiGameTipBox;
+  ASSERT_NE(menu, nullptr);
+  struct Case {
+    const char* name;
+    engine::Button* button;
+    UIDialog* screen;
+  };
+  for (Case c : {Case{"statistics", menu->uiStatsBtn, screen}, Case{"seven-day", menu->uiDaily7Btn, Screen<UIDaily3>()}}) {
+    SCOPED_TRACE(c.name);
+    backend.PressKey('g');
+    StepSeconds(0.4);
+    ASSERT_TRUE(menu->IsShowing()) << "the G key opened no menu";
+    TapOn(c.button);
+    StepSeconds(0.6);
+    EXPECT_TRUE(c.screen->IsShowing());
+    EXPECT_FALSE(menu->IsShowing());
+    backend.PressBack();
+    StepSeconds(0.6);
+    EXPECT_FALSE(c.screen->IsShowing()) << "the back key left the screen open";
+    EXPECT_EQ(backend.backgroundRequests(), 0) << "the back key sent the game away over an open screen";
   }
 }
 
