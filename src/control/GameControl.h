@@ -182,6 +182,8 @@ class GameControl : public engine::Component {
   // logged when one is missing or they do not hold each card exactly once.
   std::optional<std::vector<std::string>> ReadFirstPosition();
   void ClearPiles();
+  // Every pile laid out now rather than at its next frame, so no frame draws cards out of place.
+  void LayOutPiles();
   bool AtGamePoint() const;
   void OnAutoCompleteConfirmed();
   // Auto-play's move of one card from `source` to `site`, recorded, scored and counted.

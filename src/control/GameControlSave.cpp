@@ -103,17 +103,29 @@ bool GameControl::LoadGame() {
   const std::string jDate = read(kDateTimeKey, "SaveHistory_DateTime = ");
   if (!complete) return false;
 
-  auto refuse = [this](const std::string& why) {
-    engine::LogWarning("GameControl: the saved game is not restored, " + why +
-                       "; it is cleared and the table waits for a new game");
-    SetEmptyHistory();
-    return false;
-  };
   std::vector<CardSlotData> piles;
   std::vector<std::pair<std::string, const std::string*>> pileTexts{{SaveKey(*cardDeck), &jDeck},
                                                                     {SaveKey(*cardDraw), &jDraw}};
   for (size_t i = 0; i < cardSiteList.size(); ++i) pileTexts.emplace_back(SaveKey(*cardSiteList[i]), &jSite[i]);
   for (size_t i = 0; i < cardAnchorList.size(); ++i) pileTexts.emplace_back(SaveKey(*cardAnchorList[i]), &jAnchor[i]);
+  // A refused game is cleared, but never without a copy of every text it was made of.
+  auto refuse = [&](const std::string& why) {
+    engine::Json copy = engine::Json::object();
+    copy[Stats::saveDataName] = jStats;
+    for (const auto& [key, text] : pileTexts) copy[key] = *text;
+    copy[kGameTypeKey] = jType;
+    copy[kDateTimeKey] = jDate;
+    const std::string kept = store.KeepCopy("SaveHistory", engine::ToJsonText(copy));
+    if (kept.empty()) {
+      engine::LogWarning("GameControl: the saved game is not restored, " + why +
+                         "; no copy of it could be kept, so it stays stored and the table waits for a new game");
+      return false;
+    }
+    engine::LogWarning("GameControl: the saved game is not restored, " + why + "; it is kept as '" + kept +
+                       "', cleared, and the table waits for a new game");
+    SetEmptyHistory();
+    return false;
+  };
   for (const auto& [key, text] : pileTexts) {
     auto pile = engine::FromJsonText<CardSlotData>(*text);
     if (!pile) return refuse("the pile record under " + key + " does not parse");
@@ -144,11 +156,12 @@ engine::Routine GameControl::DoLoadGame2(std::string jStats, std::string jDeck, 
   ResetCardsState();
   co_await engine::NextFrame{};
 
-  ShowCards(true);
   cardDeck->FromJsonString(jDeck, deck);
   cardDraw->FromJsonString(jDraw, deck);
   for (size_t i = 0; i < cardSiteList.size(); ++i) cardSiteList[i]->FromJsonString(jSite[i], deck);
   for (size_t i = 0; i < cardAnchorList.size(); ++i) cardAnchorList[i]->FromJsonString(jAnchor[i], deck);
+  LayOutPiles();  // before the cards show, so that no frame draws them stacked in the middle
+  ShowCards(true);
   Stats& stats = *Stats::Instance();
   stats.Reset();
   stats.FromJsonString(jStats);

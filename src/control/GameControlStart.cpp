@@ -1,9 +1,5 @@
 // GameControl: the three ways a game begins (a free deal, a daily deal, a restart) and the
 // card resets they share.
-#include <array>
-
-#include <fmt/format.h>
-
 #include "control/GameControl.h"
 #include "control/GameSaveData.h"
 #include "control/GameSetting.h"
@@ -185,24 +181,16 @@ std::optional<std::vector<std::string>> GameControl::ReadFirstPosition() {
   for (const CardAnchor* column : cardAnchorList) keys.push_back(column->type);
 
   std::vector<std::string> records;
-  std::array<int, 52> seen{};
+  std::vector<CardSlotData> piles;
   for (const std::string& key : keys) {
     std::string text = store.Load(key);
     if (text.empty()) return refuse("nothing is stored under " + key);
     auto record = engine::FromJsonText<CardSlotData>(text);
     if (!record) return refuse("the record under " + key + " does not parse");
-    for (const CardData& card : record->cards) {
-      if (card.suit < 0 || card.suit > 3 || card.rank < 1 || card.rank > 13)
-        return refuse(fmt::format("the record under {} names card {}-{}, which is not in the deck", key,
-                                  card.suit, card.rank));
-      ++seen[card.suit * 13 + card.rank - 1];
-    }
+    piles.push_back(std::move(*record));
     records.push_back(std::move(text));
   }
-  for (int index = 0; index < 52; ++index)
-    if (seen[index] != 1)
-      return refuse(fmt::format("the stored first position holds card {}-{} {} times", index / 13, index % 13 + 1,
-                                seen[index]));
+  if (auto fault = WholeDeckFault(piles)) return refuse("the stored first position is not the whole deck: " + *fault);
   return records;
 }
 
@@ -217,6 +205,11 @@ void GameControl::RestartGame() {
   auto firstPosition = ReadFirstPosition();
   if (!firstPosition) return;
   StartRoutine(DoRestartGame(std::move(*firstPosition)));
+}
+
+void GameControl::LayOutPiles() {
+  for (CardSlot* pile : MoveRule::Instance()->allCardSlot)
+    if (pile) pile->Refresh();
 }
 
 void GameControl::ClearPiles() {
@@ -234,7 +227,7 @@ engine::Routine GameControl::DoRestartGame(std::vector<std::string> firstPositio
   cardDeck->FromJsonString(firstPosition[0], deck);
   for (size_t i = 0; i < cardAnchorList.size(); ++i) cardAnchorList[i]->FromJsonString(firstPosition[i + 1], deck);
   // Laid out before this frame is drawn: the reset left every card in the middle of the table.
-  for (CardSlot* pile : MoveRule::Instance()->allCardSlot) pile->Refresh();
+  LayOutPiles();
   co_await engine::NextFrame{};
 
   Stats::Instance()->Reset();

@@ -18,14 +18,19 @@ bool GameSaveData::Exist(std::string_view name) {
   return engine::PrefsStore::Current().HasString(name);
 }
 
-std::string GameSaveData::KeepUnreadable(std::string_view name, std::string_view text) {
+std::string GameSaveData::KeepCopy(std::string_view name, std::string_view text) {
   engine::PrefsStore& store = engine::PrefsStore::Current();
   const std::string base = fmt::format("{}.unreadable-{}", name, engine::Clock::LocalNow().ToStamp());
   std::string kept = base;
   for (int n = 2; store.HasString(kept); ++n) kept = fmt::format("{}-{}", base, n);
+  return store.SetString(kept, text) ? kept : std::string();
+}
 
+std::string GameSaveData::KeepUnreadable(std::string_view name, std::string_view text) {
+  engine::PrefsStore& store = engine::PrefsStore::Current();
   engine::PrefsStore::Transaction transaction(store);
-  const bool moved = store.SetString(kept, text) && store.SetString(name, "") && transaction.Commit();
+  const std::string kept = KeepCopy(name, text);
+  const bool moved = !kept.empty() && store.SetString(name, "") && transaction.Commit();
   if (!moved) {
     engine::LogError(fmt::format("Stored value '{}' is unreadable and could not be kept aside; it stays as it is",
                                  name));

@@ -49,4 +49,7 @@ class GameSaveData : public platform::Singleton<GameSaveData> {
   // both keys. Returns the new key, or empty when the store refused the move (then `name`
   // keeps its text).
   std::string KeepUnreadable(std::string_view name, std::string_view text);
+  // Stores `text` as "<name>.unreadable-<stamp>" beside whatever `name` holds; the new key, or
+  // empty when the store refused it. For a whole group of values that is about to be cleared.
+  std::string KeepCopy(std::string_view name, std::string_view text);
 };

@@ -12,8 +12,9 @@
 
 // The game on the headless backend, for tests and benchmarks: the source tree's assets, a fresh
 // store in memory, then (after `Start`) an engine with its UI system. The backend and the store
-// can be set up before `Start`. Destroying it shuts everything down and forgets every manager,
-// so the next one starts afresh in the same process.
+// can be set up before `Start`. `Stop`, and destroying it, shut everything down and forget every
+// manager, so the next start begins afresh in the same process; the store stays, as a player's
+// file outlives the program.
 class HeadlessGame {
  public:
   static std::filesystem::path Assets() { return std::filesystem::path(TOLVAREN_SOURCE_DIR) / "assets"; }
@@ -22,18 +23,19 @@ class HeadlessGame {
     engine::Files::SetAssetsRoot(Assets());
     engine::PrefsStore::Install(engine::PrefsStore::OpenInMemory());
   }
-  ~HeadlessGame() {
-    if (engine) engine->Shutdown();
-    ui.reset();
-    engine.reset();
-    platform::Singletons::ForgetAll();
-  }
+  ~HeadlessGame() { Stop(); }
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;
 
   void Start() {
     engine = std::make_unique<engine::Engine>(backend);
     ui = std::make_unique<engine::UISystem>(*engine, Assets().string());
+  }
+  void Stop() {
+    if (engine) engine->Shutdown();
+    ui.reset();
+    engine.reset();
+    platform::Singletons::ForgetAll();
   }
   // Frames of `dt` seconds, the backend's clock moving with them.
   void Step(int frames = 1, double dt = 1.0 / 60) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "EngineFixture.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
@@ -141,6 +143,50 @@ TEST_F(EngineTest, RunKeepsTheTargetFrameRateUntilQuit) {
   EXPECT_EQ(journal.back(), "watch:Destroy");
   EXPECT_TRUE(SceneManager::active().roots().empty());
 }
+
+TEST_F(EngineTest, AQuitRequestFromTheMachineGoesToTheHandlerOnceThenEndsTheLoop) {
+  Object::Create("watch")->AddComponent<Recorder>(journal, "watch");
+  engine.SetQuitRequestHandler([this] { journal.push_back("handler"); });
+  Frames(1);
+  journal.clear();
+  backend.SendQuit();
+  backend.SendQuit();
+  engine.Run();
+  EXPECT_THAT(journal, ElementsAre("handler", "watch:Disable", "watch:Destroy"))
+      << "the handler stands in for the pause, once";
+}
+
+// A signal raised during a frame is acted on at the next one: the handler, then the end.
+class QuitSignalTest : public EngineTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(QuitSignalTest, EndsRunThroughTheQuitRequest) {
+  struct Raiser : Component {
+    int* frames = nullptr;
+    int signal = 0;
+    void OnFrame() override {
+      if (++*frames == 5) std::raise(signal);
+    }
+  };
+  int frames = 0;
+  int handled = 0, handledAtFrame = 0;
+  auto* raiser = Object::Create("raiser")->AddComponent<Raiser>();
+  raiser->frames = &frames;
+  raiser->signal = GetParam();
+  engine.SetQuitRequestHandler([&] {
+    ++handled;
+    handledAtFrame = frames;
+  });
+  const auto before = std::signal(GetParam(), SIG_DFL);
+  std::signal(GetParam(), before);
+  engine.Run();
+  EXPECT_EQ(handled, 1);
+  EXPECT_EQ(handledAtFrame, 5) << "the flag is read before the next frame's components run";
+  EXPECT_EQ(frames, 6) << "the loop ends after the frame that acted on the signal";
+  EXPECT_EQ(std::signal(GetParam(), before), before) << "the signal's earlier handler is back after Run";
+}
+
+INSTANTIATE_TEST_SUITE_P(TermAndInterrupt, QuitSignalTest, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) { return info.param == SIGTERM ? "SIGTERM" : "SIGINT"; });
 
 TEST_F(EngineTest, InputReportsThisFramesPointerKeysAndBack) {
   backend.Tap({10, 20});

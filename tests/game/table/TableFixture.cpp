@@ -28,6 +28,12 @@ void TableFixture::SetUp() {
   ASSERT_NE(control, nullptr);
 }
 
+void TableFixture::Relaunch() {
+  Stop();
+  control = nullptr;
+  TableFixture::SetUp();
+}
+
 void TableFixture::SetDrawMode(int cardMode) { GameSetting::Instance()->cardMode = cardMode; }
 
 void TableFixture::SetScreen(engine::Size size) {

@@ -24,6 +24,8 @@ class TableFixture : public ::testing::Test, public HeadlessGame {
   };
 
   void SetUp() override;
+  // The program ends and starts again on the same store, as a player's next start finds it.
+  void Relaunch();
 
   // Puts the listed cards (bottom first; for the stock, top first) on pile `index`, face as
   // given; every other card goes to the stock's bottom so the deck stays whole.
