@@ -122,8 +122,8 @@ void UIDaily2::RefreshTodayTip() {
   if (!today.empty()) {
     score = std::to_string(today.front().score);
     moves = std::to_string(today.front().moves);
-    const auto fastest =
-        std::min_element(today.begin(), today.end(), [](const ScoreData& a, const ScoreData& b) { return a.time < b.time; });
+    const auto faster = [](const ScoreData& a, const ScoreData& b) { return a.time < b.time; };
+    const auto fastest = std::min_element(today.begin(), today.end(), faster);
     time = Vantelo::Utils::FormatTime(fastest->time);
   }
   if (uiTodayTipScore) uiTodayTipScore->SetText(score);

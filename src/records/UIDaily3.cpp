@@ -14,9 +14,11 @@ void UIDaily3::OnCreate() {
   closeWait = 0.3f;
   for (size_t i = 0; i < uiDailyItemGoList.size(); ++i)
     dailyItemList.push_back(UIDaily3Item::Create(uiDailyItemGoList[i], static_cast<int>(i) + 1));
-  for (size_t i = 0; i < uiDailyHistoryItemGoList.size(); ++i)
+  for (size_t i = 0; i < uiDailyHistoryItemGoList.size(); ++i) {
+    const bool stripe = i % 2 == 0;  // rows 1, 3, 5, 7
     dailyHistoryItemList.push_back(
-        UIDaily3HistoryItem::Create(uiDailyHistoryItemGoList[i], static_cast<int>(i) + 1, "--", "--", false, i % 2 == 0));
+        UIDaily3HistoryItem::Create(uiDailyHistoryItemGoList[i], static_cast<int>(i) + 1, "--", "--", false, stripe));
+  }
   if (uiTab1SelectBtn) uiTab1SelectBtn->onClick.Add([this] { OnTab1SelectBtn(); });
   if (uiTab2SelectBtn) uiTab2SelectBtn->onClick.Add([this] { OnTab2SelectBtn(); });
   if (uiConfirmBtn) uiConfirmBtn->onClick.Add([this] { OnConfirmBtn(); });

@@ -141,7 +141,8 @@ TEST_F(StatisticsScreenTest, TheGameMenuOpensTheScreensOfTheLiveDisplayAndTheBac
     engine::Button* button;
     UIDialog* screen;
   };
-  for (Case c : {Case{"statistics", menu->uiStatsBtn, screen}, Case{"seven-day", menu->uiDaily7Btn, Screen<UIDaily3>()}}) {
+  const Case cases[] = {{"statistics", menu->uiStatsBtn, screen}, {"seven-day", menu->uiDaily7Btn, Screen<UIDaily3>()}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     backend.PressKey('g');
     StepSeconds(0.4);
