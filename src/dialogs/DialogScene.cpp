@@ -2,9 +2,11 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "control/GameControl.h"
 #include "control/UIGameWin.h"
+#include "control/UIGetCrown.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/UIGameTipBox.h"
 #include "dialogs/UILeaderBoard.h"
@@ -80,16 +82,16 @@ UIGameTipBox* BuildGameMenu(Object* parent) {
 }
 
 UILeaderBoard* BuildLeaderBoard(Object* parent) {
-  Frame frame = BuildFrame(parent, "LeaderBoard", kBoardDepth, 640, 520);
+  Frame frame = BuildFrame(parent, "LeaderBoard", kBoardDepth, 640, 860);
   AddPopClips(frame, kOpenClip, "AM_BoxClose", 0.25f);
   frame.animator->playOnEnable = kOpenClip;
   auto* board = frame.root->AddComponent<UILeaderBoard>();
   board->ani = frame.animator;
-  AddLabel(frame.box, "Title", {0, 206, 0}, 540, 64, 40, kInk)->SetKey("Leaderboard");
+  AddLabel(frame.box, "Title", {0, 370, 0}, 540, 64, 40, kInk)->SetKey("Leaderboard");
   constexpr float kNameX = -185, kDrawOneX = 20, kDrawThreeX = 205;
   constexpr int kNameW = 230, kValueW = 175;
   for (auto [name, key, x] : {std::tuple{"DrawOne", "Draw one", kDrawOneX}, std::tuple{"DrawThree", "Draw three", kDrawThreeX}}) {
-    engine::Label* head = AddLabel(frame.box, name, {x, 126, 0}, kValueW, 40, 22, kMutedInk);
+    engine::Label* head = AddLabel(frame.box, name, {x, 290, 0}, kValueW, 40, 22, kMutedInk);
     head->SetWrap(false);  // one line, shrunk to fit the column
     head->SetKey(key);
   }
@@ -97,7 +99,7 @@ UILeaderBoard* BuildLeaderBoard(Object* parent) {
     const char* key;
     engine::Label* UILeaderBoard::Column::*field;
   };
-  float y = 50;
+  float y = 214;
   for (Row row : {Row{"Best score", &UILeaderBoard::Column::bestScore}, Row{"Best time", &UILeaderBoard::Column::bestTime},
                   Row{"Fewest moves", &UILeaderBoard::Column::fewestMoves}}) {
     engine::Label* name = AddLabel(frame.box, row.key, {kNameX, y, 0}, kNameW, 56, 28, kInk);
@@ -107,37 +109,122 @@ UILeaderBoard* BuildLeaderBoard(Object* parent) {
     board->uiDrawThree.*row.field = AddLabel(frame.box, "DrawThreeValue", {kDrawThreeX, y, 0}, kValueW, 56, 30, kInk);
     y -= 70;
   }
-  board->uiOkBtn = AddButton(frame.box, "OK", "OK", {0, -190, 0}, 240, true);
+
+  // Today's wins, best first: rank, score, time and moves.
+  AddLabel(frame.box, "Today", {0, 0, 0}, 540, 56, 34, kInk)->SetKey("Today");
+  constexpr float kRankX = -225, kScoreX = -75, kTimeX = 75, kMovesX = 215;
+  constexpr int kRankW = 110, kColumnW = 140;
+  for (auto [key, x, w] : {std::tuple{"Rank", kRankX, kRankW}, std::tuple{"Score", kScoreX, kColumnW},
+                           std::tuple{"Time", kTimeX, kColumnW}, std::tuple{"Moves", kMovesX, kColumnW}}) {
+    engine::Label* head = AddLabel(frame.box, key, {x, -56, 0}, w, 40, 22, kMutedInk);
+    head->SetWrap(false);
+    head->SetKey(key);
+  }
+  constexpr int kTodayRows = 5;
+  for (int i = 0; i < kTodayRows; ++i) {
+    Object* line = Object::Create("TodayRow", frame.box);
+    line->localPosition = {0, -106.f - 46.f * i, 0};
+    UILeaderBoard::TodayRow row;
+    row.row = line;
+    row.rank = AddLabel(line, "Rank", {kRankX, 0, 0}, kRankW, 44, 26, kMutedInk);
+    row.score = AddLabel(line, "Score", {kScoreX, 0, 0}, kColumnW, 44, 28, kInk);
+    row.time = AddLabel(line, "Time", {kTimeX, 0, 0}, kColumnW, 44, 28, kInk);
+    row.moves = AddLabel(line, "Moves", {kMovesX, 0, 0}, kColumnW, 44, 28, kInk);
+    board->uiToday.push_back(row);
+  }
+  board->uiTodayEmpty = AddLabel(frame.box, "NoWins", {0, -180, 0}, 520, 56, 28, kMutedInk);
+  board->uiTodayEmpty->SetKey("No wins today yet");
+
+  board->uiOkBtn = AddButton(frame.box, "OK", "OK", {0, -370, 0}, 240, true);
   engine::EventListener::Get(*frame.dimObject).onClick = [board](Object&) { board->OnClose(); };
   frame.root->SetActive(false);
   return board;
 }
 
+// The crown badge's pop: it drops in large and settles on the box's top edge.
+engine::Clip CrownClip(Object* crown) {
+  engine::Clip clip;
+  clip.length = 0.45f;
+  clip.scales.push_back({crown, {{0, {1.6f, 1.6f, 1}, true}, {0.3f, {0.92f, 0.92f, 1}, true}, {0.45f, {1, 1, 1}}}});
+  return clip;
+}
+
+// A new best's highlight: the star pops and the bar under the row glows up.
+engine::Clip BestRecordClip(Object* star, engine::Sprite* bar) {
+  engine::Clip clip;
+  clip.length = 0.6f;
+  clip.scales.push_back({star, {{0, {1, 1, 1}, true}, {0.25f, {1.6f, 1.6f, 1}, true}, {0.6f, {1, 1, 1}}}});
+  clip.floats.push_back({[bar](float a) { bar->SetAlpha(a); }, {{0, 0.45f, true}, {0.25f, 1, true}, {0.6f, 0.7f}}});
+  return clip;
+}
+
 UIGameWin* BuildGameWin(Object* parent) {
-  Frame frame = BuildFrame(parent, "GameWin", kWinDepth, 600, 480);
+  constexpr int kWidth = 600, kHeight = 660;
+  Frame frame = BuildFrame(parent, "GameWin", kWinDepth, kWidth, kHeight);
   frame.animator->AddClip(UIGameWin::kOpenClip, PopClip(frame, true, 0.3f));
   auto* win = frame.root->AddComponent<UIGameWin>();
   win->ani = frame.animator;
+
   Object* crown = Object::Create("Crown", frame.box);
-  crown->localPosition = {0, 222, 0};  // a badge on the top edge, inside the fitted height
+  crown->localPosition = {0, 272, 0};  // a badge on the top edge, inside the fitted height
   UiSprite(crown, "Crown", 96, 96, kTextLayer);
-  AddLabel(frame.box, "Title", {0, 152, 0}, 520, 72, 48, kInk)->SetKey("You won!");
+  win->uiGetCrownAniGo = crown->AddComponent<UIGetCrown>();
+  win->uiGetCrownAniGo->ani = crown->AddComponent<engine::Animator>();
+  win->uiGetCrownAniGo->ani->AddClip(UIGetCrown::kClip, CrownClip(crown));
+
+  Object* close = Object::Create("Close", frame.box);
+  close->localPosition = {kWidth / 2.f - 52, kHeight / 2.f - 52, 0};
+  UiSprite(close, "Icon-Close", 48, 48, kTextLayer)->SetColor(kMutedInk);
+  close->AddComponent<engine::Collider>()->size = {80, 80};
+  win->uiCloseBtn = close->AddComponent<engine::Button>();
+
+  AddLabel(frame.box, "Title", {0, 190, 0}, 440, 72, 48, kInk)->SetKey("You won!");
   struct Row {
     const char* key;
     engine::Label* UIGameWin::*field;
+    UIGameWin::RecordIndex record;
+    engine::Animator* UIGameWin::*animation;
   };
-  float y = 70;
-  for (Row row : {Row{"Score", &UIGameWin::uiScore}, Row{"Time", &UIGameWin::uiTime}, Row{"Moves", &UIGameWin::uiMoves}}) {
-    engine::Label* name = AddLabel(frame.box, row.key, {-110, y, 0}, 240, 56, 30, kMutedInk);
+  float y = 100;
+  for (Row row : {Row{"Score", &UIGameWin::uiScore, UIGameWin::kScoreRecord, &UIGameWin::bestScoreAni},
+                  Row{"Time", &UIGameWin::uiTime, UIGameWin::kTimeRecord, &UIGameWin::bestTimeAni},
+                  Row{"Moves", &UIGameWin::uiMoves, UIGameWin::kMovesRecord, &UIGameWin::bestMoveAni}}) {
+    Object* line = Object::Create(row.key, frame.box);
+    line->localPosition = {0, y, 0};
+    Object* bar = Object::Create("RecordBar", line);
+    engine::Sprite* glow = UiSprite(bar, "Glow-Soft", 540, 64, kBoxLayer);
+    glow->SetColor(engine::Color::FromRgb(0xf6c23e, 0.7f));
+    AddLabel(bar, "NewRecord", {40, 0, 0}, 190, 40, 22, engine::Color::FromRgb(0xb07400))->SetKey("New record!");
+    Object* star = Object::Create("RecordStar", line);
+    star->localPosition = {-240, 0, 0};
+    UiSprite(star, "Star", 40, 40, kTextLayer);
+    win->uiRecordBar[row.record] = bar;
+    win->uiRecordStar[row.record] = star;
+    auto* animation = line->AddComponent<engine::Animator>();
+    animation->AddClip(UIGameWin::kBestRecordClip, BestRecordClip(star, glow));
+    win->*row.animation = animation;
+
+    engine::Label* name = AddLabel(line, "Name", {-125, 0, 0}, 170, 56, 30, kMutedInk);
     name->SetKey(row.key);
     name->SetAlignment(engine::Label::Align::Left);
-    engine::Label* value = AddLabel(frame.box, "Value", {130, y, 0}, 200, 56, 34, kInk);
+    engine::Label* value = AddLabel(line, "Value", {170, 0, 0}, 150, 56, 34, kInk);
     value->SetAlignment(engine::Label::Align::Right);
     win->*row.field = value;
-    y -= 62;
+    y -= 64;
   }
-  win->uiCloseBtn = AddButton(frame.box, "Close", "Close", {-140, -165, 0}, 250, false);
-  win->uiNewGameBtn = AddButton(frame.box, "NewGame", "New game", {140, -165, 0}, 250, true);
+  y -= 16;
+  for (auto [key, field] : {std::pair{"Today's best", &UIGameWin::uiTodayBest}, std::pair{"Record", &UIGameWin::uiRecord}}) {
+    engine::Label* name = AddLabel(frame.box, key, {-95, y, 0}, 290, 48, 26, kMutedInk);
+    name->SetKey(key);
+    name->SetAlignment(engine::Label::Align::Left);
+    engine::Label* value = AddLabel(frame.box, "Value", {170, y, 0}, 150, 48, 28, kMutedInk);
+    value->SetAlignment(engine::Label::Align::Right);
+    win->*field = value;
+    y -= 52;
+  }
+  // One primary action: the next free game, or back to a daily game's calendar.
+  win->uiNewGameBtn = AddButton(frame.box, "NewGame", "New game", {0, -250, 0}, 320, true, "Icon-NewGame");
+  win->uiConformBtn = AddButton(frame.box, "Confirm", "OK", {0, -250, 0}, 320, true);
   frame.root->SetActive(false);
   return win;
 }

@@ -1,7 +1,10 @@
 #include "dialogs/UILeaderBoard.h"
 
+#include <string>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "records/ScoreStats.h"
 #include "records/Stats.h"
 #include "records/TotalStats.h"
 
@@ -35,4 +38,16 @@ void UILeaderBoard::OnShow() {
   const TotalStats& totals = *TotalStats::Instance();
   Fill(uiDrawOne, totals.GetDraw1Stats());
   Fill(uiDrawThree, totals.GetDraw3Stats());
+  const std::vector<ScoreData> today = ScoreStats::Instance()->GetTodayTopScore();
+  for (size_t i = 0; i < uiToday.size(); ++i) {
+    const TodayRow& row = uiToday[i];
+    const bool won = i < today.size();
+    if (row.row) row.row->SetActive(won);
+    if (!won) continue;
+    if (row.rank) row.rank->SetText(std::to_string(i + 1));
+    if (row.score) row.score->SetText(std::to_string(today[i].score));
+    if (row.time) row.time->SetText(Stats::FormatElapsed(today[i].time));
+    if (row.moves) row.moves->SetText(std::to_string(today[i].moves));
+  }
+  if (uiTodayEmpty) uiTodayEmpty->object().SetActive(today.empty());
 }

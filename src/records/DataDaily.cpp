@@ -32,9 +32,14 @@ void DailyWinAward::Broadcast() const {
 }
 
 void DataDaily::OnCreate() {
-  allTimeCrown_ = GameSaveData::Instance()->LoadOrStore<int>(allTimeCrownKey, 0);
+  ReadStored();
   showingYear = 0;
   showingMonth = 0;
+}
+
+void DataDaily::ReadStored() {
+  cachedScores.clear();
+  allTimeCrown_ = GameSaveData::Instance()->LoadOrStore<int>(allTimeCrownKey, 0);
 }
 
 std::string DataDaily::GetKeyName(int year, int month) { return fmt::format("{}_{}", year, month); }

@@ -62,6 +62,9 @@ class DataDaily : public platform::Singleton<DataDaily> {
   bool CacheMonthData(int year, int month);
   // Creates a month's record of 31 zeros, stored at once and cached.
   void InitMonthData(int year, int month);
+  // Forgets the cached months and reads allTimeCrown again, dropping changes the store refused
+  // to keep.
+  void ReadStored();
 
  protected:
   void OnCreate() override;

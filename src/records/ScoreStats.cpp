@@ -15,6 +15,12 @@ bool HigherScore(const ScoreData& a, const ScoreData& b) { return a.score > b.sc
 }  // namespace
 
 void ScoreStats::OnCreate() {
+  ReadStored();
+  dayChangedListener_ = platform::Messenger::AddListener<>(
+      platform::MessageDefine::DayChangedMessage, [this] { CheckWindow(); }, platform::Messenger::Lifetime::Permanent);
+}
+
+void ScoreStats::ReadStored() {
   GameSaveData& store = *GameSaveData::Instance();
   auto window = store.Load<SevenDays>(day7StatusKey);
   if (window) day7Status = window->items;
@@ -23,8 +29,6 @@ void ScoreStats::OnCreate() {
   } else {
     ResetData();
   }
-  dayChangedListener_ = platform::Messenger::AddListener<>(
-      platform::MessageDefine::DayChangedMessage, [this] { CheckWindow(); }, platform::Messenger::Lifetime::Permanent);
 }
 
 void ScoreStats::OnDestroy() {

@@ -48,6 +48,9 @@ class ScoreStats : public platform::Singleton<ScoreStats> {
   // Reads today again and keeps the window or restarts it: a date of it passed without a win,
   // or today lies beyond it. Runs at creation and whenever the daily clock sees a new date.
   void CheckWindow();
+  // Reads both lists from the store again, dropping changes the store refused to keep; the
+  // window is checked as at creation.
+  void ReadStored();
 
  protected:
   void OnCreate() override;

@@ -24,7 +24,9 @@ void KeepSmaller(int& best, int value) {
 }
 }  // namespace
 
-void TotalStats::OnCreate() {
+void TotalStats::OnCreate() { ReadStored(); }
+
+void TotalStats::ReadStored() {
   GameSaveData& store = *GameSaveData::Instance();
   draw1ModelStats = store.LoadOrStore<Stats>(draw1Key);
   draw3ModelStats = store.LoadOrStore<Stats>(draw3Key);

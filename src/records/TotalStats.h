@@ -48,6 +48,8 @@ class TotalStats : public platform::Singleton<TotalStats> {
   void SetGameStats(int mode, bool result, int score, int moves, int time);
   // Both modes back to empty records, stored; the score lists are not touched.
   void ResetData();
+  // Reads both records from the store again, dropping changes the store refused to keep.
+  void ReadStored();
 
  protected:
   void OnCreate() override;

@@ -12,10 +12,12 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command 
   exit 77
 fi
 
-display=":$((70 + RANDOM % 200))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and names it, so scripts running at once never share one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { kill "$xvfb_pid" 2>/dev/null; echo "FAIL: Xvfb named no display"; exit 1; }
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 export SDL_AUDIODRIVER=dummy
 game_pid=""
 cleanup() {

@@ -48,6 +48,7 @@ leave() {
   esac
   local rc=0
   for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "leaving by $1: the program still runs after 10 s"
   wait "$game_pid" || rc=$?
   game_pid=""
   [ "$rc" = 0 ] || fail "leaving by $1 ended with code $rc; log: $(tail -3 "$work/game.log")"

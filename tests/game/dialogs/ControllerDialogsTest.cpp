@@ -7,6 +7,7 @@
 #include "engine/data/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "records/ScoreStats.h"
 #include "records/TotalStats.h"
 
 namespace {
@@ -94,6 +95,34 @@ TEST_F(ControllerDialogsTest, OnTheDesktopTheLeaderboardIsTheLocalScreenOfTheLif
   backend.Tap({20, 20});  // outside the box, on the dimmed table
   StepSeconds(0.6);
   EXPECT_FALSE(board.IsShowing()) << "a tap outside the leaderboard did not close it";
+}
+
+TEST_F(ControllerDialogsTest, TheLeaderboardListsTodaysWinsBestFirst) {
+  UILeaderBoard& board = *control->uiLeaderBoard;
+  auto row = [&board](size_t i) {
+    const UILeaderBoard::TodayRow& r = board.uiToday[i];
+    return r.row->activeSelf() ? r.rank->text() + " " + r.score->text() + " " + r.time->text() + " " + r.moves->text()
+                               : std::string("hidden");
+  };
+  ASSERT_GE(board.uiToday.size(), 3u);
+  control->ShowLeaderBoard();
+  Step();
+  EXPECT_TRUE(board.uiTodayEmpty->object().activeSelf()) << "an empty day says so";
+  for (size_t i = 0; i < board.uiToday.size(); ++i) EXPECT_EQ(row(i), "hidden") << i;
+  TapOn(board.uiOkBtn);
+  StepSeconds(0.6);
+
+  ScoreStats& scores = *ScoreStats::Instance();
+  scores.SetTodayScore(500, 120, 300);
+  scores.SetTodayScore(800, 90, 75);
+  scores.SetTodayScore(650, 101, 3700);
+  control->ShowLeaderBoard();
+  Step();
+  EXPECT_FALSE(board.uiTodayEmpty->object().activeSelf());
+  EXPECT_EQ(row(0), "1 800 01:15 90");
+  EXPECT_EQ(row(1), "2 650 01:01:40 101");
+  EXPECT_EQ(row(2), "3 500 05:00 120");
+  for (size_t i = 3; i < board.uiToday.size(); ++i) EXPECT_EQ(row(i), "hidden") << i;
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# A player restores a game one move from its end (the king of clubs alone in the first column),
+# taps the king home and wins: the win screen shows the new records, in German, in a portrait
+# and then a landscape window; the store holds the win and no saved game any more.
+set -u
+source "$(dirname "$0")/lib.bash" "$@"
+command -v sqlite3 >/dev/null || { echo "skipped: sqlite3 is missing"; exit 77; }
+
+pile() {  # pile INDEX SUIT FROM TO: the cards SUIT FROM..TO face up
+  local cards="" rank
+  for rank in $(seq "$3" "$4"); do cards="$cards${cards:+,}{\"suit\":$2,\"rank\":$rank,\"flip\":true}"; done
+  printf '{"anchorIndex":%d,"cards":[%s]}' "$1" "$cards"
+}
+empty() { printf '{"anchorIndex":%d,"cards":[]}' "$1"; }
+{
+  echo "CREATE TABLE IF NOT EXISTS ints(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+  echo "CREATE TABLE IF NOT EXISTS strings(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+  row() { echo "INSERT INTO strings(key, value) VALUES('$1', '$2');"; }
+  row Stats '{"score":420,"moves":96,"timeElapse":185}'
+  for suit in 0 1 2; do row "SaveHistory_CardSite_$suit" "$(pile "$suit" "$suit" 1 13)"; done
+  row SaveHistory_CardSite_3 "$(pile 3 3 1 12)"
+  row SaveHistory_CardDraw "$(empty 5)"
+  row SaveHistory_CardDeck "$(empty 6)"
+  row SaveHistory_CardAnchor_7 "$(pile 7 3 13 13)"
+  for column in 8 9 10 11 12 13; do row "SaveHistory_CardAnchor_$column" "$(empty "$column")"; done
+  row SaveHistory_GameType 0
+  row SaveHistory_DateTime "$(date +%m/%d/%Y)"
+} | sqlite3 "$data/prefs.db" || fail "cannot seed the saved game"
+
+start_game --language German
+xdotool windowmove "$window" 0 0
+xdotool windowsize "$window" 390 844
+for _ in $(seq 200); do grep -q "MoveRule" "$work/game.log" && break; sleep 0.1; done
+grep -q "MoveRule" "$work/game.log" || fail "the game scene never loaded"
+sleep 1.5
+window_geometry
+shot restored >/dev/null
+# The first column's card, a little below its top edge.
+click_at $((win_w * 7 / 100)) $((win_h * 19 / 100))
+sleep 0.7
+portrait=$(shot win-portrait)
+sleep 1.2
+shot win-portrait-highlight >/dev/null
+read -r mean _ < <(region_stats "$portrait" "$((win_w / 2))x$((win_h / 10))+$((win_x + win_w / 4))+$((win_y + win_h * 45 / 100))")
+awk -v m="$mean" 'BEGIN { exit !(m > 0.75) }' || fail "no light win screen in the middle of the window ($mean)"
+
+xdotool windowsize "$window" 844 390
+sleep 1.2
+shot win-landscape >/dev/null
+
+stats=$(sqlite3 "$data/prefs.db" "SELECT value FROM strings WHERE key = 'draw1ModelStats'")
+case "$stats" in *'"gameWon":1,'*) ;; *) fail "the win is not in the lifetime statistics: $stats" ;; esac
+saved=$(sqlite3 "$data/prefs.db" "SELECT value FROM strings WHERE key = 'SaveHistory_GameType'")
+[ -z "$saved" ] || fail "the won game is still saved (type '$saved')"
+xdotool key Escape
+sleep 0.8
+shot closed >/dev/null
+
+# The game menu's leaderboard lists the win among today's scores.
+xdotool key g
+sleep 0.5
+window_geometry
+click_at $((win_w / 2)) $((win_h / 2 + win_h * 70 / 720))
+sleep 0.8
+board=$(shot leaderboard-landscape)
+read -r mean _ < <(region_stats "$board" "$((win_w / 4))x$((win_h / 10))+$((win_x + win_w * 3 / 8))+$((win_y + win_h / 2))")
+awk -v m="$mean" 'BEGIN { exit !(m > 0.75) }' || fail "no leaderboard after the game menu's score button ($mean)"
+xdotool windowsize "$window" 390 844
+sleep 1.0
+shot leaderboard-portrait >/dev/null
+grep -q "UIGameWin: the win could not be recorded" "$work/game.log" && fail "the store refused the win"
+kill "$game_pid"; wait "$game_pid" 2>/dev/null; game_pid=""
+echo "1 passed, 0 failed"
