@@ -86,12 +86,14 @@ void GameControl::OnCreate() {
   if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler([this] { SaveGameState(); });
   dayChangedListener_ = platform::Messenger::AddListener<>(platform::MessageDefine::DayChangedMessage,
                                                            [this] { ShowDailyBottomTip(); });
+  ListenToLockFinishes();
 }
 
 void GameControl::OnStart() {
   if (UIControl::uiControl) UIControl::uiControl->Init();
   StartRoutine(CheckHintTimer());
   seenCardMode_ = GameSetting::Instance()->cardMode;
+  ChangeBackdrop();
   ShowCards(false);
   // With no saved game, the daily notice when it is due.
   if (!LoadGame() && NeedShowDailyNotice()) ShowDailyNotice();
@@ -101,6 +103,7 @@ void GameControl::OnStart() {
 void GameControl::OnDestroy() {
   if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler({});
   platform::Messenger::RemoveListener(platform::MessageDefine::DayChangedMessage, dayChangedListener_);
+  StopListeningToLockFinishes();
   if (gameControl == this) gameControl = nullptr;
 }
 

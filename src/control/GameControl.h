@@ -33,6 +33,9 @@ class UIHint;
 class UILeaderBoard;
 class UIMessageBox;
 class UIMessageBoxNY;
+class UIRateBox;
+class UIRateTipBox;
+class UITipInvite;
 
 // The root of the game scene and the spine of a game: it owns the 52 cards, has the registry
 // build the piles, watches the back key and the player's touches, and owns the flags that tell
@@ -62,6 +65,9 @@ class GameControl : public engine::Component {
   UIGameTipBox* uiGameTipBox = nullptr;
   UIGameWin* uiGameWin = nullptr;
   UILeaderBoard* uiLeaderBoard = nullptr;
+  UIRateBox* uiRateBox = nullptr;
+  UIRateTipBox* uiRateTipBox = nullptr;
+  UITipInvite* uiTipInvite = nullptr;
   // Screens that are not on the table yet set these when they arrive; unset, a call goes nowhere.
   platform::Callback<bool> showGameButtonFlashing;  // the bottom bar's Game button
   platform::Callback<int> showSmartInterstitial;    // the ad facade, with the games played
@@ -85,6 +91,7 @@ class GameControl : public engine::Component {
   int64_t lastInputTimeStamp = 0;
   int64_t lastHintTimeStamp = 0;
   GameType gameType = GameType::normal;
+  bool showRateFinish = false;  // a rating lifted the locks since the game last resumed
   engine::Date gameDateTime;
 
   static bool Clickable();
@@ -135,6 +142,16 @@ class GameControl : public engine::Component {
   // off the table, releasing the input they held; whatever else runs is left alone.
   void EndAutoPlayAndHint();
 
+  // --- rating and invitation ---
+  // No rating prompt follows a win.
+  bool ShowRate() { return false; }
+  // The star rating for an item under the rating lock.
+  void ShowRate2Unlock();
+  void ShowInviteAdBox(platform::Callback<bool> cb);
+  // Asks whether to invite friends for an item under the invitation lock.
+  void ShowInvite2Unlock(bool cardBack);
+  // There is no invitation channel: nothing is sent.
+  void SendInvitation() {}
   // --- the start-of-day notice and the daily tip ---
   // Whether the daily notice is due: not on the first day the game runs, then once per date.
   bool NeedShowDailyNotice();
@@ -153,6 +170,14 @@ class GameControl : public engine::Component {
   static bool WantsSolvableDeal(int gamePlayed, int gameWon, const std::function<int()>& drawDigit);
   void ResetCardsState();
   void ResetCardDuration(float duration);
+
+  // --- themes ---
+  // Puts the stored backdrop on the table: a built-in one, else a picture file by full path.
+  void ChangeBackdrop();
+  // The picture at `fullPathName` on the table; one that does not load leaves the backdrop.
+  engine::Routine ChangeBackdropInDataPath(std::string fullPathName);
+  void ChangeCardBack();
+  void ChangeCardFront();
 
   // --- the saved game ---
   // Writes the game in progress (dealt or restored, not won) as one whole; nothing while a
@@ -177,6 +202,8 @@ class GameControl : public engine::Component {
   engine::Routine DoRestartGame(std::vector<std::string> firstPosition);
   engine::Routine DoLoadGame2(std::string jStats, std::string jDeck, std::string jDraw, std::vector<std::string> jSite,
                               std::vector<std::string> jAnchor);
+  void ListenToLockFinishes();
+  void StopListeningToLockFinishes();
   void StoreFirstPosition();
   // The eight first-position records (stock, then columns 0…6), or none with the reason
   // logged when one is missing or they do not hold each card exactly once.
@@ -199,6 +226,7 @@ class GameControl : public engine::Component {
   engine::RoutineHandle autoPlay_;
   std::vector<CardBase*> hintCopies_;  // the flying copies of the hinted cards
   int seenCardMode_ = 0;               // the draw mode the auto-complete point was last judged in
+  int rateFinishListener_ = 0, inviteFinishListener_ = 0;
   // False when the store refused the current deal's first position: what it holds belongs to
   // an earlier deal, and Restart must not replay it.
   bool firstPositionStored_ = true;

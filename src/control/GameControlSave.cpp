@@ -28,6 +28,7 @@ std::string SaveKey(const CardSlot& pile) { return kSavePrefix + pile.type; }
 void GameControl::OnApplicationPause(bool paused) {
   engine::Log("AdSdk OnApplicationPause");
   if (paused) SaveGameState();
+  else showRateFinish = false;
 }
 
 void GameControl::SaveGameState() {

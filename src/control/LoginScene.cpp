@@ -6,6 +6,8 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Camera.h"
 #include "table/SolvableData.h"
+#include "themes/DataBackdrop.h"
+#include "themes/DataCardback.h"
 
 void LoginScene::OnStart() { StartRoutine(Run()); }
 
@@ -17,7 +19,9 @@ engine::Routine LoginScene::Run() {
   co_await engine::NextFrame{};
   SoundManager::Instance();
   co_await engine::NextFrame{};
+  DataBackdrop::Instance();
   co_await engine::NextFrame{};
+  DataCardback::Instance();
   co_await engine::NextFrame{};
   co_await engine::NextFrame{};
   co_await engine::Seconds{kWaitSeconds};

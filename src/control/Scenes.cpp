@@ -7,10 +7,13 @@
 #include "control/LoginScene.h"
 #include "control/RunLanguage.h"
 #include "dialogs/DialogScene.h"
+#include "dialogs/OptionScene.h"
+#include "themes/ThemeScene.h"
 #include "control/SavingNotice.h"
 #include "control/TableLayout.h"
 #include "control/TableOverlays.h"
 #include "control/UIControl.h"
+#include "records/DailyScreen.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/FillScreen.h"
@@ -95,6 +98,8 @@ void BuildGameScene(const LaunchOptions& options) {
   BuildDialogs(root, *control);
   BuildHud(root, *uiControl, *control);
   BuildTableOverlays(*control, root, cards);
+  BuildDailyScreens(root, *control, *uiControl);
+  BuildThemeChoosers(root, *uiControl, BuildOptionScreens(root, *uiControl, *control));
   BuildRecordsScreens(root, *uiControl);
   BuildSavingNotice(root);
   if (!options.language.empty())

@@ -4,6 +4,8 @@
 #include "control/SoundManager.h"
 #include "control/UIControl.h"
 #include "dialogs/UIDialog.h"
+#include "records/UIDaily.h"
+#include "records/UIDailyNotice.h"
 #include "dialogs/UIGameTipBox.h"
 #include "engine/core/Date.h"
 #include "engine/core/Tween.h"
@@ -46,8 +48,8 @@ void UIBottom::OnCreate() {
   });
   on(uiUpDownBtn, [this] { ShowMenu(); });
   if (uiBackGroundGo) engine::EventListener::Get(*uiBackGroundGo).onClick = [this](engine::Object&) { ShowMenu(); };
-  // The game menu is one per display copy; its statistics and seven-day buttons open this
-  // copy's screens (the menu closes itself).
+  // The menu's statistics and seven-day buttons open the shown copy's screens (the menu closes
+  // itself); one menu may serve both copies.
   if (uiGameTipBox) {
     on(uiGameTipBox->uiStatsBtn, [this] {
       if (IsShowing()) ShowDialog(uiStatistics);
@@ -60,25 +62,23 @@ void UIBottom::OnCreate() {
   auto markOptions = [this] {
     if (IsShowing() && !Showing(uiOption)) ShowOptionTips(true);
   };
-  listeners_ = {
-      {MessageDefine::ShowFinishRateMessage, Messenger::AddListener<>(MessageDefine::ShowFinishRateMessage, markOptions)},
-      {MessageDefine::ShowFinishInviteMessage,
-       Messenger::AddListener<>(MessageDefine::ShowFinishInviteMessage, markOptions)},
-      // The calendar and the seven-day screen play their own award animations; the bar opens them.
-      {MessageDefine::ShowDailyWinCrownAniMessage,
-       Messenger::AddListener<engine::Date, bool>(MessageDefine::ShowDailyWinCrownAniMessage,
-                                                  [this](const engine::Date&, bool) {
-                                                    if (IsShowing()) ShowDialog(uiDaily);
-                                                  })},
-      {MessageDefine::ShowDailyWinMedalAniMessage,
-       Messenger::AddListener<int>(MessageDefine::ShowDailyWinMedalAniMessage, [this](int) {
-         if (IsShowing()) ShowDialog(uiDaily);
-       })},
-      {MessageDefine::Show7DayWinCrownAniMessage, Messenger::AddListener<int>(MessageDefine::Show7DayWinCrownAniMessage,
-                                                                            [this](int) {
-                                                                              if (IsShowing()) ShowDialog(ui7Day);
-                                                                            })},
-  };
+  Listen<>(MessageDefine::ShowFinishRateMessage, markOptions);
+  Listen<>(MessageDefine::ShowFinishInviteMessage, markOptions);
+  // The calendar plays the award of a daily win; the seven-day screen is opened for its own.
+  Listen<engine::Date, bool>(MessageDefine::ShowDailyWinCrownAniMessage, [this](const engine::Date& date, bool top) {
+    if (IsShowing() && uiDaily) uiDaily->ShowUIDailyWinCrownAni(date, top, nullptr);
+  });
+  Listen<int>(MessageDefine::ShowDailyWinMedalAniMessage, [this](int days) {
+    if (IsShowing() && uiDaily) uiDaily->ShowUIDailyWinMedalAni(days, nullptr);
+  });
+  Listen<int>(MessageDefine::Show7DayWinCrownAniMessage, [this](int) {
+    if (IsShowing()) ShowDialog(ui7Day);
+  });
+}
+
+template <class... Args>
+void UIBottom::Listen(std::string_view event, platform::Callback<Args...> listener) {
+  listeners_.emplace_back(event, Messenger::AddListener<Args...>(event, std::move(listener)));
 }
 
 void UIBottom::OnDestroy() {
@@ -150,7 +150,10 @@ void UIBottom::SetLayout() {
 
 void UIBottom::ShowDailyNoticeDailog() {
   if (!uiDailyNotice) return;
-  uiDailyNotice->Show(true, [this] { ShowDialog(uiDaily); });
+  uiDailyNotice->nyCallback = [this](bool play) {
+    if (play) ShowDialog(uiDaily);
+  };
+  uiDailyNotice->Show(true, nullptr);
 }
 
 void UIBottom::OnOptionBtn() {
@@ -177,7 +180,7 @@ bool UIBottom::OnEscapeKeyDown() {
     uiGameTipBox->Show(false);
     return true;
   }
-  for (UIDialog* screen : {uiOption, uiDaily, ui7Day, uiStatistics}) {
+  for (UIDialog* screen : {uiOption, static_cast<UIDialog*>(uiDaily), ui7Day, uiStatistics}) {
     if (Showing(screen)) {
       screen->OnEscapeKeyDown();
       return true;

@@ -6,6 +6,7 @@
 
 #include "dialogs/UIBase.h"
 #include "engine/core/Math.h"
+#include "platform/Callback.h"
 
 namespace engine {
 class Button;
@@ -16,6 +17,8 @@ class TweenPosition;
 class TweenRotation;
 }  // namespace engine
 
+class UIDaily;
+class UIDailyNotice;
 class UIDialog;
 class UIGameTipBox;
 
@@ -45,8 +48,8 @@ class UIBottom : public UIBase {
   UIGameTipBox* uiGameTipBox = nullptr;
   UIDialog* uiOption = nullptr;
   UIDialog* uiStatistics = nullptr;
-  UIDialog* uiDaily = nullptr;
-  UIDialog* uiDailyNotice = nullptr;
+  UIDaily* uiDaily = nullptr;
+  UIDailyNotice* uiDailyNotice = nullptr;
   UIDialog* ui7Day = nullptr;
 
   // Button places in the bar: element 0 outermost.
@@ -83,6 +86,9 @@ class UIBottom : public UIBase {
   // Hides the buttons whose screens are not in the scene.
   void HideMissingScreens();
   std::array<engine::Tween*, 4> Tweens() const;
+  // Subscribes to an event for the bar's life.
+  template <class... Args>
+  void Listen(std::string_view event, platform::Callback<Args...> listener);
 
   std::vector<std::pair<std::string_view, int>> listeners_;
 };

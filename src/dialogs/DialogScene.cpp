@@ -8,6 +8,7 @@
 #include "control/UIGameWin.h"
 #include "control/UIGetCrown.h"
 #include "dialogs/DialogParts.h"
+#include "dialogs/OptionScene.h"
 #include "dialogs/UIGameTipBox.h"
 #include "dialogs/UILeaderBoard.h"
 #include "dialogs/UIMessageBoxNY.h"
@@ -239,6 +240,7 @@ void BuildDialogs(Object* uiRoot, GameControl& control) {
   control.uiMessageBox = BuildMessageBox<UIMessageBox>(dialogs, "MessageBox", kMessageDepth, false, true);
   control.uiMessageBoxNY = BuildMessageBox<UIMessageBoxNY>(dialogs, "MessageBoxNY", kNoYesDepth, true, false);
   control.uiMessageBoxYN = BuildMessageBox<UIMessageBoxNY>(dialogs, "MessageBoxYN", kYesNoDepth, true, true);
+  BuildRatePrompts(dialogs, control);
   UIGameWin* win = control.uiGameWin;
   control.showGameWin = [win] {
     win->Show(true);

@@ -30,6 +30,7 @@ class UIDialog : public UIBase {
   virtual void OnEscapeKeyDown();
 
  protected:
+  bool closing() const { return closing_; }  // buttons ignore taps that land while it closes
   void OnDisable() override;  // hidden by any road: no close is pending any more
 
  private:

@@ -1,3 +1,4 @@
+#include "../settings/SettingsFixture.h"
 #include "../table/TableFixture.h"
 #include "control/GameSaveData.h"
 #include "engine/core/Log.h"
@@ -15,8 +16,10 @@ namespace {
 using Record = TotalStats::Stats;
 
 class TotalStatsTest : public TableFixture {};
+// Before any scene: the game scene's themes read the lifetime counts as it starts.
+class TotalStatsStoreTest : public SettingsFixture {};
 
-TEST_F(TotalStatsTest, RecordsAreReadFromTheStoreAndAnUnreadableOneStartsAfresh) {
+TEST_F(TotalStatsStoreTest, RecordsAreReadFromTheStoreAndAnUnreadableOneStartsAfresh) {
   GameSaveData& store = *GameSaveData::Instance();
   store.Save("draw1ModelStats", R"({"gamePlayed":9,"gameWon":4,"winningStreak":2,"lastGameResult":true,)"
                                 R"("bestMoves":88,"bestScore":1200,"bestTime":240,"cumulativeScore":5000})");

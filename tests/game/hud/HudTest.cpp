@@ -8,6 +8,7 @@
 #include "control/UITop.h"
 #include "dialogs/UIDialog.h"
 #include "dialogs/UIGameTipBox.h"
+#include "dialogs/UIMessageBox.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,8 @@
 #include "platform/Messenger.h"
 #include "dialogs/UIHint.h"
 #include "records/Stats.h"
+#include "records/UIDaily.h"
+#include "records/UIDaily30GetCrown.h"
 #include "table/MoveHistory.h"
 
 namespace {
@@ -44,10 +47,10 @@ class HudTest : public DialogFixture {
     object->SetActive(false);
     return screen;
   }
-  // Gives the live bar its options, daily and statistics screens and shows it again.
+  // Gives the live bar its options and statistics screens (the calendar is the scene's) and
+  // shows it again.
   void GiveScreens() {
     bar()->uiOption = MakeScreen("Options");
-    bar()->uiDaily = MakeScreen("Daily");
     bar()->uiStatistics = MakeScreen("Statistics");
     bar()->Show(true);
     Step();
@@ -135,11 +138,17 @@ TEST_F(HudTest, ButtonsDoNothingWhileTheTablePlaysItself) {
 }
 
 TEST_F(HudTest, AScreenNotInTheSceneHidesItsButton) {
+  EXPECT_TRUE(Shown(bar()->uiRankBtn)) << "the scene's daily calendar has no button";
+  UIDaily* calendar = bar()->uiDaily;
+  bar()->uiDaily = nullptr;  // as a scene without the calendar
+  bar()->Show(true);
+  Step();
   EXPECT_FALSE(Shown(bar()->uiOptionBtn));
   EXPECT_FALSE(Shown(bar()->uiRankBtn));
   EXPECT_TRUE(Shown(bar()->uiGameBtn));
   EXPECT_TRUE(Shown(bar()->uiUndoBtn));
   EXPECT_FALSE(bar()->uiAdMoreGames->activeSelf()) << "more games shows with no remote configuration";
+  bar()->uiDaily = calendar;
   GiveScreens();
   EXPECT_TRUE(Shown(bar()->uiOptionBtn));
   EXPECT_TRUE(Shown(bar()->uiRankBtn));
@@ -160,7 +169,9 @@ TEST_F(HudTest, AFinishedPromptMarksTheOptionsOfTheShownBarUnlessTheyAreOpen) {
     EXPECT_TRUE(bar()->uiOptionTipGo->activeSelf());
     EXPECT_FALSE(hidden->uiOptionTipGo->activeSelf()) << "the hidden copy acted";
   }
-  // Opening the options takes the mark away.
+  // Opening the options takes the mark away (once the invitation's thanks are read).
+  if (control->uiMessageBox->IsShowing()) TapOn(control->uiMessageBox->uiConfirm);
+  Step(60);
   TapOn(bar()->uiOptionBtn);
   EXPECT_FALSE(bar()->uiOptionTipGo->activeSelf());
 }
@@ -175,6 +186,8 @@ TEST_F(HudTest, AwardsOfAWinOpenTheirScreenFromTheShownBar) {
   Step();
   platform::Messenger::Broadcast(MessageDefine::ShowDailyWinCrownAniMessage, engine::Date{2026, 12, 25}, true);
   EXPECT_TRUE(bar()->uiDaily->IsShowing());
+  Step();
+  EXPECT_TRUE(bar()->uiDaily->uiGetCrown->object().activeSelf()) << "the calendar opened without its award";
   platform::Messenger::Broadcast(MessageDefine::Show7DayWinCrownAniMessage, 3);
   EXPECT_TRUE(bar()->ui7Day->IsShowing());
 }

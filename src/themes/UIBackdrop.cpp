@@ -1,0 +1,86 @@
+#include "themes/UIBackdrop.h"
+
+#include <string>
+
+#include "control/GameControl.h"
+#include "control/GameSetting.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventListener.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextureResource.h"
+#include "themes/DataBackdrop.h"
+#include "themes/UIBackdropItem.h"
+#include "themes/VideoUnlock.h"
+
+void UIBackdrop::OnCreate() {
+  if (uiDoneBtn) uiDoneBtn->onClick.Add([this] { OnCloseBtn(); });
+}
+
+void UIBackdrop::OnShow() { StartRoutine(DoShow()); }
+
+engine::Routine UIBackdrop::DoShow() {
+  const std::string folder = std::string(DataBackdrop::kFolder) + "/";
+  if (itemList.empty()) {
+    if (uiSelect) uiSelect->SetActive(false);
+    // The small pictures load only now, the first time the chooser shows.
+    for (const std::string& name : DataBackdrop::Instance()->resourcesBackdrop) {
+      auto thumbnail = engine::TextureResource::Load(folder + name + std::string(DataBackdrop::kThumbnailSuffix));
+      if (!thumbnail) thumbnail = engine::TextureResource::Load(folder + name);
+      UIBackdropItem* item = UIBackdropItem::Create(&uiGrid->object(), std::move(thumbnail), name);
+      if (!item) continue;
+      item->object().SetName(name);
+      itemList.push_back(item);
+      engine::EventListener::Get(item->object()).onClick = [this, item](engine::Object&) { OnItemClick(item); };
+    }
+    co_await engine::NextFrame{};
+    uiGrid->Reposition();
+    if (uiScrollView) uiScrollView->ResetPosition();
+  }
+  co_await engine::NextFrame{};
+  const DataBackdrop& data = *DataBackdrop::Instance();
+  for (UIBackdropItem* item : itemList) {
+    item->SetLock(data.IsUnlocked(item->textureName) ? LOCK_TYPE::none : LOCK_TYPE::video_lock);
+    item->SetNew(false);
+  }
+  if (uiSelectParent) uiSelectParent->localPosition = uiGrid->object().localPosition;
+  const std::string& chosen = GameSetting::Instance()->backdrop();
+  for (UIBackdropItem* item : itemList)
+    if (item->textureName == chosen) SetSelect(item);
+}
+
+void UIBackdrop::SetSelect(UIBackdropItem* item) {
+  currentSelected = item;
+  if (!uiSelect) return;
+  uiSelect->SetActive(true);
+  uiSelect->localPosition = item->object().localPosition;
+}
+
+void UIBackdrop::OnItemClick(UIBackdropItem* item) {
+  switch (item->lockType) {
+    case LOCK_TYPE::video_lock:
+      ShowRewardedVideoPrompt([this, item] {
+        DataBackdrop::Instance()->UnlockBackdrop(item->textureName);
+        item->SetLock(LOCK_TYPE::none);
+        SetSelect(item);
+        GameSetting::Instance()->SetBackdrop(item->textureName);
+      });
+      return;
+    case LOCK_TYPE::rate_lock:
+      if (GameControl::gameControl) GameControl::gameControl->ShowRate2Unlock();
+      return;
+    case LOCK_TYPE::invite_lock:
+      if (GameControl::gameControl) GameControl::gameControl->ShowInvite2Unlock(false);
+      return;
+    case LOCK_TYPE::none:
+      if (item == currentSelected) return;
+      SetSelect(item);
+      GameSetting::Instance()->SetBackdrop(item->textureName);
+      return;
+  }
+}
+
+void UIBackdrop::OnCloseBtn() {
+  if (GameControl::gameControl) GameControl::gameControl->ChangeBackdrop();
+  OnClose();
+}
