@@ -21,6 +21,7 @@
 #include "engine/ui/Texture.h"
 #include "engine/ui/UIRoot.h"
 #include "platform/MessengerHelper.h"
+#include "records/RecordsScene.h"
 #include "table/CardBase.h"
 #include "table/CardDebug.h"
 #include "table/DealCardsAni.h"
@@ -99,6 +100,7 @@ void BuildGameScene(const LaunchOptions& options) {
   BuildTableOverlays(*control, root, cards);
   BuildDailyScreens(root, *control, *uiControl);
   BuildThemeChoosers(root, *uiControl, BuildOptionScreens(root, *uiControl, *control));
+  BuildRecordsScreens(root, *uiControl);
   BuildSavingNotice(root);
   if (!options.language.empty())
     Object::Create("RunLanguage")->AddComponent<RunLanguage>()->language = options.language;

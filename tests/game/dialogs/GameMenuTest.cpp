@@ -1,5 +1,7 @@
 // The game menu: each button does what it says, once, and Restart follows the flags.
 #include "DialogFixture.h"
+#include "control/UIControl.h"
+#include "dialogs/UIDialog.h"
 #include "dialogs/UIGameTipBox.h"
 #include "dialogs/UILeaderBoard.h"
 #include "engine/ui/Button.h"
@@ -125,6 +127,9 @@ TEST_F(GameMenuTest, TheOtherButtonsAndATapOutsideOnlyCloseTheMenu) {
     StepSeconds(0.1);
     EXPECT_FALSE(menu->IsShowing());
     EXPECT_EQ(MoveHistory::Instance()->Count(), 1) << "the game on the table changed";
+    // Statistics and seven-day open their screens over the table; the next case starts without.
+    for (auto* screens : {&UIControl::uiControl->uiStatistics, &UIControl::uiControl->ui7Day})
+      for (UIDialog* screen : *screens) screen->UIBase::Show(false);
   }
   EXPECT_TRUE(interstitials.empty());
   EXPECT_EQ(SoundsPlayed("main_menu_slide_out-wav"), 4);

@@ -12,8 +12,10 @@
 #include "DialogFixture.h"
 #include "control/GameSaveData.h"
 #include "control/GameSetting.h"
+#include "control/UIControl.h"
 #include "control/UIGameWin.h"
 #include "control/UIGetCrown.h"
+#include "dialogs/UIDialog.h"
 #include "engine/core/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/data/PrefsStore.h"
@@ -194,6 +196,8 @@ TEST_F(GameWinTest, ConfirmSendsThePreparedCelebrationOnce) {
     win->Show(true);
     win->OnConfrimBtn();
     EXPECT_EQ(events.size(), c.sent.empty() ? 0u : 1u) << "a celebration was sent twice";
+    // The seven-day screen a celebration opened; the next case's win starts without it.
+    for (UIDialog* screen : UIControl::uiControl->ui7Day) screen->UIBase::Show(false);
   }
 }
 
