@@ -34,9 +34,9 @@ using namespace dialog_parts;
 // that opens it, the prompts above every screen.
 constexpr int kOptionDepth = 2100;
 constexpr int kLanguageDepth = 2150;
-constexpr int kRateDepth = 2600;
-constexpr int kRateTipDepth = 2610;
-constexpr int kInviteDepth = 2620;
+constexpr int kRateDepth = 2700;
+constexpr int kRateTipDepth = 2710;
+constexpr int kInviteDepth = 2720;
 
 constexpr const char* kTipOpenClip = "AM_TipBox_OP";
 constexpr int kRowHeight = 92;

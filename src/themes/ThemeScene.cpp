@@ -130,6 +130,19 @@ void RegisterItemTemplates() {
   if (!engine::Prefabs::Has(UICardBackItem::kTemplate)) engine::Prefabs::Register(UICardBackItem::kTemplate, BuildCardBackItem);
 }
 
+// A chooser's dialog on its built pieces: the grid of items, the selection mark, Done.
+template <class Dialog>
+Dialog* WireChooser(const Chooser& chooser) {
+  auto* dialog = chooser.frame.root->AddComponent<Dialog>();
+  dialog->ani = chooser.frame.animator;
+  dialog->uiScrollView = chooser.view;
+  dialog->uiGrid = chooser.grid;
+  dialog->uiSelect = chooser.select;
+  dialog->uiSelectParent = chooser.selectParent;
+  dialog->uiDoneBtn = chooser.done;
+  return dialog;
+}
+
 template <class Dialog>
 void AddCopies(UIControl& uiControl, Dialog* portrait, Dialog* landscape) {
   UIControl::DisplayCopies copies;
@@ -147,13 +160,7 @@ UIBackdrop* BuildBackdropChooser(Object* parent, int orientation) {
   const Shape& shape = kBackdropShape[orientation == 1 ? 1 : 0];
   Chooser chooser = BuildChooser(parent, "Backdrop", kBackdropDepth, "Backdrops", shape, kThumb + 16, kThumb + 16,
                                  kThumb + 14, kThumb + 14);
-  auto* dialog = chooser.frame.root->AddComponent<UIBackdrop>();
-  dialog->ani = chooser.frame.animator;
-  dialog->uiScrollView = chooser.view;
-  dialog->uiGrid = chooser.grid;
-  dialog->uiSelect = chooser.select;
-  dialog->uiSelectParent = chooser.selectParent;
-  dialog->uiDoneBtn = chooser.done;
+  auto* dialog = WireChooser<UIBackdrop>(chooser);
   chooser.frame.root->SetActive(false);
   return dialog;
 }
@@ -164,13 +171,7 @@ UICardBack* BuildCardBackChooser(Object* parent, int orientation) {
   const Shape& shape = kCardBackShape[orientation == 1 ? 1 : 0];
   Chooser chooser = BuildChooser(parent, "CardBack", kCardBackDepth, "Card backs", shape, kBackW + 16, kBackH + 16,
                                  kBackW + 14, kBackH + 14);
-  auto* dialog = chooser.frame.root->AddComponent<UICardBack>();
-  dialog->ani = chooser.frame.animator;
-  dialog->uiScrollView = chooser.view;
-  dialog->uiGrid = chooser.grid;
-  dialog->uiSelect = chooser.select;
-  dialog->uiSelectParent = chooser.selectParent;
-  dialog->uiDoneBtn = chooser.done;
+  auto* dialog = WireChooser<UICardBack>(chooser);
   dialog->uiCardBackAtlas = engine::Atlas::Get("cards");
   chooser.frame.root->SetActive(false);
   return dialog;
