@@ -169,9 +169,9 @@ void BM_EveryCardSpriteAndBackdrop(benchmark::State& state) {
       for (const std::string& sprite : sprites)
         benchmark::DoNotOptimize(cards.Frame(sprite, ppu, *backend));
       const Size screen = backend->screenSize();
+      std::vector<std::shared_ptr<RasterCopy>> backdrops;
       for (const auto& backdrop : run.ui.textures().LoadAll("Textures/UI/BG"))
-        if (!backdrop->name().ends_with("-thumb"))
-          benchmark::DoNotOptimize(backdrop->Raster(screen.w, screen.h));
+        if (!backdrop->name().ends_with("-thumb")) backdrops.push_back(backdrop->Raster(screen.w, screen.h));
       state.PauseTiming();
     }
     state.ResumeTiming();

@@ -146,6 +146,7 @@ TextureId HeadlessBackend::LoadImage(const std::string& path, int w, int h) {
     if (size.w > 0 && w > 0 && h > 0) size = {w, h};
   }
   if (size.w <= 0 || size.h <= 0) return 0;
+  ++imageLoads_;
   return AddTexture(path, size);
 }
 

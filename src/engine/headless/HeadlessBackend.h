@@ -53,6 +53,7 @@ class HeadlessBackend : public Backend {
   int presentCount() const { return presentCount_; }
   const Texture* texture(TextureId id) const;
   int liveTextures() const { return static_cast<int>(textures_.size()); }
+  int imageLoads() const { return imageLoads_; }  // LoadImage calls that made a texture
   const std::vector<Played>& played() const { return played_; }
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   const std::vector<bool>& windowShapeRequests() const { return shapeRequests_; }  // portrait?
@@ -94,6 +95,7 @@ class HeadlessBackend : public Backend {
   std::deque<std::vector<InputEvent>> batches_;
   std::map<TextureId, Texture> textures_;
   TextureId nextTexture_ = 1;
+  int imageLoads_ = 0;
   DrawList lastDrawList_;
   int presentCount_ = 0;
   std::map<SoundId, std::string> sounds_;

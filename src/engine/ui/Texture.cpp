@@ -10,6 +10,7 @@ namespace engine {
 void Texture::SetTexture(std::shared_ptr<TextureResource> texture) {
   if (texture == texture_) return;
   texture_ = std::move(texture);
+  raster_.reset();
   Changed();
 }
 
@@ -32,21 +33,21 @@ void Texture::Emit(const WidgetNode& node, DrawContext& context) {
   if (natural.x <= 0 || natural.y <= 0) return;
   float boxW = width() * node.toScreen.ScaleX(), boxH = height() * node.toScreen.ScaleY();
   Rect src;
-  TextureId id = 0;
   if (fill_ == Fill::Stretch) {
-    id = texture_->Raster(static_cast<int>(std::lround(boxW)), static_cast<int>(std::lround(boxH)));
+    raster_ = texture_->Raster(static_cast<int>(std::lround(boxW)), static_cast<int>(std::lround(boxH)));
+    if (!raster_) return;
   } else {
     // Scale the picture until it covers the box, then show the middle of it.
     float k = std::max(boxW / natural.x, boxH / natural.y);
     int rasterW = static_cast<int>(std::lround(natural.x * k)), rasterH = static_cast<int>(std::lround(natural.y * k));
-    id = texture_->Raster(rasterW, rasterH);
-    if (!id) return;
-    Size actual = context.backend.TextureSize(id);
+    raster_ = texture_->Raster(rasterW, rasterH);
+    if (!raster_) return;
+    Size actual = context.backend.TextureSize(raster_->id());
     float perBoxPixel = actual.w / (natural.x * k);
     float w = boxW * perBoxPixel, h = boxH * perBoxPixel;
     src = {(actual.w - w) / 2, (actual.h - h) / 2, w, h};
   }
-  context.Quad(node, localRect(), id, src, color());
+  context.Quad(node, localRect(), raster_->id(), src, color());
 }
 
 }  // namespace engine

@@ -26,6 +26,7 @@ class Texture : public Widget {
 
  private:
   std::shared_ptr<TextureResource> texture_;
+  std::shared_ptr<RasterCopy> raster_;  // the copy last drawn, held so it is not freed under us
   Fill fill_ = Fill::Stretch;
 };
 

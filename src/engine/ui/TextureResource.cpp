@@ -36,26 +36,27 @@ std::vector<std::shared_ptr<TextureResource>> TextureResource::LoadAll(const std
   return ui ? ui->textures().LoadAll(folder) : std::vector<std::shared_ptr<TextureResource>>{};
 }
 
-TextureResource::TextureResource(std::shared_ptr<Backend*> backend, std::string name, std::string file, bool svg,
-                                 Vec2 size, TextureId loaded)
-    : backend_(std::move(backend)), name_(std::move(name)), file_(std::move(file)), svg_(svg), size_(size),
-      texture_(loaded) {}
-
-TextureResource::~TextureResource() {
-  if (texture_ && *backend_) (*backend_)->FreeTexture(texture_);
+RasterCopy::~RasterCopy() {
+  if (id_ && *backend_) (*backend_)->FreeTexture(id_);
 }
 
-TextureId TextureResource::Raster(int w, int h) {
+TextureResource::TextureResource(std::shared_ptr<Backend*> backend, std::string name, std::string file, bool svg,
+                                 Vec2 size, std::shared_ptr<RasterCopy> image)
+    : backend_(std::move(backend)), name_(std::move(name)), file_(std::move(file)), svg_(svg), size_(size),
+      image_(std::move(image)) {}
+
+std::shared_ptr<RasterCopy> TextureResource::Raster(int w, int h) {
   Backend* backend = *backend_;
-  if (!backend) return 0;
-  if (!svg_) return texture_;
-  w = std::max(1, w);
-  h = std::max(1, h);
-  if (texture_ && rasterSize_ == Size{w, h}) return texture_;
-  if (texture_) backend->FreeTexture(texture_);
-  texture_ = backend->LoadImage(file_, w, h);
-  rasterSize_ = {w, h};
-  return texture_;
+  if (!backend) return nullptr;
+  if (!svg_) return image_;
+  std::erase_if(rasters_, [](const auto& entry) { return entry.second.expired(); });
+  auto& slot = rasters_[{std::max(1, w), std::max(1, h)}];
+  if (auto shared = slot.lock()) return shared;
+  TextureId id = backend->LoadImage(file_, std::max(1, w), std::max(1, h));
+  if (!id) return nullptr;
+  auto made = std::make_shared<RasterCopy>(backend_, id);
+  slot = made;
+  return made;
 }
 
 TextureStore::TextureStore(Backend& backend, std::string assetsRoot)
@@ -75,7 +76,7 @@ std::shared_ptr<TextureResource> TextureStore::Open(const std::string& file) {
       Log("Texture unreadable: " + file);
       return nullptr;
     }
-    made.reset(new TextureResource(backend_, name, file, true, info->size, 0));
+    made.reset(new TextureResource(backend_, name, file, true, info->size, nullptr));
   } else {
     Backend& backend = **backend_;
     TextureId id = backend.LoadImage(file, 0, 0);
@@ -84,7 +85,8 @@ std::shared_ptr<TextureResource> TextureStore::Open(const std::string& file) {
       return nullptr;
     }
     Size s = backend.TextureSize(id);
-    made.reset(new TextureResource(backend_, name, file, false, {float(s.w), float(s.h)}, id));
+    made.reset(new TextureResource(backend_, name, file, false, {float(s.w), float(s.h)},
+                                   std::make_shared<RasterCopy>(backend_, id)));
   }
   slot = made;
   return made;

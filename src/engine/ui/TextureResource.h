@@ -10,6 +10,22 @@
 
 namespace engine {
 
+// One rasterised copy of a picture. Every drawing of a resource at the same pixel size shares
+// one copy; the texture is freed with its last holder.
+class RasterCopy {
+ public:
+  RasterCopy(std::shared_ptr<Backend*> backend, TextureId id) : backend_(std::move(backend)), id_(id) {}
+  ~RasterCopy();
+  RasterCopy(const RasterCopy&) = delete;
+  RasterCopy& operator=(const RasterCopy&) = delete;
+
+  TextureId id() const { return id_; }
+
+ private:
+  std::shared_ptr<Backend*> backend_;  // null inside once the backend is gone
+  TextureId id_;
+};
+
 // A picture by path: a texture resource under the assets folder ("Textures/UI/BG/BG01", an SVG
 // or a PNG/JPEG of that name) or an image file loaded from anywhere. An SVG is rasterised at the
 // pixel size it is drawn at; an image loads once at its own size.
@@ -24,24 +40,24 @@ class TextureResource {
   const std::string& name() const { return name_; }  // the file name without extension: "BG01"
   const std::string& file() const { return file_; }
   Vec2 size() const { return size_; }  // an SVG's width × height; an image's pixels
-  // The texture for a drawing `w` × `h` pixels large.
-  TextureId Raster(int w, int h);
+  // The copy for a drawing `w` × `h` pixels large, to be held while it is drawn; an image's one
+  // copy whatever the size. Null when the backend is gone or the file no longer loads.
+  std::shared_ptr<RasterCopy> Raster(int w, int h);
 
-  ~TextureResource();
   TextureResource(const TextureResource&) = delete;
   TextureResource& operator=(const TextureResource&) = delete;
 
  private:
   friend class TextureStore;
   TextureResource(std::shared_ptr<Backend*> backend, std::string name, std::string file, bool svg, Vec2 size,
-                  TextureId loaded);
+                  std::shared_ptr<RasterCopy> image);
 
   std::shared_ptr<Backend*> backend_;  // null inside once the backend is gone
   std::string name_, file_;
   bool svg_ = false;
   Vec2 size_;
-  TextureId texture_ = 0;
-  Size rasterSize_;
+  std::shared_ptr<RasterCopy> image_;                               // an image's only copy
+  std::map<std::pair<int, int>, std::weak_ptr<RasterCopy>> rasters_;  // an SVG's, by pixel size
 };
 
 // Loads texture resources and shares each one while it is in use.

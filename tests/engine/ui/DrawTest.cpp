@@ -192,6 +192,53 @@ TEST_F(DrawTest, CoverTextureFillsTheBoxAndCropsEvenly) {
   EXPECT_TRUE(TextureResource::LoadAll("Textures/None").empty());
 }
 
+TEST_F(DrawTest, OnePictureAtTwoSizesDrawsBothAndRasterisesEachOnce) {
+  // A backdrop full screen with its own thumbnail above it, as a chooser shows them.
+  WriteSvg("Textures/UI/BG/BG01.svg", 1600, 900);
+  auto* backdrop = Make("backdrop")->AddComponent<Texture>();
+  backdrop->SetSize(720, 1280);
+  backdrop->SetFill(Texture::Fill::Cover);
+  ASSERT_TRUE(backdrop->SetTexture("Textures/UI/BG/BG01"));
+  auto* thumbnail = Make("thumbnail")->AddComponent<Texture>();
+  thumbnail->SetSize(160, 90);
+  thumbnail->SetTexture(backdrop->texture());
+  Frame();
+  auto sizesDrawn = [&] {
+    std::vector<Size> sizes;
+    for (const auto& item : ItemsOf("BG01.svg")) sizes.push_back(backend.texture(item.texture)->size);
+    return sizes;
+  };
+  EXPECT_EQ(sizesDrawn(), (std::vector<Size>{{2276, 1280}, {160, 90}}));
+  const int loads = backend.imageLoads();
+
+  thumbnail->SetColor({1, 1, 1, 0.5f});
+  backdrop->SetColor({1, 1, 1, 0.5f});
+  Frame();
+  EXPECT_EQ(sizesDrawn(), (std::vector<Size>{{2276, 1280}, {160, 90}}));
+  EXPECT_EQ(backend.imageLoads(), loads);
+
+  // A second widget of a size already drawn shares its copy.
+  auto* twin = Make("twin")->AddComponent<Texture>();
+  twin->SetSize(160, 90);
+  twin->SetTexture(backdrop->texture());
+  Frame();
+  EXPECT_EQ(ItemsOf("BG01.svg").size(), 3u);
+  EXPECT_EQ(backend.imageLoads(), loads);
+
+  // A size no widget draws any more is freed; one still drawn stays.
+  const int live = backend.liveTextures();
+  Object::Destroy(&twin->object());
+  thumbnail->SetSize(320, 180);
+  Frame();
+  EXPECT_EQ(sizesDrawn(), (std::vector<Size>{{2276, 1280}, {320, 180}}));
+  EXPECT_EQ(backend.imageLoads(), loads + 1);
+  EXPECT_EQ(backend.liveTextures(), live);
+  thumbnail->SetTexture(std::shared_ptr<TextureResource>{});
+  Frame();
+  EXPECT_EQ(sizesDrawn(), (std::vector<Size>{{2276, 1280}}));
+  EXPECT_EQ(backend.liveTextures(), live - 1);
+}
+
 TEST_F(DrawTest, ScrollViewClipsItsContent) {
   // A view 200 × 100 units at the centre; rows of 60 units going down from its top.
   Object* view = Make("view");
