@@ -121,9 +121,11 @@ sleep 0.5
 shot prompt >/dev/null
 click_rel 500 543  # the prompt's Auto complete
 await_log "Game won" "the automatic finish did not win the game"
-sleep 1.5
-won=$(shot won)
-read -r mean _ < <(region_stats "$won" "$((win_w / 2))x$((win_h / 10))+$((win_x + win_w / 4))+$((win_y + win_h * 45 / 100))")
+for _ in $(seq 40); do
+  read -r mean _ < <(region_stats "$(shot won)" "$((win_w / 2))x$((win_h / 10))+$((win_x + win_w / 4))+$((win_y + win_h * 45 / 100))")
+  awk -v m="$mean" 'BEGIN { exit !(m > 0.75) }' && break
+  sleep 0.2
+done
 awk -v m="$mean" 'BEGIN { exit !(m > 0.75) }' || fail "no light win screen in the middle of the window ($mean)"
 score=$(today_score)
 [ "${score:-0}" -gt 0 ] 2>/dev/null || fail "the month record holds no score for today: $(month_record)"
