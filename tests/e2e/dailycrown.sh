@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# A daily challenge won end to end through real clicks: the bottom bar's Daily opens the calendar,
+# its Play deals the selected date's challenge (today's, with nothing solved yet). A deal cannot be
+# played to its end by a script, so that same date's daily game is then restored a few cards from
+# its end: a king played home brings the automatic-finish prompt, its button plays the rest up, the
+# win screen shows, and its confirm opens the calendar with the date's crown, which the store's
+# month record holds too.
+set -u
+source "$(dirname "$0")/lib.bash" "$@"
+command -v sqlite3 >/dev/null || { echo "skipped: sqlite3 is missing"; exit 77; }
+
+# Waits up to 20 s for a line matching $1 in the log; fails with $2 otherwise.
+await_log() {
+  for _ in $(seq 200); do grep -q "$1" "$work/game.log" && return; sleep 0.1; done
+  fail "$2; log: $(tail -3 "$work/game.log")"
+}
+
+start_portrait() {
+  start_game "$@"
+  await_log "MoveRule" "the game scene never loaded"
+  xdotool windowmove "$window" 0 0
+  xdotool windowsize "$window" 390 844
+  for _ in $(seq 50); do window_geometry; [ "$win_w" = 390 ] && [ "$win_h" = 844 ] && break; sleep 0.1; done
+  sleep 1
+  # Pixels per UI unit: the portrait picture shows at least 720 x 1280 units.
+  ppu=$(awk -v w="$win_w" -v h="$win_h" 'BEGIN { a = w / 720; b = h / 1280; print (a < b ? a : b) }')
+}
+at() { awk -v c="$1" -v u="$2" -v p="$ppu" 'BEGIN { printf "%d", c + u * p }'; }
+
+# A click at a point of the window given in thousandths of its width and height.
+click_rel() { click_at $((win_w * $1 / 1000)) $((win_h * $2 / 1000)); }
+
+# The calendar's light box covers its left margin, where the dark table shows otherwise.
+margin_brightness() {
+  local picture mean
+  picture=$(shot "$1")
+  read -r mean _ < <(region_stats "$picture" "$((win_w * 2 / 100))x$((win_h * 10 / 100))+$((win_x + win_w * 5 / 100))+$((win_y + win_h * 45 / 100))")
+  echo "$mean"
+}
+await_margin() {  # await_margin NAME light|dark
+  local mean
+  for _ in $(seq 40); do
+    mean=$(margin_brightness "$1")
+    if [ "$2" = light ]; then awk -v m="$mean" 'BEGIN { exit !(m > 0.8) }' && return
+    else awk -v m="$mean" 'BEGIN { exit !(m < 0.5) }' && return; fi
+    sleep 0.2
+  done
+  fail "the calendar's margin never turned $2 ($1: $mean)"
+}
+
+year=$(date +%Y) month=$(date +%-m) day=$(date +%-d)
+month_record() { sqlite3 "$data/prefs.db" "SELECT value FROM strings WHERE key = '${year}_${month}'"; }
+today_score() {
+  sqlite3 "$data/prefs.db" "SELECT json_extract(value, '\$[$((day - 1))]') FROM strings WHERE key = '${year}_${month}'"
+}
+
+# Today's cell of the month grid (Sunday first, 80 x 70 units a cell), inside its frame: WxH+X+Y.
+today_cell() {
+  local cell column row
+  cell=$(($(date -d "$year-$month-01" +%w) + day - 1))
+  column=$((cell % 7)) row=$((cell / 7))
+  local w h
+  w=$(at 0 56) h=$(at 0 48)
+  echo "${w}x${h}+$(($(at $((win_x + win_w / 2)) $(((column - 3) * 80))) - w / 2))+$(($(at $((win_y + win_h / 2)) $((row * 70 - 306))) - h / 2))"
+}
+# Pixels of today's cell that differ between two screenshots.
+cell_apart() {
+  convert "$1" -crop "$(today_cell)" +repage "$work/cell-a.png"
+  convert "$2" -crop "$(today_cell)" +repage "$work/cell-b.png"
+  compare -metric AE -fuzz 10% "$work/cell-a.png" "$work/cell-b.png" null: 2>&1 | cut -d' ' -f1
+}
+# Pixels of today's cell in a screenshot that stand out from the cell's own background.
+cell_marks() {
+  convert "$1" -crop "$(today_cell)" +repage "$work/cell.png"
+  convert "$work/cell.png" -fill "$(convert "$work/cell.png" -format '%[pixel:p{1,h-2}]' info:)" -colorize 100 "$work/cell-blank.png"
+  compare -metric AE -fuzz 10% "$work/cell.png" "$work/cell-blank.png" null: 2>&1 | cut -d' ' -f1
+}
+
+start_portrait
+click_rel 236 962  # the bottom bar's Daily
+await_margin calendar light
+sleep 1
+before=$(shot calendar-settled)
+click_at $((win_w / 2)) "$(at $((win_h / 2)) 425)"  # Play under the selected date
+await_log "dt.DayOfYear = $(date +%-j)\$" "Play in the calendar did not deal today's challenge"
+await_margin dealt dark
+
+kill -TERM "$game_pid"; wait "$game_pid" 2>/dev/null; game_pid=""
+case "$(month_record)" in *[1-9]*) fail "a date is solved before any win: $(month_record)" ;; esac
+
+pile() {  # pile INDEX SUIT FROM TO: the cards SUIT FROM..TO face up
+  local cards="" rank
+  for rank in $(seq "$3" "$4"); do cards="$cards${cards:+,}{\"suit\":$2,\"rank\":$rank,\"flip\":true}"; done
+  printf '{"anchorIndex":%d,"cards":[%s]}' "$1" "$cards"
+}
+empty() { printf '{"anchorIndex":%d,"cards":[]}' "$1"; }
+# Today's daily game with the clubs' king in the first column and the king and queen of the
+# third suit in the second, the queen on top; everything else is home.
+{
+  echo "CREATE TABLE IF NOT EXISTS strings(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+  row() { echo "INSERT OR REPLACE INTO strings(key, value) VALUES('$1', '$2');"; }
+  row Stats '{"score":380,"moves":88,"timeElapse":240}'
+  for suit in 0 1; do row "SaveHistory_CardSite_$suit" "$(pile "$suit" "$suit" 1 13)"; done
+  row SaveHistory_CardSite_2 "$(pile 2 2 1 11)"
+  row SaveHistory_CardSite_3 "$(pile 3 3 1 12)"
+  row SaveHistory_CardDraw "$(empty 5)"
+  row SaveHistory_CardDeck "$(empty 6)"
+  row SaveHistory_CardAnchor_7 "$(pile 7 3 13 13)"
+  row SaveHistory_CardAnchor_8 '{"anchorIndex":8,"cards":[{"suit":2,"rank":13,"flip":true},{"suit":2,"rank":12,"flip":true}]}'
+  for column in 9 10 11 12 13; do row "SaveHistory_CardAnchor_$column" "$(empty "$column")"; done
+  row SaveHistory_GameType 1
+  row SaveHistory_DateTime "$(date +%m/%d/%Y)"
+} | sqlite3 "$data/prefs.db" || fail "cannot seed the saved game"
+
+start_portrait
+grep -q "SaveHistory_GameType = 1" "$work/game.log" || fail "the daily saved game was not read"
+shot restored >/dev/null
+click_rel 70 190  # the clubs' king, home
+await_log "Reach game point" "no automatic-finish point after the king went home"
+sleep 0.5
+shot prompt >/dev/null
+click_rel 500 543  # the prompt's Auto complete
+await_log "Game won" "the automatic finish did not win the game"
+for _ in $(seq 40); do
+  read -r mean _ < <(region_stats "$(shot won)" "$((win_w / 2))x$((win_h / 10))+$((win_x + win_w / 4))+$((win_y + win_h * 45 / 100))")
+  awk -v m="$mean" 'BEGIN { exit !(m > 0.75) }' && break
+  sleep 0.2
+done
+awk -v m="$mean" 'BEGIN { exit !(m > 0.75) }' || fail "no light win screen in the middle of the window ($mean)"
+score=$(today_score)
+[ "${score:-0}" -gt 0 ] 2>/dev/null || fail "the month record holds no score for today: $(month_record)"
+saved=$(sqlite3 "$data/prefs.db" "SELECT value FROM strings WHERE key = 'SaveHistory_GameType'")
+[ -z "$saved" ] || fail "the won daily game is still saved (type '$saved')"
+
+# The win screen's OK, tapped again while its buttons are still held during the record highlights.
+for _ in $(seq 20); do
+  click_rel 500 659
+  sleep 0.5
+  read -r mean _ < <(region_stats "$(shot confirm)" "$((win_w / 2))x$((win_h / 10))+$((win_x + win_w / 4))+$((win_y + win_h * 45 / 100))")
+  awk -v m="$mean" 'BEGIN { exit !(m < 0.75) }' && break
+done
+# The crown's award dims the calendar first; once it lifts, today's cell shows the crown.
+await_margin crowned light
+# The number and the "new" mark give way to the crown: the cell changes more than a bare cell
+# would, and still carries a mark.
+area=$(($(at 0 56) * $(at 0 48)))
+apart=0 marks=0
+for _ in $(seq 30); do
+  crowned=$(shot crowned)
+  apart=$(cell_apart "$before" "$crowned")
+  marks=$(cell_marks "$crowned")
+  [ "${apart%.*}" -gt $((area / 5)) ] && [ "${marks%.*}" -gt $((area / 6)) ] && break
+  sleep 0.2
+done
+[ "${apart%.*}" -gt $((area / 5)) ] && [ "${marks%.*}" -gt $((area / 6)) ] ||
+  fail "no crown in today's cell ($apart pixels changed, $marks marked of $area)"
+grep -q "UIGameWin: the win could not be recorded" "$work/game.log" && fail "the store refused the win"
+echo "1 passed, 0 failed"
