@@ -10,8 +10,9 @@
 namespace engine {
 
 // Text in a box. The font follows the current language; inline "[rrggbb]…[-]" codes colour
-// parts of it. Text wraps within the box's width and shrinks until it fits the box, so nothing
-// is cut off (a zero side does not constrain). A label given a key shows that key's text from
+// parts of it. Text wraps within the box's width and shrinks until it fits the box; text too
+// long even at the smallest size ends with an ellipsis, so nothing spills (a zero side does not
+// constrain). A label given a key shows that key's text from
 // the localization table and re-texts itself when the language changes.
 class Label : public Widget {
  public:

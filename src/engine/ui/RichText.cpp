@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 
 namespace engine {
 
@@ -100,6 +102,63 @@ std::vector<Unit> SplitUnits(const std::vector<TextRun>& runs) {
   }
   flush();
   return units;
+}
+
+constexpr char kEllipsis[] = "\xe2\x80\xa6";
+
+// Drops the last character of `text`, a whole UTF-8 sequence.
+void PopCharacter(std::string& text) {
+  size_t n = text.size();
+  while (n > 0 && (static_cast<unsigned char>(text[n - 1]) & 0xc0) == 0x80) --n;
+  text.resize(n > 0 ? n - 1 : 0);
+}
+
+// Cuts `line` from its end until what is left and an ellipsis end within `boxW`. The ellipsis
+// takes the colour of the run it ends.
+void EndLineWithEllipsis(TextLayout& layout, int line, int boxW, const MeasureFn& measure) {
+  auto& runs = layout.runs;
+  auto lineEnd = [&] {
+    return std::find_if(runs.begin(), runs.end(), [&](const PlacedRun& r) { return r.line > line; });
+  };
+  for (;;) {
+    auto end = lineEnd();
+    if (end == runs.begin() || std::prev(end)->line != line) {
+      int w = measure(layout.pixelSize, kEllipsis).w;
+      runs.insert(end, {kEllipsis, {}, false, line, 0, w});
+      layout.lineWidths[line] = w;
+      return;
+    }
+    PlacedRun& last = *std::prev(end);
+    while (!last.text.empty() && last.text.back() == ' ') last.text.pop_back();
+    if (last.text.empty()) {
+      runs.erase(std::prev(end));
+      continue;
+    }
+    std::string ended = last.text + kEllipsis;
+    int w = measure(layout.pixelSize, ended).w;
+    if (last.x + w <= boxW) {
+      last.text = std::move(ended);
+      last.width = w;
+      layout.lineWidths[line] = last.x + w;
+      return;
+    }
+    PopCharacter(last.text);
+  }
+}
+
+// Text that does not fit even at its smallest size: the lines that fit the height stay, and
+// each line too wide, and the last one kept when lines were dropped, ends with an ellipsis.
+void EndWithEllipsis(TextLayout& layout, int boxW, int boxH, const MeasureFn& measure) {
+  const int lines = static_cast<int>(layout.lineWidths.size());
+  int kept = lines;
+  if (boxH > 0 && layout.height > boxH) kept = std::clamp(boxH / std::max(1, layout.lineHeight), 1, lines);
+  std::erase_if(layout.runs, [&](const PlacedRun& r) { return r.line >= kept; });
+  layout.lineWidths.resize(kept);
+  for (int l = 0; l < kept; ++l)
+    if ((boxW > 0 && layout.lineWidths[l] > boxW) || (l == kept - 1 && kept < lines))
+      EndLineWithEllipsis(layout, l, boxW > 0 ? boxW : std::numeric_limits<int>::max(), measure);
+  layout.width = layout.lineWidths.empty() ? 0 : *std::max_element(layout.lineWidths.begin(), layout.lineWidths.end());
+  layout.height = kept * layout.lineHeight;
 }
 
 }  // namespace
@@ -227,11 +286,14 @@ TextLayout FitText(const std::vector<TextRun>& runs, int maxPixelSize, int minPi
   auto fits = [&](const TextLayout& l) { return (boxW <= 0 || l.width <= boxW) && (boxH <= 0 || l.height <= boxH); };
   minPixelSize = std::max(1, std::min(minPixelSize, maxPixelSize));
   TextLayout best = layOut(maxPixelSize);
-  if (fits(best) || maxPixelSize <= minPixelSize) return best;
+  if (fits(best)) return best;
+  if (maxPixelSize > minPixelSize) best = layOut(minPixelSize);
+  if (!fits(best)) {
+    EndWithEllipsis(best, boxW, boxH, measure);
+    return best;
+  }
   // Larger text never fits where smaller text does not, so a bisection finds the largest size.
   int lo = minPixelSize, hi = maxPixelSize - 1;
-  best = layOut(lo);
-  if (!fits(best)) return best;
   while (lo < hi) {
     int mid = (lo + hi + 1) / 2;
     TextLayout l = layOut(mid);

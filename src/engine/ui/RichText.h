@@ -57,7 +57,8 @@ TextLayout LayOutText(const std::vector<TextRun>& runs, int pixelSize, int wrapW
 
 // The largest pixel size from `maxPixelSize` down to `minPixelSize` at which the text fits a
 // box of `boxW` × `boxH` pixels (a zero side does not constrain), and its layout. Wraps when
-// `wrap` is set; otherwise it only shrinks.
+// `wrap` is set; otherwise it only shrinks. Text too long even at `minPixelSize` keeps the lines
+// that fit and ends with an ellipsis within the box.
 TextLayout FitText(const std::vector<TextRun>& runs, int maxPixelSize, int minPixelSize, int boxW, int boxH,
                    bool wrap, const MeasureFn& measure);
 

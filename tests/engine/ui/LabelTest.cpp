@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "UIFixture.h"
 #include "engine/core/Log.h"
 #include "engine/data/Localization.h"
@@ -9,8 +11,14 @@ namespace {
 
 // The headless backend's metrics: 0.55 × size per character, lines 1.2 × size.
 Size Measure(int size, const std::string& s) {
-  return {static_cast<int>(std::ceil(StripColorCodes(s).size() * 0.55 * size)), static_cast<int>(1.2 * size)};
+  const std::string text = StripColorCodes(s);
+  const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xc0) != 0x80; });
+  return {static_cast<int>(std::ceil(characters * 0.55 * size)), static_cast<int>(1.2 * size)};
 }
+
+const std::string kEllipsis = "\xe2\x80\xa6";
+// 61 characters: 202 px at the smallest size.
+const std::string kLongWord = "Herausforderungskalenderbenachrichtigungseinstellungsschalter";
 
 struct CodeCase {
   const char* text;
@@ -76,6 +84,60 @@ TEST(TextLayoutTest, ShrinksUntilTheTextFitsItsBox) {
   }
 }
 
+TEST(TextLayoutTest, TextTooLongAtTheSmallestSizeEndsWithAnEllipsisInsideItsBox) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int boxW, boxH;
+    bool wrap;
+    std::vector<std::string> runs;  // what is drawn, run by run
+  };
+  const Case cases[] = {
+      {"one word", kLongWord, 100, 40, true, {"Herausforderungskalenderbenac" + kEllipsis}},
+      {"one line", "Benachrichtigung f\xc3\xbcr die Tagesaufgabe einschalten", 100, 40, false,
+       {"Benachrichtigung f\xc3\xbcr die Tage" + kEllipsis}},
+      {"lines past the height", "one two three four five six seven eight nine ten eleven twelve thirteen", 40, 14, true,
+       {"one two", "three four" + kEllipsis}},
+      {"coloured run", "[ff001e]" + kLongWord + "[-] tail", 100, 40, false, {"Herausforderungskalenderbenac" + kEllipsis}},
+      {"after a coloured run", "[ff001e]Score[-] " + kLongWord, 100, 40, false,
+       {"Score", "Herausforderungskalende" + kEllipsis}},
+      {"every line too wide", kLongWord + "\n" + kLongWord, 50, 0, false,
+       {"Herausforderun" + kEllipsis, "Herausforderun" + kEllipsis}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto layout = FitText(ParseColorCodes(c.text), 30, 6, c.boxW, c.boxH, c.wrap, Measure);
+    EXPECT_EQ(layout.pixelSize, 6);
+    std::vector<std::string> drawn;
+    for (const auto& run : layout.runs) {
+      drawn.push_back(run.text);
+      EXPECT_LE(run.x + run.width, c.boxW) << run.text << " runs past its box";
+      EXPECT_EQ(run.width, Measure(6, run.text).w);
+    }
+    EXPECT_EQ(drawn, c.runs);
+    EXPECT_LE(layout.width, c.boxW);
+    if (c.boxH > 0) EXPECT_LE(layout.height, c.boxH);
+    EXPECT_EQ(layout.height, static_cast<int>(layout.lineWidths.size()) * layout.lineHeight);
+  }
+}
+
+TEST(TextLayoutTest, EllipsisKeepsTheColourAndWholeCharactersOfTheRunItEnds) {
+  auto coloured = FitText(ParseColorCodes("[ff001e]" + kLongWord + "[-]"), 30, 6, 100, 40, false, Measure);
+  ASSERT_EQ(coloured.runs.size(), 1u);
+  EXPECT_TRUE(coloured.runs[0].coloured);
+  EXPECT_EQ(coloured.runs[0].color, kRed);
+
+  std::string japanese;  // 40 characters of three bytes each
+  for (int i = 0; i < 40; ++i) japanese += "\xe6\x97\xa5";
+  auto cut = FitText(ParseColorCodes(japanese), 30, 6, 50, 40, false, Measure);
+  ASSERT_EQ(cut.runs.size(), 1u);
+  const std::string& text = cut.runs[0].text;
+  ASSERT_GE(text.size(), kEllipsis.size());
+  EXPECT_EQ(text.substr(text.size() - kEllipsis.size()), kEllipsis);
+  EXPECT_EQ((text.size() - kEllipsis.size()) % 3, 0u) << "a character was cut in half";
+  EXPECT_LE(cut.width, 50);
+}
+
 class LabelTest : public UITest {
  protected:
   ~LabelTest() override {
@@ -124,6 +186,18 @@ TEST_F(LabelTest, LongTextShrinksAndWrapsSoNothingIsCutOff) {
     EXPECT_LE(item.dst.x + item.dst.w, 460);
     EXPECT_GE(item.dst.y, 600);
     EXPECT_LE(item.dst.y + item.dst.h, 680);
+  }
+}
+
+TEST_F(LabelTest, TextTooLongEvenAtTheSmallestSizeEndsWithAnEllipsisInItsBox) {
+  Label* label = MakeLabel(kLongWord, 100, 40);
+  Frame();
+  EXPECT_EQ(label->layout().pixelSize, 6);
+  EXPECT_LE(label->layout().width, 100);
+  EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"text:Herausforderungskalenderbenac" + kEllipsis}));
+  for (const auto& item : backend.lastDrawList().items) {
+    EXPECT_GE(item.dst.x, 310);
+    EXPECT_LE(item.dst.x + item.dst.w, 410);
   }
 }
 

@@ -1,14 +1,20 @@
-// Every text of the statistics and seven-day screens fits its box in every language, in both
-// copies, at a size that can still be read.
+// Every text of the bars and of the screens opened over them (statistics, seven-day screens,
+// calendar with its help and notice, options, language chooser) fits its box whole in every
+// language, in both copies, at a size that can still be read.
 #include <vector>
 
 #include "RecordScreensFixture.h"
 #include "control/UIControl.h"
+#include "dialogs/UIOption.h"
+#include "dialogs/UISelectLanguage.h"
 #include "engine/ui/UIRoot.h"
 #include "records/ScoreStats.h"
 #include "records/TotalStats.h"
+#include "records/UIDaily.h"
 #include "records/UIDaily2.h"
 #include "records/UIDaily3.h"
+#include "records/UIDailyInfo.h"
+#include "records/UIDailyNotice.h"
 #include "records/UIStatistics.h"
 
 namespace {
@@ -22,8 +28,9 @@ class RecordScreensFitTest : public RecordScreensFixture {
     for (const engine::Object* o = &label.object(); o && o != root; o = o->parent()) scale *= o->localScale.y;
     return scale;
   }
-  void ExpectEveryLabelFits(UIDialog& screen, const std::string& where) {
-    for (engine::Label* label : screen.object().GetComponentsInChildren<engine::Label>(false)) {
+  // Every label shown, the bars' as well as the open screen's.
+  void ExpectEveryLabelFits(const std::string& where) {
+    for (engine::Label* label : engine::UIRoot::Find()->object().GetComponentsInChildren<engine::Label>(false)) {
       if (label->text().empty()) continue;
       const float k = PixelsPerUnit(*label);
       const engine::TextLayout& layout = label->layout();
@@ -31,16 +38,21 @@ class RecordScreensFitTest : public RecordScreensFixture {
       EXPECT_LE(layout.width, label->width() * k + 1) << what << " runs past its box";
       EXPECT_LE(layout.height, label->height() * k + 1) << what << " runs out of its box";
       EXPECT_GE(layout.pixelSize, 0.6f * label->fontSize() * k) << what << " shrank too far to read";
+      std::string shown;
+      for (const engine::PlacedRun& run : layout.runs) shown += run.text;
+      EXPECT_TRUE(shown.find("\xe2\x80\xa6") == std::string::npos || label->text().find("\xe2\x80\xa6") != std::string::npos)
+          << what << " is cut short";
     }
   }
   void CheckAllLanguages(const std::vector<UIDialog*>& screens, const char* display) {
+    for (size_t i = 0; i < screens.size(); ++i) ASSERT_NE(screens[i], nullptr) << display << " screen " << i;
     for (const std::string& language : engine::Localization::Main().languages()) {
       engine::Localization::Main().SetLanguage(language);
       for (UIDialog* screen : screens) {
         screen->Show(true, nullptr);
         if (auto* board = dynamic_cast<UIDaily2*>(screen)) board->OnTipBGPress(true);  // held down
         StepSeconds(0.4);
-        ExpectEveryLabelFits(*screen, std::string(display) + " " + language);
+        ExpectEveryLabelFits(std::string(display) + " " + language + " " + screen->object().name());
         screen->UIBase::Show(false);
       }
     }
@@ -55,8 +67,10 @@ TEST_F(RecordScreensFitTest, EveryTextFitsInEveryLanguageInBothCopies) {
   ScoreStats::Instance()->SetTodayScore(12345, 210, 3599);
   for (ScoreData& day : ScoreStats::Instance()->day7Status) day.score = 12345;
   const auto screensOf = [](int orientation) {
-    return std::vector<UIDialog*>{Screen<UIStatistics>(orientation), Screen<UIDaily3>(orientation),
-                                  Screen<UIDaily2>(orientation)};
+    return std::vector<UIDialog*>{Screen<UIStatistics>(orientation),    Screen<UIDaily3>(orientation),
+                                  Screen<UIDaily2>(orientation),        Screen<UIDaily>(orientation),
+                                  Screen<UIDailyInfo>(orientation),     Screen<UIDailyNotice>(),
+                                  Screen<UIOption>(orientation),        Screen<UISelectLanguage>(orientation)};
   };
   CheckAllLanguages(screensOf(Orientation::portrait), "portrait");
   SetScreen({1280, 720});
