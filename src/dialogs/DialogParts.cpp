@@ -102,4 +102,9 @@ void AddPopClips(const Frame& frame, const char* openName, const char* closeName
   frame.animator->AddClip(closeName, PopClip(frame, false, closeLength));
 }
 
+void AddPopOnShow(const Frame& frame, const char* openName, const char* closeName, float closeLength) {
+  AddPopClips(frame, openName, closeName, closeLength);
+  frame.animator->playOnEnable = openName;
+}
+
 }  // namespace dialog_parts

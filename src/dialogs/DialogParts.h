@@ -46,5 +46,15 @@ engine::Label* AddLabel(engine::Object* parent, const char* name, engine::Vec3 a
 engine::Button* AddButton(engine::Object* parent, const char* name, const char* key, engine::Vec3 at, int w,
                           bool primary, const char* icon = nullptr);
 void AddPopClips(const Frame& frame, const char* openName, const char* closeName, float closeLength);
+// The pop clips, the open one played each time the dialog shows (a layout switch showing it
+// again included).
+void AddPopOnShow(const Frame& frame, const char* openName, const char* closeName, float closeLength);
+// The dialog component on its frame, closing with the frame's clips.
+template <class Dialog>
+Dialog* AddDialog(const Frame& frame) {
+  auto* dialog = frame.root->AddComponent<Dialog>();
+  dialog->ani = frame.animator;
+  return dialog;
+}
 
 }  // namespace dialog_parts

@@ -59,8 +59,7 @@ Box* BuildMessageBox(Object* parent, const char* name, int depth, bool twoButton
 
 UIGameTipBox* BuildGameMenu(Object* parent) {
   Frame frame = BuildFrame(parent, "GameMenu", kMenuDepth, 500, 640);
-  AddPopClips(frame, "AM_UI_TipBox_OP", "AM_UI_TipBox_Close", 0.25f);
-  frame.animator->playOnEnable = "AM_UI_TipBox_OP";  // also when a layout switch shows it again
+  AddPopOnShow(frame, "AM_UI_TipBox_OP", "AM_UI_TipBox_Close", 0.25f);
   AddLabel(frame.box, "Title", {0, 268, 0}, 420, 64, 40, kInk)->SetKey("Game");
   auto* menu = frame.root->AddComponent<UIGameTipBox>();
   constexpr int kWidth = 420;
@@ -84,10 +83,8 @@ UIGameTipBox* BuildGameMenu(Object* parent) {
 
 UILeaderBoard* BuildLeaderBoard(Object* parent) {
   Frame frame = BuildFrame(parent, "LeaderBoard", kBoardDepth, 640, 860);
-  AddPopClips(frame, kOpenClip, "AM_BoxClose", 0.25f);
-  frame.animator->playOnEnable = kOpenClip;
-  auto* board = frame.root->AddComponent<UILeaderBoard>();
-  board->ani = frame.animator;
+  AddPopOnShow(frame, kOpenClip, "AM_BoxClose", 0.25f);
+  auto* board = AddDialog<UILeaderBoard>(frame);
   AddLabel(frame.box, "Title", {0, 370, 0}, 540, 64, 40, kInk)->SetKey("Leaderboard");
   constexpr float kNameX = -185, kDrawOneX = 20, kDrawThreeX = 205;
   constexpr int kNameW = 230, kValueW = 175;
@@ -163,8 +160,7 @@ UIGameWin* BuildGameWin(Object* parent) {
   constexpr int kWidth = 600, kHeight = 660;
   Frame frame = BuildFrame(parent, "GameWin", kWinDepth, kWidth, kHeight);
   frame.animator->AddClip(UIGameWin::kOpenClip, PopClip(frame, true, 0.3f));
-  auto* win = frame.root->AddComponent<UIGameWin>();
-  win->ani = frame.animator;
+  auto* win = AddDialog<UIGameWin>(frame);
 
   Object* crown = Object::Create("Crown", frame.box);
   crown->localPosition = {0, 272, 0};  // a badge on the top edge, inside the fitted height

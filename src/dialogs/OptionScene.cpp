@@ -165,8 +165,7 @@ void RegisterLanguageItems() {
 
 Frame BuildScreenFrame(Object* parent, const char* name, int depth, const Shape& shape, const char* title) {
   Frame frame = BuildFrame(parent, name, depth, shape.boxW, shape.boxH);
-  AddPopClips(frame, kOpenClip, "AM_BoxClose", 0.25f);
-  frame.animator->playOnEnable = kOpenClip;
+  AddPopOnShow(frame, kOpenClip, "AM_BoxClose", 0.25f);
   AddLabel(frame.box, "Title", {0, shape.boxH / 2.f - 58, 0}, shape.boxW - 80, 64, 40, kInk)->SetKey(title);
   return frame;
 }
@@ -176,8 +175,7 @@ UISelectLanguage* BuildLanguageChooser(Object* parent, int orientation) {
   const Shape& shape = kLanguageShape[orientation];
   Frame frame = BuildScreenFrame(parent, orientation ? "SelectLanguage-Landscape" : "SelectLanguage", kLanguageDepth,
                                  shape, "Language");
-  auto* chooser = frame.root->AddComponent<UISelectLanguage>();
-  chooser->ani = frame.animator;
+  auto* chooser = AddDialog<UISelectLanguage>(frame);
   chooser->uiOrientation = orientation;
   chooser->uiTable = AddList(frame.box, shape, 84, &chooser->uiScrollview);
   chooser->uiSelectParentView = Object::Create("SelectParent", &chooser->uiScrollview->object());
@@ -198,8 +196,7 @@ Prompt BuildPrompt(Object* parent, const char* name, int depth, int h, const std
                    const char* primaryKey) {
   Prompt prompt;
   prompt.frame = BuildFrame(parent, name, depth, 580, h);
-  AddPopClips(prompt.frame, kTipOpenClip, "AM_TipBox_CL", 0.25f);
-  prompt.frame.animator->playOnEnable = kTipOpenClip;
+  AddPopOnShow(prompt.frame, kTipOpenClip, "AM_TipBox_CL", 0.25f);
   prompt.text = AddLabel(prompt.frame.box, "Text", {0, h / 2.f - 120, 0}, 500, 150, 32, kInk);
   prompt.text->SetKey(textKey);
   const float buttonY = -h / 2.f + 64;
@@ -213,8 +210,7 @@ Prompt BuildPrompt(Object* parent, const char* name, int depth, int h, const std
 UIOption* BuildOptionScreen(Object* parent, int orientation) {
   const Shape& shape = kOptionShape[orientation];
   Frame frame = BuildScreenFrame(parent, orientation ? "Option-Landscape" : "Option", kOptionDepth, shape, "Options");
-  auto* option = frame.root->AddComponent<UIOption>();
-  option->ani = frame.animator;
+  auto* option = AddDialog<UIOption>(frame);
   option->uiGrid = AddList(frame.box, shape, kRowHeight, &option->uiScrollview);
   Object* grid = &option->uiGrid->object();
   const int w = shape.cellW - 16;
@@ -310,8 +306,7 @@ void BuildRatePrompts(Object* parent, GameControl& control) {
   rate.text->object().localPosition.y = 150;
   engine::Label* hint = AddLabel(rate.frame.box, "Hint", {0, 90, 0}, 500, 50, 28, kMutedInk);
   hint->SetKey("Tap a star to rate the game.");
-  auto* box = rate.frame.root->AddComponent<UIRateBox>();
-  box->ani = rate.frame.animator;
+  auto* box = AddDialog<UIRateBox>(rate.frame);
   for (int i = 0; i < 5; ++i) {
     Object* background = Object::Create("Star", rate.frame.box);
     background->localPosition = {(i - 2) * 92.f, 0, 0};
@@ -330,16 +325,14 @@ void BuildRatePrompts(Object* parent, GameControl& control) {
 
   Prompt tip = BuildPrompt(prompts, "RateTipBox", kRateTipDepth, 360,
                            "Rate us to unlock new card backs and backdrops.", "Rate us");
-  auto* tipBox = tip.frame.root->AddComponent<UIRateTipBox>();
-  tipBox->ani = tip.frame.animator;
+  auto* tipBox = AddDialog<UIRateTipBox>(tip.frame);
   tipBox->uiLaterBtn = tip.later;
   tipBox->uiRateBtn = tip.primary;
   tip.frame.root->SetActive(false);
   control.uiRateTipBox = tipBox;
 
   Prompt invite = BuildPrompt(prompts, "TipInvite", kInviteDepth, 360, UIConstantString::INVITE_FRIENDS_MESSAGE, "Invite");
-  auto* inviteBox = invite.frame.root->AddComponent<UITipInvite>();
-  inviteBox->ani = invite.frame.animator;
+  auto* inviteBox = AddDialog<UITipInvite>(invite.frame);
   inviteBox->uiLaterBtn = invite.later;
   inviteBox->uiConfirmBtn = invite.primary;
   invite.frame.root->SetActive(false);

@@ -243,10 +243,8 @@ UIDaily30GetMedal* BuildGetMedal(Object* box, const Places& at) {
 
 UIDailyInfo* BuildDailyInfo(Object* parent) {
   Frame frame = BuildFrame(parent, "DailyInfo", kInfoDepth, 600, 520);
-  AddPopClips(frame, "AM_UI_TipBox_OP2", "AM_UI_TipBox_Close2", 0.25f);
-  frame.animator->playOnEnable = "AM_UI_TipBox_OP2";
-  auto* info = frame.root->AddComponent<UIDailyInfo>();
-  info->ani = frame.animator;
+  AddPopOnShow(frame, "AM_UI_TipBox_OP2", "AM_UI_TipBox_Close2", 0.25f);
+  auto* info = AddDialog<UIDailyInfo>(frame);
   info->closeWait = 0.25f;
   AddLabel(frame.box, "Title", {0, 200, 0}, 520, 64, 40, kInk)->SetKey("Daily challenge");
   struct Page {
@@ -278,10 +276,8 @@ UIDaily* BuildDailyScreen(Object* parent, int orientation) {
   if (!engine::Prefabs::Has(UIDate::kTemplate)) engine::Prefabs::Register(UIDate::kTemplate, BuildDateCell);
   const Places at = PlacesFor(orientation);
   Frame frame = BuildFrame(parent, "Daily", kCalendarDepth, at.boxW, at.boxH);
-  AddPopClips(frame, kOpenClip, "AM_BoxClose", 0.25f);
-  frame.animator->playOnEnable = kOpenClip;
-  auto* daily = frame.root->AddComponent<UIDaily>();
-  daily->ani = frame.animator;
+  AddPopOnShow(frame, kOpenClip, "AM_BoxClose", 0.25f);
+  auto* daily = AddDialog<UIDaily>(frame);
   daily->closeWait = 0.25f;
   daily->uiSpace = frame.box;
   Object* box = frame.box;
@@ -357,10 +353,8 @@ UIDaily* BuildDailyScreen(Object* parent, int orientation) {
 
 UIDailyNotice* BuildDailyNotice(Object* parent) {
   Frame frame = BuildFrame(parent, "DailyNotice", kNoticeDepth, 580, 400);
-  AddPopClips(frame, "AM_TipBox_OP", "AM_TipBox_CL", 0.25f);
-  frame.animator->playOnEnable = "AM_TipBox_OP";
-  auto* notice = frame.root->AddComponent<UIDailyNotice>();
-  notice->ani = frame.animator;
+  AddPopOnShow(frame, "AM_TipBox_OP", "AM_TipBox_CL", 0.25f);
+  auto* notice = AddDialog<UIDailyNotice>(frame);
   notice->closeWait = 0.25f;
   AddLabel(frame.box, "Title", {0, 140, 0}, 420, 60, 38, kInk)->SetKey("Daily challenge");
   Object* icon = Object::Create("Icon", frame.box);

@@ -175,10 +175,8 @@ constexpr StatisticsLayout kStatisticsLandscape{1040, 640, 262, 200, 150, 47, 44
 UIStatistics* BuildStatisticsScreen(Object* parent, int orientation) {
   const StatisticsLayout& l = orientation == Orientation::landscape ? kStatisticsLandscape : kStatisticsPortrait;
   Frame frame = BuildFrame(parent, "Statistics", kStatisticsDepth, l.w, l.h);
-  AddPopClips(frame, kOpenClip, "AM_BoxClose", 0.25f);
-  frame.animator->playOnEnable = kOpenClip;
-  auto* screen = frame.root->AddComponent<UIStatistics>();
-  screen->ani = frame.animator;
+  AddPopOnShow(frame, kOpenClip, "AM_BoxClose", 0.25f);
+  auto* screen = AddDialog<UIStatistics>(frame);
   KeyLabel(frame.box, "Statistics", {0, l.titleY, 0}, l.w - 200, 64, 40, kInk);
   screen->uiCloseBtn = CloseButton(frame.box, l.w, l.h);
   const char* heads[] = {"All games", "Draw one", "Draw three"};
@@ -241,10 +239,8 @@ UIDaily3* BuildSevenDayScreen(Object* parent, int orientation) {
   const bool landscape = orientation == Orientation::landscape;
   const SevenDayLayout& l = landscape ? kSevenDayLandscape : kSevenDayPortrait;
   Frame frame = BuildFrame(parent, "SevenDay", kSevenDayDepth, l.w, l.h);
-  AddPopClips(frame, kOpenClip, "AM_UI_TipBox_Close3", 0.25f);
-  frame.animator->playOnEnable = kOpenClip;
-  auto* screen = frame.root->AddComponent<UIDaily3>();
-  screen->ani = frame.animator;
+  AddPopOnShow(frame, kOpenClip, "AM_UI_TipBox_Close3", 0.25f);
+  auto* screen = AddDialog<UIDaily3>(frame);
   screen->showTabBtn = !landscape;
   screen->orientation = orientation;
   KeyLabel(frame.box, "7-day challenge", {0, l.titleY, 0}, l.w - 200, 64, 40, kInk);
@@ -308,10 +304,8 @@ UIDaily2* BuildScoreBoardScreen(Object* parent, int orientation) {
   RegisterTemplates();
   const ScoreBoardLayout& l = orientation == Orientation::landscape ? kScoreBoardLandscape : kScoreBoardPortrait;
   Frame frame = BuildFrame(parent, "ScoreBoard", kScoreBoardDepth, l.w, l.h);
-  AddPopClips(frame, kOpenClip, "AM_BoxClose", 0.25f);
-  frame.animator->playOnEnable = kOpenClip;
-  auto* board = frame.root->AddComponent<UIDaily2>();
-  board->ani = frame.animator;
+  AddPopOnShow(frame, kOpenClip, "AM_BoxClose", 0.25f);
+  auto* board = AddDialog<UIDaily2>(frame);
   KeyLabel(frame.box, "Leaderboard", {0, l.titleY, 0}, l.w - 200, 64, 40, kInk);
 
   // The seven dates, the bar of those won, and the crowns of the first, third and seventh.

@@ -56,8 +56,7 @@ Chooser BuildChooser(Object* parent, const char* name, int depth, const char* ti
                      int cellH, int frameW, int frameH) {
   Chooser chooser;
   chooser.frame = BuildFrame(parent, name, depth, shape.boxW, shape.boxH);
-  AddPopClips(chooser.frame, kOpenClip, "AM_BoxClose", 0.25f);
-  chooser.frame.animator->playOnEnable = kOpenClip;
+  AddPopOnShow(chooser.frame, kOpenClip, "AM_BoxClose", 0.25f);
   Object* box = chooser.frame.box;
   AddLabel(box, "Title", {0, shape.boxH / 2.f - 60, 0}, shape.boxW - 80, 64, 40, kInk)->SetKey(title);
 
@@ -133,8 +132,7 @@ void RegisterItemTemplates() {
 // A chooser's dialog on its built pieces: the grid of items, the selection mark, Done.
 template <class Dialog>
 Dialog* WireChooser(const Chooser& chooser) {
-  auto* dialog = chooser.frame.root->AddComponent<Dialog>();
-  dialog->ani = chooser.frame.animator;
+  auto* dialog = AddDialog<Dialog>(chooser.frame);
   dialog->uiScrollView = chooser.view;
   dialog->uiGrid = chooser.grid;
   dialog->uiSelect = chooser.select;
@@ -181,11 +179,9 @@ UICardFront* BuildCardFrontChooser(Object* parent, int orientation) {
   engine::CreationBatch batch;  // OnCreate sees the dialog wired
   const int boxW = orientation == 1 ? 760 : 600;
   Frame frame = BuildFrame(parent, "CardFront", kCardFrontDepth, boxW, 560);
-  AddPopClips(frame, kOpenClip, "AM_BoxClose", 0.25f);
-  frame.animator->playOnEnable = kOpenClip;
+  AddPopOnShow(frame, kOpenClip, "AM_BoxClose", 0.25f);
   AddLabel(frame.box, "Title", {0, 220, 0}, boxW - 80, 64, 40, kInk)->SetKey("Card faces");
-  auto* dialog = frame.root->AddComponent<UICardFront>();
-  dialog->ani = frame.animator;
+  auto* dialog = AddDialog<UICardFront>(frame);
   constexpr int kSampleW = 150, kSampleH = 210;
   for (int style = 0; style < 2; ++style) {
     Object* sample = Object::Create(style == 0 ? "Style0" : "Style1", frame.box);
