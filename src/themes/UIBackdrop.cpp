@@ -11,7 +11,6 @@
 #include "engine/ui/TextureResource.h"
 #include "themes/DataBackdrop.h"
 #include "themes/UIBackdropItem.h"
-#include "themes/VideoUnlock.h"
 
 void UIBackdrop::OnCreate() {
   if (uiDoneBtn) uiDoneBtn->onClick.Add([this] { OnCloseBtn(); });
@@ -59,7 +58,7 @@ void UIBackdrop::SetSelect(UIBackdropItem* item) {
 void UIBackdrop::OnItemClick(UIBackdropItem* item) {
   switch (item->lockType) {
     case LOCK_TYPE::video_lock:
-      ShowRewardedVideoPrompt([this, item] {
+      if (GameControl::gameControl) GameControl::gameControl->ShowRewardedVideoPrompt([this, item] {
         DataBackdrop::Instance()->UnlockBackdrop(item->textureName);
         item->SetLock(LOCK_TYPE::none);
         SetSelect(item);

@@ -11,7 +11,6 @@
 #include "engine/ui/ScrollView.h"
 #include "themes/DataCardback.h"
 #include "themes/UICardBackItem.h"
-#include "themes/VideoUnlock.h"
 
 void UICardBack::OnCreate() {
   if (uiSelect) uiSelect->SetActive(false);
@@ -65,7 +64,7 @@ void UICardBack::SetSelect(UICardBackItem* item) {
 void UICardBack::OnItemClick(UICardBackItem* item) {
   switch (item->lockType) {
     case LOCK_TYPE::video_lock:
-      ShowRewardedVideoPrompt([this, item] {
+      if (GameControl::gameControl) GameControl::gameControl->ShowRewardedVideoPrompt([this, item] {
         DataCardback::Instance()->UnlockCardback(item->textureName);
         item->SetLock(LOCK_TYPE::none);
         SetSelect(item);

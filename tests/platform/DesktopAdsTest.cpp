@@ -18,10 +18,10 @@
 namespace {
 
 using platform::AdPosition;
-using platform::desktop::AdPlaceholder;
-using platform::desktop::DesktopMobileAds;
-using platform::desktop::DesktopVideoAds;
-using platform::desktop::StandInAdSettings;
+using platform::AdPlaceholder;
+using platform::DesktopMobileAds;
+using platform::DesktopVideoAds;
+using platform::StandInAdSettings;
 
 class DesktopAdsTest : public ::testing::Test {
  protected:

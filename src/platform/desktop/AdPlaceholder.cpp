@@ -15,7 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIRoot.h"
 
-namespace platform::desktop {
+namespace platform {
 namespace {
 
 using engine::Object;
@@ -164,4 +164,4 @@ void AdPlaceholder::OnDestroy() {
   if (gone) gone();
 }
 
-}  // namespace platform::desktop
+}  // namespace platform

@@ -12,7 +12,7 @@ class Label;
 class Sprite;
 }  // namespace engine
 
-namespace platform::desktop {
+namespace platform {
 
 // What a stand-in ad draws over the game: a strip reading "Advertisement", or a screen of its
 // own with a close button that is always on screen. It plays no sound and sells nothing.
@@ -51,4 +51,4 @@ class AdPlaceholder : public engine::Component {
   void Close();
 };
 
-}  // namespace platform::desktop
+}  // namespace platform

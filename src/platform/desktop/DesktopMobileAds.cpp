@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace platform::desktop {
+namespace platform {
 
 void ShownPlaceholder::Set(AdPlaceholder* shown) {
   Remove();
@@ -153,4 +153,4 @@ std::unique_ptr<InterstitialAd> DesktopMobileAds::CreateInterstitial(const std::
 
 RewardedVideo& DesktopMobileAds::SharedRewardedVideo() { return *video_; }
 
-}  // namespace platform::desktop
+}  // namespace platform

@@ -7,7 +7,7 @@
 #include "platform/desktop/AdPlaceholder.h"
 #include "platform/desktop/StandInAds.h"
 
-namespace platform::desktop {
+namespace platform {
 
 // The desktop's first ad network: it loads, fails and shows like the real one and draws an
 // honest placeholder. A banner shows itself as soon as it has loaded, as the network does.
@@ -39,4 +39,4 @@ class ShownPlaceholder {
   AdPlaceholder* shown_ = nullptr;
 };
 
-}  // namespace platform::desktop
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace platform::desktop {
+namespace platform {
 
 DesktopVideoAds::DesktopVideoAds(StandInAdSettings settings) : settings_(std::move(settings)) {}
 
@@ -60,4 +60,4 @@ void DesktopVideoAds::Show(const std::string& placement, Callback<ShowResult> re
   };
 }
 
-}  // namespace platform::desktop
+}  // namespace platform

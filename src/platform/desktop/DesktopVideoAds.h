@@ -8,7 +8,7 @@
 #include "platform/desktop/DesktopMobileAds.h"
 #include "platform/desktop/StandInAds.h"
 
-namespace platform::desktop {
+namespace platform {
 
 // The desktop's second ad network: once initialised it loads its placements by itself (those
 // the settings name at once, any other the first time it is asked about), shows one as an
@@ -43,4 +43,4 @@ class DesktopVideoAds : public VideoAds {
   ShownPlaceholder shown_;
 };
 
-}  // namespace platform::desktop
+}  // namespace platform

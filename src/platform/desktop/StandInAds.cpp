@@ -4,7 +4,7 @@
 
 #include "engine/core/Background.h"
 
-namespace platform::desktop {
+namespace platform {
 
 void StandInLoad::Start(Callback<> loaded, Callback<std::string> failed) {
   Cancel();
@@ -26,4 +26,4 @@ void StandInLoad::Cancel() {
   pendingCall_ = 0;
 }
 
-}  // namespace platform::desktop
+}  // namespace platform

@@ -7,7 +7,7 @@
 #include "platform/Callback.h"
 #include "platform/MobileAds.h"
 
-namespace platform::desktop {
+namespace platform {
 
 // How the desktop's stand-in ad networks behave; the desktop build reads it from the local
 // remote settings, so a tester can watch loads fail and retry.
@@ -43,4 +43,4 @@ class StandInLoad {
   int pendingCall_ = 0;
 };
 
-}  // namespace platform::desktop
+}  // namespace platform
