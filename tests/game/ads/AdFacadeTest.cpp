@@ -212,3 +212,54 @@ TEST_F(AdFacadeTest, PausingHidesTheBannerAndResumingShowsItAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdFacadeTest, TheForcedRedirectOpensOnlyAnAbsoluteWebOrStoreLink) {
+  struct Case {
+    const char* appOpts;
+    const char* opened;  // null: nothing opens
+  };
+  const Case cases[] = {
+      {"ad_is_open=1;force_redirect=1;redirect_url=market://details?id=net.other.game",
+       "market://details?id=net.other.game"},
+      {"ad_is_open=1;force_redirect=1;redirect_url=https%3A%2F%2Fexample.org%2Fa%3Fb%3Dc", "https://example.org/a?b=c"},
+      {"ad_is_open=0;force_redirect=1;redirect_url=http://example.org/", "http://example.org/"},
+      {"ad_is_open=1;force_redirect=0;redirect_url=market://details?id=net.other.game", nullptr},
+      {"ad_is_open=1;force_redirect=1;redirect_url=", nullptr},
+      {"ad_is_open=1;force_redirect=1;redirect_url=details?id=net.other.game", nullptr},
+      {"ad_is_open=1;force_redirect=1;redirect_url=mailto:someone@example.org", nullptr},
+      {"ad_is_open=1;force_redirect=1;redirect_url=file:///etc/passwd", nullptr},
+      {"ad_is_open=1;force_redirect=1;redirect_url=javascript:alert(1)", nullptr},
+      {"ad_is_open=1;force_redirect=1;redirect_url=https://exa mple.org/", nullptr},
+  };
+  for (const Case& c : cases) {
+    auto values = AdsOn();
+    values["app_opts"] = c.appOpts;
+    const size_t before = backend.openedUrls().size();
+    RelaunchWith(values);
+    const std::vector<std::string> opened(backend.openedUrls().begin() + static_cast<long>(before),
+                                          backend.openedUrls().end());
+    const std::vector<std::string> expected = c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{};
+    EXPECT_EQ(opened, expected) << c.appOpts;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdFacadeTest, VideosTurnedOffShowNothingThoughTheServiceHasOneReady) {
+  auto values = AdsOn();
+  values["ad_opts"] = "banner_on=1;interstitial_on=1;video_on=0";
+  video.ready["video-placement"] = true;
+  RelaunchWith(values);
+  EXPECT_TRUE(Ads().IsVideoReady()) << "the readiness test does not ask the configuration";
+  int finished = 0;
+  Ads().ShowRewardedVideo([&] { ++finished; });
+  Step(2);
+  EXPECT_TRUE(video.shown.empty());
+  EXPECT_EQ(finished, 0);
+}
+
+}  // namespace
