@@ -43,7 +43,8 @@ read -r mean _ < <(region_stats "$(shot no-file)" "$(banner_region)")
 light "$mean" && fail "something light sits where a banner would (mean $mean)"
 stop_game
 
-# --- a settings file that turns ads on ---
+# --- a settings file that turns ads on, for a fresh player ---
+rm -rf "$data" && mkdir -p "$data"
 cat >"$data/remote-settings.json" <<'JSON'
 {
   "ad_provider": "admob=1",

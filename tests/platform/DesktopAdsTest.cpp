@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
@@ -95,6 +96,16 @@ TEST_F(DesktopAdsTest, ALoadedBannerShowsAStripInsideTheBarsAtItsEdge) {
     else
       EXPECT_NEAR(y + half, screen.y + screen.h - 64, 0.5f) << c.name;
     EXPECT_LE(strip.strip->width(), screen.w) << c.name;
+
+    engine::Object* dialog = engine::Object::Create("Dialog", &root->object());
+    auto* panel = dialog->AddComponent<engine::Panel>();
+    panel->SetModal(true);
+    dialog->AddComponent<engine::Sprite>()->SetSize(100, 100);
+    game->Step(2);
+    EXPECT_FALSE(strip.strip->visible()) << c.name << ": the banner steps aside for a screen over the table";
+    dialog->SetActive(false);
+    game->Step(2);
+    EXPECT_TRUE(strip.strip->visible()) << c.name << ": and comes back when it closes";
 
     banner->Hide();
     game->Step();

@@ -14,6 +14,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISystem.h"
 
 namespace platform {
 namespace {
@@ -48,13 +49,20 @@ engine::Label* AddLabel(Object* parent, const char* name, engine::Vec3 at, int w
 }
 
 void BuildBanner(AdPlaceholder& ad) {
-  Object* object = &ad.object();
+  Object* object = Object::Create("Strip", &ad.object());
   ad.strip = AddSprite(object, "Dialog-Panel", kBoxWidth, AdPlaceholder::kBannerHeight, 1);
   ad.strip->SetType(engine::Sprite::Type::Sliced);
   ad.strip->SetBorder({12, 12, 12, 12});
   object->AddComponent<engine::Collider>();  // a tap on the banner is the banner's, not the table's
-  engine::Label* label = AddLabel(object, "Text", {0, 0, 0}, kBoxWidth, AdPlaceholder::kBannerHeight, 28, kMutedInk);
-  label->SetKey("Advertisement");
+  ad.text = AddLabel(object, "Text", {0, 0, 0}, kBoxWidth, AdPlaceholder::kBannerHeight, 28, kMutedInk);
+  ad.text->SetKey("Advertisement");
+}
+
+// A screen over the table (a dialog, a full-screen ad) takes every tap; its buttons may lie
+// where the banner is, so the banner steps aside while one is open.
+bool AScreenIsOpen() {
+  const engine::UISystem* ui = engine::UISystem::current();
+  return ui && !ui->modals().empty();
 }
 
 void BuildScreen(AdPlaceholder& ad) {
@@ -138,7 +146,10 @@ void AdPlaceholder::Remove() {
 }
 
 void AdPlaceholder::OnLateFrame() {
-  if (kind == Kind::Banner) PlaceBanner();
+  if (kind != Kind::Banner) return;
+  const bool shown = !AScreenIsOpen();
+  if (strip->object().activeSelf() != shown) strip->object().SetActive(shown);
+  PlaceBanner();
 }
 
 // A standard banner's size in the screen's pixels, centred at its edge, just inside the bars
@@ -156,7 +167,7 @@ void AdPlaceholder::PlaceBanner() {
   const engine::Vec3 centre{screen.x + screen.w / 2, y, 0};
   if (!(object().localPosition == centre)) object().localPosition = centre;  // an idle table stays undrawn
   strip->SetSize(width, height);
-  for (engine::Label* label : object().GetComponentsInChildren<engine::Label>()) label->SetSize(width, height);
+  text->SetSize(width, height);
 }
 
 void AdPlaceholder::OnDestroy() {

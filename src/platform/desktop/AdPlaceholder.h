@@ -14,8 +14,9 @@ class Sprite;
 
 namespace platform {
 
-// What a stand-in ad draws over the game: a strip reading "Advertisement", or a screen of its
-// own with a close button that is always on screen. It plays no sound and sells nothing.
+// What a stand-in ad draws over the game: a strip reading "Advertisement", which steps aside
+// while a screen of the game is open over the table, or a screen of its own with a close
+// button that is always on screen. It plays no sound and sells nothing.
 class AdPlaceholder : public engine::Component {
  public:
   enum class Kind { Banner, Interstitial, RewardedVideo };
@@ -37,6 +38,7 @@ class AdPlaceholder : public engine::Component {
   AdPosition position = AdPosition::Bottom;
   const StandInAdSettings* settings = nullptr;
   engine::Sprite* strip = nullptr;  // the banner's or the screen's box
+  engine::Label* text = nullptr;    // the banner's
   engine::Button* closeButton = nullptr;
   engine::Label* countdown = nullptr;
 

@@ -15,6 +15,7 @@
 #include "dialogs/UIMessageBoxNY.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
 #include "platform/desktop/AdPlaceholder.h"
@@ -72,7 +73,7 @@ TEST_F(AdsSceneTest, TheBannerShowsOnceLoadedAndLeavesTheBottomBarsButtonsFree) 
     Step(2);
     const auto banners = Shown(AdPlaceholder::Kind::Banner);
     ASSERT_EQ(banners.size(), 1u) << screen.w << "x" << screen.h;
-    const engine::Rect banner = ScreenBox(banners.front()->object());
+    const engine::Rect banner = ScreenBox(banners.front()->strip->object());
     EXPECT_GT(banner.w, 0);
     UIBottom* bar = UIControl::uiControl->bottom();
     for (engine::Button* button : bar->object().GetComponentsInChildren<engine::Button>(false))
