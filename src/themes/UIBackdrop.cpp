@@ -3,6 +3,7 @@
 #include <string>
 
 #include "control/GameControl.h"
+#include "engine/core/Scene.h"
 #include "control/GameSetting.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
@@ -55,6 +56,11 @@ void UIBackdrop::SetSelect(UIBackdropItem* item) {
   uiSelect->localPosition = item->object().localPosition;
 }
 
+void UIBackdrop::RefreshOtherCopies() {
+  for (UIBackdrop* chooser : engine::SceneManager::FindAll<UIBackdrop>(false))
+    if (chooser != this && chooser->IsShowing()) chooser->RefreshBackdrop();
+}
+
 void UIBackdrop::OnItemClick(UIBackdropItem* item) {
   switch (item->lockType) {
     case LOCK_TYPE::video_lock:
@@ -63,6 +69,7 @@ void UIBackdrop::OnItemClick(UIBackdropItem* item) {
         item->SetLock(LOCK_TYPE::none);
         SetSelect(item);
         GameSetting::Instance()->SetBackdrop(item->textureName);
+        RefreshOtherCopies();
       });
       return;
     case LOCK_TYPE::rate_lock:

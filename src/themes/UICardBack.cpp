@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "control/GameControl.h"
+#include "engine/core/Scene.h"
 #include "control/GameSetting.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Button.h"
@@ -61,6 +62,11 @@ void UICardBack::SetSelect(UICardBackItem* item) {
   uiSelect->localPosition = item->object().localPosition;
 }
 
+void UICardBack::RefreshOtherCopies() {
+  for (UICardBack* chooser : engine::SceneManager::FindAll<UICardBack>(false))
+    if (chooser != this && chooser->IsShowing()) chooser->RefreshCardBack();
+}
+
 void UICardBack::OnItemClick(UICardBackItem* item) {
   switch (item->lockType) {
     case LOCK_TYPE::video_lock:
@@ -69,6 +75,7 @@ void UICardBack::OnItemClick(UICardBackItem* item) {
         item->SetLock(LOCK_TYPE::none);
         SetSelect(item);
         GameSetting::Instance()->SetCardback(item->textureName);
+        RefreshOtherCopies();
       });
       return;
     case LOCK_TYPE::rate_lock:

@@ -19,7 +19,10 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
 #include "platform/desktop/AdPlaceholder.h"
+#include "dialogs/UIOption.h"
 #include "services/DesktopAdStandIns.h"
+#include "themes/UIBackdrop.h"
+#include "themes/UIBackdropItem.h"
 #include "themes/DataCardback.h"
 #include "themes/ThemeScene.h"
 #include "themes/UICardBack.h"
@@ -120,6 +123,45 @@ TEST_F(AdsSceneTest, ALockedCardBackOpensOnlyWhenTheRewardedVideoRunsToItsEnd) {
     EXPECT_EQ(GameSetting::Instance()->cardback() == "Card-Back-BG-14", watched);
     Wait(1);  // the next video loads
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdsSceneTest, ABackdropWatchedForWhileTheDeviceTurnsIsUnlockedOnTheTurnedScreen) {
+  SetScreen({390, 844});
+  UIOption* portrait = nullptr;
+  for (UIOption* option : engine::SceneManager::FindAll<UIOption>(true))
+    if (option->object().name() == "Option") portrait = option;
+  ASSERT_NE(portrait, nullptr);
+  portrait->Show(true, nullptr);
+  Step(30);
+  TapCentreOf(*portrait->uiBackdropBtn);
+  Step(30);
+  auto* chooser = static_cast<UIBackdrop*>(portrait->uiBackdrop);
+  ASSERT_TRUE(chooser->IsShowing());
+  UIBackdropItem* locked = nullptr;
+  for (UIBackdropItem* item : chooser->itemList)
+    if (item->textureName == "BG05") locked = item;
+  ASSERT_NE(locked, nullptr);
+  TapCentreOf(locked->object());
+  TapCentreOf(control->uiMessageBoxNY->uiConfirm->object());
+  Step(30);
+  ASSERT_EQ(Shown(AdPlaceholder::Kind::RewardedVideo).size(), 1u);
+
+  SetScreen({844, 390});
+  Wait(3);
+  UIBackdrop* live = nullptr;
+  for (UIBackdrop* copy : engine::SceneManager::FindAll<UIBackdrop>(false))
+    if (copy->IsShowing()) live = copy;
+  ASSERT_NE(live, nullptr);
+  ASSERT_NE(live, chooser) << "the landscape copy took over";
+  for (UIBackdropItem* item : live->itemList)
+    if (item->textureName == "BG05") {
+      EXPECT_FALSE(item->Locked());
+      EXPECT_EQ(live->currentSelected, item);
+    }
 }
 
 }  // namespace
