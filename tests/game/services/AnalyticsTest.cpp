@@ -3,6 +3,7 @@
 #include "platform/desktop/BridgeRecorder.h"
 #include "services/UmengAnalytics.h"
 #include "support/HeadlessGame.h"
+#include "support/Installing.h"
 
 namespace {
 
@@ -10,14 +11,11 @@ using ::testing::ElementsAre;
 
 class AnalyticsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    platform::AndroidBridge::Install(&bridge);
-    game.Start();
-  }
-  void TearDown() override { platform::AndroidBridge::Install(nullptr); }
+  void SetUp() override { game.Start(); }
 
   HeadlessGame game;
   platform::BridgeRecorder bridge;
+  Installing<platform::AndroidBridge> installed{&bridge};
 };
 
 TEST_F(AnalyticsTest, InitStartsTheSdkInItsGameScenarioAndReportsTheFirstResume) {
