@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "services/AdConfig.h"
 #include "services/AdSdk.h"
+#include "services/NotificationManager.h"
+#include "services/UmengAnalytics.h"
 
 void AdLogicManager::Init(engine::Object* canvas) {
   if (inited) return;
@@ -19,4 +21,8 @@ engine::Routine AdLogicManager::StartServices() {
   co_await engine::ResumeAt{0.1};
   engine::Log("Init Ads");
   AdSdk::Instance()->Init(canvasGo);
+  engine::Log("Init UmengAnalytics");
+  UmengAnalytics::Instance()->Init();
+  engine::Log("Init Notification");
+  NotificationManager::Instance()->Init();
 }
