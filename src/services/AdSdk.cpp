@@ -97,28 +97,23 @@ AdBase* AdSdk::Choose(Kind kind) const {
   AdBase* chosen = nullptr;
   int best = 0;
   for (const auto& ad : adList) {
-    bool loaded = false;
-    int priority = 0;
-    std::string what;
-    switch (kind) {
-      case Kind::banner:
-        loaded = ad->IsBannerLoaded(), priority = ad->priorityBanner;
-        what = ", IsBannerLoaded = true, BannerPriority = ";
-        break;
-      case Kind::interstitial:
-        loaded = ad->IsInterstitialLoaded(), priority = ad->priorityInterstitial;
-        what = ", IsInterstitalLoaded = true, InterstitalPriority = ";
-        break;
-      case Kind::video:
-        loaded = ad->IsVideoLoaded(), priority = ad->priorityVideo;
-        what = ", IsVideoLoaded = true, VideoPriority = ";
-        break;
-    }
-    if (!loaded) continue;
-    engine::Log("AdSdk ad = " + ad->ToString() + what + std::to_string(priority));
-    if (!chosen || priority > best) {
+    struct Offer {
+      bool loaded;
+      int priority;
+      const char* what;
+    };
+    const Offer offer = kind == Kind::banner ? Offer{ad->IsBannerLoaded(), ad->priorityBanner,
+                                                     ", IsBannerLoaded = true, BannerPriority = "}
+                        : kind == Kind::interstitial
+                            ? Offer{ad->IsInterstitialLoaded(), ad->priorityInterstitial,
+                                    ", IsInterstitalLoaded = true, InterstitalPriority = "}
+                            : Offer{ad->IsVideoLoaded(), ad->priorityVideo, ", IsVideoLoaded = true, VideoPriority = "};
+    if (!offer.loaded) continue;
+    engine::Log("AdSdk ad = " + ad->ToString() + offer.what + std::to_string(offer.priority));
+    // Ties go to the network earlier in the provider list.
+    if (!chosen || offer.priority > best) {
       chosen = ad.get();
-      best = priority;
+      best = offer.priority;
     }
   }
   return chosen;
