@@ -2,6 +2,7 @@
 // network shows it, and what a watched video does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,22 @@ TEST_F(AdFacadeTest, VideosTurnedOffShowNothingThoughTheServiceHasOneReady) {
   Step(2);
   EXPECT_TRUE(video.shown.empty());
   EXPECT_EQ(finished, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdFacadeTest, TheNetworksStartOneFrameApart) {
+  Relaunch();
+  std::vector<size_t> started;
+  for (int frame = 0; frame < 20 && Ads().adList.size() < 2; ++frame) {
+    Step();
+    started.push_back(Ads().adList.size());
+  }
+  ASSERT_EQ(started.back(), 2u);
+  for (size_t i = 1; i < started.size(); ++i) EXPECT_LE(started[i] - started[i - 1], 1u) << "frame " << i;
+  EXPECT_NE(std::find(started.begin(), started.end(), 1u), started.end()) << "one frame with the first network alone";
 }
 
 }  // namespace
