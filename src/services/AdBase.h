@@ -32,7 +32,7 @@ class AdBase {
 
   virtual ~AdBase() = default;
 
-  platform::Callback<AdBase*, AdEvent> eventCallback;
+  EventCallback eventCallback;  // the facade's OnAdEvent
   bool showBanner = false, showInterstitial = false, showRewardedVideo = false;
   AdBannerPosition bannerPosition = AdBannerPosition::Bottom;
   int priorityBanner = 0, priorityInterstitial = 0, priorityVideo = 0;
@@ -48,7 +48,9 @@ class AdBase {
 
   virtual std::string ToString() const { return "adbase"; }
   virtual void ChangeParent(engine::Object* go) { goParent = go; }
+  // Reads the configuration (flags, priorities, ids), then OnInit.
   virtual void Init(engine::Object* go, bool gdprState, EventCallback callback);
+  // Requests each kind this network may show and has a priority for.
   virtual void OnInit();
   // Calls `callback` after `delayInterval` seconds on the background clock, then doubles the
   // delay up to `maxRetryInterval`.
@@ -76,7 +78,6 @@ class AdBase {
  protected:
   AdBase() = default;
 
- protected:
   // Retries still waiting when the adapter goes away find it gone and do nothing.
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

@@ -64,21 +64,29 @@ TEST_F(AdAdaptersTest, AFreshlyLoadedBannerIsHiddenUntilTheFacadeShowsIt) {
   EXPECT_EQ(Ads().currentBanner, Network("admob"));
 }
 
-TEST_F(AdAdaptersTest, WithoutConsentEveryRequestAsksForNonPersonalisedAds) {
+TEST_F(AdAdaptersTest, EveryRequestCarriesTheConsentAndTheTestDevice) {
   struct Case {
     bool consent;
+    const char* testDevice;
     std::vector<std::pair<std::string, std::string>> extras;
+    std::vector<std::string> testDevices;
   };
-  const Case cases[] = {{true, {}}, {false, {{"npa", "1"}}}};
+  const Case cases[] = {
+      {true, "", {}, {}},
+      {false, "", {{"npa", "1"}}, {}},
+      {true, "device-1", {}, {"device-1"}},
+  };
   for (const Case& c : cases) {
     mobile.bannerLoads = {};
     mobile.interstitialLoads = {};
     mobile.videoLoads = {};
     AdAdmob admob;
+    admob.AddTestDevice(c.testDevice);
     admob.Init(nullptr, c.consent, nullptr);
     for (scripted::Loads* loads : {&mobile.bannerLoads, &mobile.interstitialLoads, &mobile.videoLoads}) {
       ASSERT_EQ(loads->requests.size(), 1u);
       EXPECT_EQ(loads->requests[0].extras, c.extras) << "consent " << c.consent;
+      EXPECT_EQ(loads->requests[0].testDevices, c.testDevices) << "test device " << c.testDevice;
     }
   }
 }
