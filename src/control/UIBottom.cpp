@@ -46,6 +46,9 @@ void UIBottom::OnCreate() {
   on(uiUndoBtn, [] {
     if (GameControl* control = GameControl::gameControl) control->UndoMove();
   });
+  on(uiAdMoreGamesBtn, [] {
+    if (UIControl* ui = UIControl::uiControl) ui->ShowMoreGames();
+  });
   on(uiUpDownBtn, [this] { ShowMenu(); });
   if (uiBackGroundGo) engine::EventListener::Get(*uiBackGroundGo).onClick = [this](engine::Object&) { ShowMenu(); };
   // The menu's statistics and seven-day buttons open the shown copy's screens (the menu closes

@@ -6,6 +6,7 @@
 #include "control/UIBottom.h"
 #include "control/UIGameWin.h"
 #include "engine/core/Log.h"
+#include "services/UIAdMoreGames.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UIRoot.h"
 
@@ -42,8 +43,17 @@ bool UIControl::OnEscapeKeyDown() {
     uiGameWin->OnConfrimBtn();
     return true;
   }
+  // Only the win screen lies above the more-games dialog.
+  if (uiAdMoreGames && uiAdMoreGames->IsShowing()) {
+    uiAdMoreGames->OnEscapeKeyDown();
+    return true;
+  }
   UIBottom* bar = bottom();
   return bar && bar->OnEscapeKeyDown();
+}
+
+void UIControl::ShowMoreGames() {
+  if (uiAdMoreGames) uiAdMoreGames->Show(true, nullptr);
 }
 
 bool UIControl::IsLeftHanded() { return GameSetting::Instance()->leftHanded == 1; }

@@ -30,7 +30,6 @@ REQUIRED = (
        "Crown", "Crown-Platinum", "Crown-Empty", "Medal-Bronze", "Medal-Silver", "Medal-Gold", "Star", "Star-Empty",
        "New-Mark", "Select-Frame", "Date-Cell", "Date-Cell-Today", "Date-Cell-Solved", "Particle-Diamonds",
        "Particle-Hearts", "Particle-Spades", "Particle-Clubs", "Glow-Soft"]
-    + [f"Promo-0{i}" for i in range(1, 6)]
 )
 
 

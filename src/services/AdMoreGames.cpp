@@ -1,0 +1,101 @@
+#include "services/AdMoreGames.h"
+
+#include <algorithm>
+#include <set>
+
+#include "control/GameSaveData.h"
+#include "engine/core/Log.h"
+#include "services/VanteloUtils.h"
+
+const std::array<std::string, AdMoreGames::kCatalogueSize> AdMoreGames::mAdGameAppNames = {
+    "Solitaire Tolvaren", "Lanternfield Tiles", "Ninefold Sudoku", "Silkweb Spider", "Glimmerdeep Gems"};
+const std::array<std::string, AdMoreGames::kCatalogueSize> AdMoreGames::mAdGameAppDescs = {
+    "Classic patience under landscape skies", "Match tile pairs and clear the terrace",
+    "Fill the grid, one digit at a time", "Build suit runs in a two-deck card game",
+    "Swap gems and set off glittering chains"};
+const std::array<std::string, AdMoreGames::kCatalogueSize> AdMoreGames::mAdGameAppIds = {
+    TOLVAREN_PACKAGE_ID, "net.tolvaren.tiles", "net.tolvaren.sudoku", "net.tolvaren.spider", "net.tolvaren.gems"};
+
+namespace {
+
+bool InCatalogue(std::string_view appId) {
+  return std::ranges::find(AdMoreGames::mAdGameAppIds, appId) != AdMoreGames::mAdGameAppIds.end();
+}
+
+bool Listed(const std::vector<AdGame>& games, std::string_view appId) {
+  return std::ranges::any_of(games, [&](const AdGame& game) { return game.mAppId == appId; });
+}
+
+}  // namespace
+
+std::optional<AdMoreGames::StoredList> AdMoreGames::ParseStoredList(std::string_view text) {
+  std::optional<engine::Json> json = engine::ParseJson(text);
+  if (!json || !json->is_array()) return std::nullopt;
+  StoredList list;
+  for (const engine::Json& entry : *json) {
+    AdGame game;
+    // An entry without its app or its name is no entry; a repeat would show the app twice.
+    if (!engine::ReadJsonValue(entry, game) || game.mAppId.empty() || game.mAppName.empty() ||
+        Listed(list.games, game.mAppId)) {
+      ++list.skipped;
+      continue;
+    }
+    list.games.push_back(std::move(game));
+  }
+  return list;
+}
+
+void AdMoreGames::InitData() {
+  mAdGames = LoadStored();
+  UpdateAdGames();
+}
+
+std::vector<AdGame> AdMoreGames::LoadStored() {
+  GameSaveData* store = GameSaveData::Instance();
+  if (!store) return {};
+  const std::string text = store->Load(mAdGamesKey);
+  if (text.empty()) return {};
+  std::optional<StoredList> list = ParseStoredList(text);
+  if (!list) {
+    store->KeepUnreadable(mAdGamesKey, text);
+    return {};
+  }
+  if (list->skipped > 0)
+    engine::LogWarning("AdMoreGames: " + std::to_string(list->skipped) + " unreadable entries of \"" + mAdGamesKey +
+                       "\" skipped");
+  return std::move(list->games);
+}
+
+void AdMoreGames::UpdateAdGames() {
+  Vantelo::Utils::GetAllInstalledApps();
+  std::erase_if(mAdGames, [](const AdGame& game) { return !InCatalogue(game.mAppId); });
+  for (size_t i = 0; i < kCatalogueSize; ++i) {
+    if (Listed(mAdGames, mAdGameAppIds[i])) continue;
+    mAdGames.push_back({.mAppName = mAdGameAppNames[i], .mAppDesc = mAdGameAppDescs[i], .mAppId = mAdGameAppIds[i]});
+  }
+  for (AdGame& game : mAdGames) {
+    game.mInstalled = Vantelo::Utils::IsAppInstalled(game.mAppId);
+    if (!game.mInstalled) game.mRewarded = false;
+  }
+  SaveData();
+}
+
+std::vector<AdGame> AdMoreGames::GetNotInstalledAdGames() const {
+  std::vector<AdGame> games;
+  std::ranges::copy_if(mAdGames, std::back_inserter(games), [](const AdGame& game) { return !game.mInstalled; });
+  return games;
+}
+
+void AdMoreGames::SetAdGameRewarded(std::string_view appId) {
+  for (AdGame& game : mAdGames)
+    if (game.mAppId == appId) game.mRewarded = true;
+  SaveData();
+}
+
+void AdMoreGames::SaveData() {
+  if (GameSaveData* store = GameSaveData::Instance()) store->Save(mAdGamesKey, mAdGames);
+}
+
+void AdMoreGames::OnApplicationPause(bool paused) {
+  if (!paused) UpdateAdGames();
+}
