@@ -13,6 +13,7 @@
 #include "engine/ui/EventListener.h"
 #include "platform/MessageDefine.h"
 #include "platform/Messenger.h"
+#include "services/AdConfig.h"
 
 namespace {
 
@@ -95,10 +96,19 @@ void UIBottom::HideMissingScreens() {
 }
 
 void UIBottom::OnShow() {
-  // The remote configuration that opens the cross-promotion is not in the game yet.
-  if (uiAdMoreGames) uiAdMoreGames->SetActive(false);
+  ShowMoreGamesButton();
   HideMissingScreens();
   SetLayout();
+}
+
+void UIBottom::OnFrame() {
+  if (!moreGamesSettled_) ShowMoreGamesButton();
+}
+
+void UIBottom::ShowMoreGamesButton() {
+  const AdConfig* config = AdConfig::Instance();
+  if (uiAdMoreGames) uiAdMoreGames->SetActive(config && config->recommendIsOpen);
+  moreGamesSettled_ = config && config->ready;
 }
 
 void UIBottom::ShowFlashing(bool show) {

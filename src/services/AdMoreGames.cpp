@@ -5,22 +5,10 @@
 
 #include "control/GameSaveData.h"
 #include "engine/core/Log.h"
+#include "platform/AppInfo.h"
 #include "services/VanteloUtils.h"
 
-const std::array<std::string, AdMoreGames::kCatalogueSize> AdMoreGames::mAdGameAppNames = {
-    "Solitaire Tolvaren", "Lanternfield Tiles", "Ninefold Sudoku", "Silkweb Spider", "Glimmerdeep Gems"};
-const std::array<std::string, AdMoreGames::kCatalogueSize> AdMoreGames::mAdGameAppDescs = {
-    "Classic patience under landscape skies", "Match tile pairs and clear the terrace",
-    "Fill the grid, one digit at a time", "Build suit runs in a two-deck card game",
-    "Swap gems and set off glittering chains"};
-const std::array<std::string, AdMoreGames::kCatalogueSize> AdMoreGames::mAdGameAppIds = {
-    TOLVAREN_PACKAGE_ID, "net.tolvaren.tiles", "net.tolvaren.sudoku", "net.tolvaren.spider", "net.tolvaren.gems"};
-
 namespace {
-
-bool InCatalogue(std::string_view appId) {
-  return std::ranges::find(AdMoreGames::mAdGameAppIds, appId) != AdMoreGames::mAdGameAppIds.end();
-}
 
 bool Listed(const std::vector<AdGame>& games, std::string_view appId) {
   return std::ranges::any_of(games, [&](const AdGame& game) { return game.mAppId == appId; });
@@ -46,6 +34,12 @@ std::optional<AdMoreGames::StoredList> AdMoreGames::ParseStoredList(std::string_
 }
 
 void AdMoreGames::InitData() {
+  mAdGameAppNames = {"Solitaire Tolvaren", "Lanternfield Tiles", "Ninefold Sudoku", "Silkweb Spider", "Glimmerdeep Gems"};
+  mAdGameAppDescs = {"Classic patience under landscape skies", "Match tile pairs and clear the terrace",
+                     "Fill the grid, one digit at a time", "Build suit runs in a two-deck card game",
+                     "Swap gems and set off glittering chains"};
+  mAdGameAppIds = {platform::AppInfo::Get().packageId, "net.tolvaren.tiles", "net.tolvaren.sudoku",
+                   "net.tolvaren.spider", "net.tolvaren.gems"};
   mAdGames = LoadStored();
   UpdateAdGames();
 }
@@ -66,9 +60,13 @@ std::vector<AdGame> AdMoreGames::LoadStored() {
   return std::move(list->games);
 }
 
+bool AdMoreGames::InCatalogue(std::string_view appId) const {
+  return std::ranges::find(mAdGameAppIds, appId) != mAdGameAppIds.end();
+}
+
 void AdMoreGames::UpdateAdGames() {
   Vantelo::Utils::GetAllInstalledApps();
-  std::erase_if(mAdGames, [](const AdGame& game) { return !InCatalogue(game.mAppId); });
+  std::erase_if(mAdGames, [this](const AdGame& game) { return !InCatalogue(game.mAppId); });
   for (size_t i = 0; i < kCatalogueSize; ++i) {
     if (Listed(mAdGames, mAdGameAppIds[i])) continue;
     mAdGames.push_back({.mAppName = mAdGameAppNames[i], .mAppDesc = mAdGameAppDescs[i], .mAppId = mAdGameAppIds[i]});

@@ -17,10 +17,11 @@ class AdMoreGames : public platform::Singleton<AdMoreGames> {
   static constexpr const char* mAdGamesKey = "AdGamesKey";
   static constexpr size_t kCatalogueSize = 5;
 
-  // The built-in catalogue; the first entry is this game. The descriptions are localization keys.
-  static const std::array<std::string, kCatalogueSize> mAdGameAppNames;
-  static const std::array<std::string, kCatalogueSize> mAdGameAppDescs;
-  static const std::array<std::string, kCatalogueSize> mAdGameAppIds;
+  // The built-in catalogue, filled by InitData; the first entry is this game. The descriptions
+  // are localization keys.
+  std::array<std::string, kCatalogueSize> mAdGameAppNames;
+  std::array<std::string, kCatalogueSize> mAdGameAppDescs;
+  std::array<std::string, kCatalogueSize> mAdGameAppIds;
 
   struct StoredList {
     std::vector<AdGame> games;
@@ -45,6 +46,7 @@ class AdMoreGames : public platform::Singleton<AdMoreGames> {
  private:
   // An unreadable stored list is kept aside and counts as none.
   std::vector<AdGame> LoadStored();
+  bool InCatalogue(std::string_view appId) const;
 
   std::vector<AdGame> mAdGames;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Texture.h"
+#include "platform/AppInfo.h"
 
 void UIAdGameItem::OnCreate() {
   if (mAdGameItemButton) mAdGameItemButton->onClick.Add([this] { OnClick(); });
@@ -24,7 +25,7 @@ void UIAdGameItem::UpdateState(const AdGame* adGame) {
 }
 
 std::string UIAdGameItem::StoreLink(const std::string& appId) {
-  const std::string referrer = std::string("utm_source=") + TOLVAREN_PACKAGE_ID + "&utm_campaign=MoreGames";
+  const std::string referrer = "utm_source=" + platform::AppInfo::Get().packageId + "&utm_campaign=MoreGames";
   return "market://details?id=" + appId + "&referrer=" + engine::Url::EscapeData(referrer);
 }
 

@@ -2,12 +2,15 @@
 // installed packages.
 #include "services/AdMoreGames.h"
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../records/RecordsFixture.h"
 #include "engine/core/Log.h"
 #include "engine/data/Localization.h"
+#include "platform/AppInfo.h"
 #include "support/FakeAndroid.h"
 
 namespace {
@@ -83,13 +86,14 @@ TEST_F(AdMoreGamesTest, RefreshKeepsTheCatalogueAppsInStoredOrderAndMarksTheInst
 
 TEST_F(AdMoreGamesTest, StoredEntriesKeepTheirTextsAndNewOnesTakeTheCatalogues) {
   Store().Save(kKey, List({Entry("net.tolvaren.sudoku", false, false, "Old sudoku name")}));
-  const std::vector<AdGame>& games = AdMoreGames::Instance()->GetAllAdGames();
+  AdMoreGames* manager = AdMoreGames::Instance();
+  const std::vector<AdGame>& games = manager->GetAllAdGames();
   ASSERT_EQ(games.size(), AdMoreGames::kCatalogueSize);
   EXPECT_EQ(games[0].mAppName, "Old sudoku name");
   EXPECT_EQ(games[0].mAppDesc, "Stored desc");
-  EXPECT_EQ(games[1].mAppId, TOLVAREN_PACKAGE_ID) << "the first catalogue entry is this game";
-  EXPECT_EQ(games[1].mAppName, AdMoreGames::mAdGameAppNames[0]);
-  EXPECT_EQ(games[1].mAppDesc, AdMoreGames::mAdGameAppDescs[0]);
+  EXPECT_EQ(games[1].mAppId, platform::AppInfo::Get().packageId) << "the first catalogue entry is this game";
+  EXPECT_EQ(games[1].mAppName, manager->mAdGameAppNames[0]);
+  EXPECT_EQ(games[1].mAppDesc, manager->mAdGameAppDescs[0]);
 }
 
 TEST_F(AdMoreGamesTest, ResumingReadsTheInstalledPackagesAgain) {
@@ -151,15 +155,16 @@ TEST_F(AdMoreGamesTest, MalformedEntriesAreSkippedAndTheRestKept) {
 TEST_F(AdMoreGamesTest, TheCatalogueIsFiveAppsWithTranslatedDescriptionsAndAnIconEach) {
   auto& table = engine::Localization::Main();
   ASSERT_TRUE(table.Load(Assets() / "localization.csv"));
-  std::set<std::string> ids(AdMoreGames::mAdGameAppIds.begin(), AdMoreGames::mAdGameAppIds.end());
+  const AdMoreGames& games = *AdMoreGames::Instance();
+  std::set<std::string> ids(games.mAdGameAppIds.begin(), games.mAdGameAppIds.end());
   EXPECT_EQ(ids.size(), AdMoreGames::kCatalogueSize) << "every package id once";
   for (size_t i = 0; i < AdMoreGames::kCatalogueSize; ++i) {
-    SCOPED_TRACE(AdMoreGames::mAdGameAppIds[i]);
-    EXPECT_FALSE(AdMoreGames::mAdGameAppNames[i].empty());
-    EXPECT_TRUE(std::filesystem::is_regular_file(Assets() / "Ads" / (AdMoreGames::mAdGameAppIds[i] + ".svg")));
+    SCOPED_TRACE(games.mAdGameAppIds[i]);
+    EXPECT_FALSE(games.mAdGameAppNames[i].empty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(Assets() / "Ads" / (games.mAdGameAppIds[i] + ".svg")));
     for (const char* language : {"German", "ChineseSimplified"}) {
       table.SetLanguage(language);
-      EXPECT_NE(table.Get(AdMoreGames::mAdGameAppDescs[i]), AdMoreGames::mAdGameAppDescs[i]) << language;
+      EXPECT_NE(table.Get(games.mAdGameAppDescs[i]), games.mAdGameAppDescs[i]) << language;
     }
   }
   table.SetLanguage("English");
