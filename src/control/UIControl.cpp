@@ -44,16 +44,18 @@ bool UIControl::OnEscapeKeyDown() {
     return true;
   }
   // Only the win screen lies above the more-games dialog.
-  if (uiAdMoreGames && uiAdMoreGames->IsShowing()) {
-    uiAdMoreGames->OnEscapeKeyDown();
-    return true;
+  for (UIAdMoreGames* dialog : uiAdMoreGames) {
+    if (dialog && dialog->IsShowing()) {
+      dialog->OnEscapeKeyDown();
+      return true;
+    }
   }
   UIBottom* bar = bottom();
   return bar && bar->OnEscapeKeyDown();
 }
 
 void UIControl::ShowMoreGames() {
-  if (uiAdMoreGames) uiAdMoreGames->Show(true, nullptr);
+  if (UIAdMoreGames* dialog = uiAdMoreGames[currentOrientation]) dialog->Show(true, nullptr);
 }
 
 bool UIControl::IsLeftHanded() { return GameSetting::Instance()->leftHanded == 1; }

@@ -57,7 +57,7 @@ class UIControl : public engine::Component {
   std::vector<UIGameTipBox*> uiGameTipBox;
   std::vector<UIDialog*> uiOption, uiStatistics, uiDaily, ui7Day;
   UIGameWin* uiGameWin = nullptr;
-  UIAdMoreGames* uiAdMoreGames = nullptr;  // one dialog for both displays
+  std::array<UIAdMoreGames*, 2> uiAdMoreGames{};  // the cross-promotion dialog of each display
   int currentOrientation = Orientation::portrait;  // which copy of each list is live
 
   // The live bottom bar; null before the scene has one.

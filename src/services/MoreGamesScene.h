@@ -5,6 +5,7 @@ class Object;
 }
 class UIControl;
 
-// Builds the more-games dialog under the UI root, hidden, with one item view per app of the
-// catalogue; hands it to the display root, which opens it and closes it when the display turns.
+// Builds the more-games dialog under the UI root, one copy per display (portrait, landscape),
+// hidden, with one item view per app of the catalogue; hands both to the display root, which
+// opens the live one and closes an open one when the display turns.
 void BuildMoreGames(engine::Object* uiRoot, UIControl& uiControl);

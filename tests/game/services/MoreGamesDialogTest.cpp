@@ -39,7 +39,7 @@ class MoreGamesDialogTest : public DialogFixture {
     DialogFixture::TearDown();
   }
   UIControl& ui() const { return *UIControl::uiControl; }
-  UIAdMoreGames& dialog() const { return *ui().uiAdMoreGames; }
+  UIAdMoreGames& dialog() const { return *ui().uiAdMoreGames[ui().currentOrientation]; }
   // Reads the remote configuration with `appOpts` as its "app_opts".
   void Configure(const std::string& appOpts) {
     remote.values["app_opts"] = appOpts;
@@ -94,6 +94,19 @@ TEST_F(MoreGamesDialogTest, TheButtonOpensTheDialogWithEveryAppOfTheList) {
   }
 }
 
+TEST_F(MoreGamesDialogTest, EachDisplayOpensItsOwnCopy) {
+  for (int orientation : {Orientation::landscape, Orientation::portrait}) {
+    if (orientation == Orientation::landscape) ui().ChangeLandscapeLayout();
+    else ui().ChangePortraitLayout();
+    Step();
+    Open();
+    EXPECT_TRUE(ui().uiAdMoreGames[orientation]->IsShowing());
+    EXPECT_FALSE(ui().uiAdMoreGames[1 - orientation]->IsShowing());
+    dialog().OnClose();
+    StepSeconds(0.6);
+  }
+}
+
 TEST_F(MoreGamesDialogTest, ViewsBeyondTheListAreHidden) {
   std::vector<AdGame>& games = AdMoreGames::Instance()->GetAllAdGames();
   games.resize(3);
@@ -141,7 +154,7 @@ TEST_F(MoreGamesDialogTest, CloseTheBackKeyAndATurnOfTheDisplayCloseIt) {
     Open();
     c.close(*this);
     StepSeconds(0.6);
-    EXPECT_FALSE(dialog().IsShowing());
+    for (UIAdMoreGames* copy : ui().uiAdMoreGames) EXPECT_FALSE(copy->IsShowing());
     EXPECT_TRUE(backend.openedUrls().empty());
     ui().ChangePortraitLayout();
     Step();
