@@ -48,10 +48,12 @@ std::vector<AdGame> AdMoreGames::LoadStored() {
   GameSaveData* store = GameSaveData::Instance();
   if (!store) return {};
   const std::string text = store->Load(mAdGamesKey);
+  storedText_ = text;
   if (text.empty()) return {};
   std::optional<StoredList> list = ParseStoredList(text);
   if (!list) {
-    store->KeepUnreadable(mAdGamesKey, text);
+    if (store->KeepUnreadable(mAdGamesKey, text).empty()) keepsUnreadable_ = true;
+    else storedText_.clear();
     return {};
   }
   if (list->skipped > 0)
@@ -75,7 +77,7 @@ void AdMoreGames::UpdateAdGames() {
     game.mInstalled = Vantelo::Utils::IsAppInstalled(game.mAppId);
     if (!game.mInstalled) game.mRewarded = false;
   }
-  SaveData();
+  if (engine::ToJsonText(mAdGames) != storedText_) SaveData();
 }
 
 std::vector<AdGame> AdMoreGames::GetNotInstalledAdGames() const {
@@ -91,7 +93,10 @@ void AdMoreGames::SetAdGameRewarded(std::string_view appId) {
 }
 
 void AdMoreGames::SaveData() {
-  if (GameSaveData* store = GameSaveData::Instance()) store->Save(mAdGamesKey, mAdGames);
+  GameSaveData* store = GameSaveData::Instance();
+  if (!store || keepsUnreadable_) return;
+  storedText_ = engine::ToJsonText(mAdGames);
+  store->Save(mAdGamesKey, storedText_);
 }
 
 void AdMoreGames::OnApplicationPause(bool paused) {

@@ -32,11 +32,13 @@ class AdMoreGames : public platform::Singleton<AdMoreGames> {
 
   void InitData();
   // Reads the installed packages again, keeps the catalogue's apps in their stored order, adds
-  // the catalogue's new ones at the end, marks each installed or not, and saves.
+  // the catalogue's new ones at the end, marks each installed or not, and saves (a list the
+  // store already holds is not written again).
   void UpdateAdGames();
   std::vector<AdGame>& GetAllAdGames() { return mAdGames; }
   std::vector<AdGame> GetNotInstalledAdGames() const;
   void SetAdGameRewarded(std::string_view appId);
+  // Stores the list under "AdGamesKey".
   void SaveData();
 
  protected:
@@ -49,4 +51,7 @@ class AdMoreGames : public platform::Singleton<AdMoreGames> {
   bool InCatalogue(std::string_view appId) const;
 
   std::vector<AdGame> mAdGames;
+  std::string storedText_;  // what "AdGamesKey" holds, as last read or written
+  // An unreadable list the store could not set aside is never written over in this run.
+  bool keepsUnreadable_ = false;
 };

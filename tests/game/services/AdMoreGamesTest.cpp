@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
+#include "../../engine/data/TempFolder.h"
 #include "../records/RecordsFixture.h"
 #include "engine/core/Log.h"
 #include "engine/data/Localization.h"
@@ -103,6 +106,13 @@ TEST_F(AdMoreGamesTest, ResumingReadsTheInstalledPackagesAgain) {
   AdMoreGames* games = AdMoreGames::Instance();
   ASSERT_EQ(Describe(games->GetAllAdGames())[0], "tiles+i+r");
 
+  const auto writes = engine::PrefsStore::Current().writeCount();
+  backend.Pause();
+  Step();
+  backend.ResumeApp();
+  Step();
+  EXPECT_EQ(engine::PrefsStore::Current().writeCount(), writes) << "an unchanged list is not written again";
+
   android.installed = {"net.tolvaren.gems"};  // tiles removed, gems installed while away
   backend.Pause();
   Step();
@@ -134,6 +144,27 @@ TEST_F(AdMoreGamesTest, AnUnreadableListIsKeptAsideOnceAndRebuilt) {
     EXPECT_EQ(StoredList(), catalogue);
     Restart(true);
   }
+}
+
+// A store that takes small writes but not the copy (as a nearly full disk would).
+TEST_F(AdMoreGamesTest, AnUnreadableListTheStoreCannotKeepAsideIsNeverWrittenOver) {
+  TempFolder folder;
+  auto previous = engine::PrefsStore::Install(engine::PrefsStore::Open(folder.path()));
+  Store().Save(kKey, "[{broken");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other,
+                         "CREATE TRIGGER no_room BEFORE INSERT ON strings WHEN NEW.key LIKE '%.unreadable-%' "
+                         "BEGIN SELECT RAISE(ABORT, 'disk full'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(other);
+  engine::LogCapture quiet;
+  AdMoreGames* games = AdMoreGames::Instance();
+  EXPECT_EQ(games->GetAllAdGames().size(), AdMoreGames::kCatalogueSize) << "the dialog still has the catalogue";
+  games->SetAdGameRewarded("net.tolvaren.gems");
+  EXPECT_EQ(Stored(kKey), "[{broken");
+  engine::PrefsStore::Install(std::move(previous));
 }
 
 TEST_F(AdMoreGamesTest, MalformedEntriesAreSkippedAndTheRestKept) {
