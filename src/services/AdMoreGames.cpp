@@ -1,7 +1,7 @@
 #include "services/AdMoreGames.h"
 
 #include <algorithm>
-#include <set>
+#include <iterator>
 
 #include "control/GameSaveData.h"
 #include "engine/core/Log.h"
@@ -34,7 +34,7 @@ std::optional<AdMoreGames::StoredList> AdMoreGames::ParseStoredList(std::string_
 }
 
 void AdMoreGames::InitData() {
-  mAdGameAppNames = {"Solitaire Tolvaren", "Lanternfield Tiles", "Ninefold Sudoku", "Silkweb Spider", "Glimmerdeep Gems"};
+  mAdGameAppNames = {platform::AppInfo::Get().productName, "Lanternfield Tiles", "Ninefold Sudoku", "Silkweb Spider", "Glimmerdeep Gems"};
   mAdGameAppDescs = {"Classic patience under landscape skies", "Match tile pairs and clear the terrace",
                      "Fill the grid, one digit at a time", "Build suit runs in a two-deck card game",
                      "Swap gems and set off glittering chains"};
