@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/desktop/NotificationRecorder.h"
 #include "platform/desktop/RemoteSettingsFile.h"
 
 namespace platform {
@@ -18,6 +19,7 @@ class DesktopServices {
 
  private:
   RemoteSettingsFile remoteSettings_;
+  NotificationRecorder notifications_;
 };
 
 }  // namespace platform

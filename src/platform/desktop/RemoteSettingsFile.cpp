@@ -34,6 +34,8 @@ RemoteSettingsFile::RemoteSettingsFile(const std::filesystem::path& dataFolder) 
     return;
   }
   values_ = std::move(*values);
+  engine::Log("Remote settings: " + std::to_string(values_.size()) + " keys from " +
+              engine::LoggedValue(file.string(), 200));
 }
 
 std::string RemoteSettingsFile::GetString(const std::string& key) const {

@@ -11,6 +11,7 @@
 #include "platform/desktop/RemoteSettingsFile.h"
 #include "services/AdConfig.h"
 #include "support/HeadlessGame.h"
+#include "support/Installing.h"
 
 namespace {
 
@@ -50,7 +51,6 @@ TEST(AdConfigOptions, TypedReadsFallBackToTheDefault) {
 class AdConfigTest : public ::testing::Test {
  protected:
   void SetUp() override { game.Start(); }
-  void TearDown() override { platform::RemoteSettings::Install(nullptr); }
 
   // `json`: the file's text; none for no file.
   AdConfig& Read(std::optional<std::string> json) {
@@ -65,6 +65,7 @@ class AdConfigTest : public ::testing::Test {
   HeadlessGame game;
   TempFolder folder;
   std::optional<platform::RemoteSettingsFile> settings;
+  Installing<platform::RemoteSettings> installed{nullptr};
 };
 
 TEST_F(AdConfigTest, ReadsEveryTypedFieldAtOnce) {
