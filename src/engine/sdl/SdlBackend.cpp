@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/sdl/Locale.h"
 #include "engine/sdl/OutsideClose.h"
 #include "engine/sdl/WindowShape.h"
+#include "engine/ui/ImageInfo.h"
 
 namespace engine::sdl {
 namespace {
@@ -132,8 +134,11 @@ std::string SdlBackend::Start(const Options& options) {
   SDL_ShowWindow(window_);
   WatchForOutsideClose(window_);
 
-  imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  // Both loaders start here, on the main thread, so that photos may be decoded on another.
+  const int loaders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  imageStarted_ = (loaders & IMG_INIT_PNG) != 0;
   if (!imageStarted_) LogWarning(fmt::format("PNG images cannot be read: {}", IMG_GetError()));
+  if (!(loaders & IMG_INIT_JPG)) LogWarning(fmt::format("JPEG images cannot be read: {}", IMG_GetError()));
   ttfStarted_ = TTF_Init() == 0;
   if (!ttfStarted_) LogWarning(fmt::format("Text cannot be drawn: {}", TTF_GetError()));
   audio_.Open();
@@ -260,6 +265,53 @@ SDL_Surface* SdlBackend::ReadImage(const std::string& path, int w, int h) {
   }
   if (!surface) LogWarning(fmt::format("Image {} cannot be read: {}", path, IMG_GetError()));
   return surface;
+}
+
+std::optional<Pixels> SdlBackend::DecodeImage(const std::string& path, int shortSide) {
+  SDL_Surface* decoded = IMG_Load(path.c_str());
+  if (!decoded || decoded->w <= 0 || decoded->h <= 0) {
+    LogWarning(fmt::format("Image {} cannot be read: {}", path, IMG_GetError()));
+    if (decoded) SDL_FreeSurface(decoded);
+    return std::nullopt;
+  }
+  const Size size = ScaledToShortSide({decoded->w, decoded->h}, shortSide);
+  // A photo far larger than asked first drops to twice the size in its own format, so that
+  // the full decode is never held twice (as it is and converted).
+  if (decoded->format->BytesPerPixel >= 3 && decoded->w > 2 * size.w) {
+    SDL_Surface* halfway =
+        SDL_CreateRGBSurfaceWithFormat(0, 2 * size.w, 2 * size.h, decoded->format->BitsPerPixel, decoded->format->format);
+    if (halfway && SDL_SoftStretch(decoded, nullptr, halfway, nullptr) == 0) {
+      SDL_FreeSurface(decoded);
+      decoded = halfway;
+    } else if (halfway) {
+      SDL_FreeSurface(halfway);
+    }
+  }
+  SDL_Surface* source = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA8888, 0);
+  SDL_FreeSurface(decoded);
+  SDL_Surface* out = source && Size{source->w, source->h} != size
+                         ? SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_RGBA8888)
+                         : nullptr;
+  if (out && SDL_SoftStretchLinear(source, nullptr, out, nullptr) != 0) {
+    SDL_FreeSurface(out);
+    out = nullptr;
+  }
+  SDL_Surface* result = out ? out : source;
+  if (out && source) SDL_FreeSurface(source);
+  if (!result || Size{result->w, result->h} != size) {
+    LogWarning(fmt::format("Image {} cannot be scaled: {}", path, SDL_GetError()));
+    if (result) SDL_FreeSurface(result);
+    return std::nullopt;
+  }
+  Pixels pixels;
+  pixels.w = size.w;
+  pixels.h = size.h;
+  pixels.rgba.resize(size_t(size.w) * size.h);
+  for (int y = 0; y < size.h; ++y)
+    std::memcpy(pixels.rgba.data() + size_t(y) * size.w, static_cast<const uint8_t*>(result->pixels) + y * result->pitch,
+                size_t(size.w) * 4);
+  SDL_FreeSurface(result);
+  return pixels;
 }
 
 SDL_Texture* SdlBackend::Make(const Source& source, Size& size) {
