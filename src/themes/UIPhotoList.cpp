@@ -31,7 +31,10 @@ void UIPhotoList::OnShow() {
   photos_ = photo_folder::ListPhotos(where);
   if (uiFolder) uiFolder->SetText(where.string());
   if (uiEmpty) uiEmpty->object().SetActive(photos_.empty());
-  for (engine::Object* row : rows_) engine::Object::Destroy(row);
+  for (engine::Object* row : rows_) {
+    row->SetActive(false);  // out of the grid now; destroyed at the frame's end
+    engine::Object::Destroy(row);
+  }
   rows_.clear();
   for (size_t i = 0; i < photos_.size(); ++i) AddRow(i);
   if (uiGrid) uiGrid->Reposition();
@@ -49,10 +52,11 @@ void UIPhotoList::AddRow(size_t index) {
                                       dialog_parts::kButtonLayer);
   back->SetType(engine::Sprite::Type::Sliced);
   back->SetBorder({24, 24, 24, 24});
-  // One line; a name too long even when shrunk ends with an ellipsis.
+  // One line; a name too long even when shrunk a little ends with an ellipsis.
   engine::Label* label = dialog_parts::AddLabel(row, "Name", {}, int(rowWidth) - 32, int(rowHeight) - 16, 30,
                                                 dialog_parts::kInk);
   label->SetWrap(false);
+  label->SetMinScale(0.8f);
   label->SetAlignment(engine::Label::Align::Left);
   label->SetText(photos_[index].filename().string());
   const std::filesystem::path photo = photos_[index];

@@ -157,20 +157,29 @@ TEST_F(PhotoBackdropTest, AnUnreadablePictureChangesNothingAndSaysSo) {
   EXPECT_TRUE(chooser->uiPhotoList->IsShowing()) << "the player may pick another";
 }
 
-TEST_F(PhotoBackdropTest, TheListShowsOnlyPicturesAndSaysSoWhenThereAreNone) {
+TEST_F(PhotoBackdropTest, TheListShowsTheFoldersPicturesAnewOnEachOpeningAndSaysSoWhenThereAreNone) {
+  UIPhotoList* list = chooser->uiPhotoList;
   ASSERT_NO_FATAL_FAILURE(OpenPhotoList());
-  EXPECT_TRUE(chooser->uiPhotoList->uiEmpty->object().activeSelf());
-  EXPECT_TRUE(chooser->uiPhotoList->uiGrid->object().children().empty());
-  chooser->uiPhotoList->OnClose();
+  EXPECT_TRUE(list->uiEmpty->object().activeSelf());
+  EXPECT_TRUE(list->uiGrid->object().children().empty());
+  list->OnClose();
   Step(60);
 
   std::ofstream(folder / "notes.txt") << "x";
-  Write(folder / "one.png", PngDeclaring(10, 10));
+  Write(folder / "b.png", PngDeclaring(10, 10));
   ASSERT_NO_FATAL_FAILURE(OpenPhotoList());
-  EXPECT_FALSE(chooser->uiPhotoList->uiEmpty->object().activeSelf());
-  ASSERT_EQ(chooser->uiPhotoList->photos().size(), 1u);
-  EXPECT_NE(Row("one.png"), nullptr);
+  EXPECT_FALSE(list->uiEmpty->object().activeSelf());
+  EXPECT_EQ(list->photos().size(), 1u);
   EXPECT_EQ(Row("notes.txt"), nullptr);
+  list->OnClose();
+  Step(60);
+
+  Write(folder / "a.png", PngDeclaring(10, 10));
+  ASSERT_NO_FATAL_FAILURE(OpenPhotoList());
+  ASSERT_NE(Row("a.png"), nullptr);
+  ASSERT_NE(Row("b.png"), nullptr);
+  EXPECT_EQ(Row("a.png")->localPosition.y, 0) << "the rows of the last opening take no place";
+  EXPECT_EQ(Row("b.png")->localPosition.y, -list->rowHeight);
 }
 
 TEST_F(PhotoBackdropTest, AStoredPhotoGoneAtStartShowsTheDefaultBackdropWithOneWarning) {
