@@ -74,6 +74,9 @@ void Label::OnLanguageChanged() {
 
 void Label::OnCreate() {
   if (auto* ui = UISystem::current()) ui->AddLabel(this);
+  // The language may have changed between SetKey and now (a scene sets the player's language
+  // while it is still being built), before this label heard of changes.
+  if (!key_.empty()) OnLanguageChanged();
 }
 
 void Label::OnDestroy() {
