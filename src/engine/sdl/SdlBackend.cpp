@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/JpegReduced.h"
 #include "engine/sdl/Locale.h"
 #include "engine/sdl/OutsideClose.h"
 #include "engine/sdl/WindowShape.h"
@@ -268,41 +269,56 @@ SDL_Surface* SdlBackend::ReadImage(const std::string& path, int w, int h) {
 }
 
 std::optional<Pixels> SdlBackend::DecodeImage(const std::string& path, int shortSide) {
-  SDL_Surface* decoded = IMG_Load(path.c_str());
+  // A JPEG is decoded at a reduced size straight away; anything else whole, by SDL_image.
+  std::vector<unsigned char> reduced;
+  int reducedW = 0, reducedH = 0;
+  SDL_Surface* decoded =
+      DecodeJpegReduced(path, shortSide, reduced, reducedW, reducedH)
+          ? SDL_CreateRGBSurfaceWithFormatFrom(reduced.data(), reducedW, reducedH, 32, reducedW * 4,
+                                               SDL_PIXELFORMAT_RGBA32)
+          : IMG_Load(path.c_str());
   if (!decoded || decoded->w <= 0 || decoded->h <= 0) {
     LogWarning(fmt::format("Image {} cannot be read: {}", path, IMG_GetError()));
     if (decoded) SDL_FreeSurface(decoded);
     return std::nullopt;
   }
   const Size size = ScaledToShortSide({decoded->w, decoded->h}, shortSide);
-  // A photo far larger than asked first drops to twice the size in its own format, so that
-  // the full decode is never held twice (as it is and converted).
-  if (decoded->format->BytesPerPixel >= 3 && decoded->w > 2 * size.w) {
-    SDL_Surface* halfway =
-        SDL_CreateRGBSurfaceWithFormat(0, 2 * size.w, 2 * size.h, decoded->format->BitsPerPixel, decoded->format->format);
-    if (halfway && SDL_SoftStretch(decoded, nullptr, halfway, nullptr) == 0) {
-      SDL_FreeSurface(decoded);
-      decoded = halfway;
-    } else if (halfway) {
-      SDL_FreeSurface(halfway);
+  SDL_Surface* picture = decoded;
+  // Each step hands over to the next surface and frees the last; a failed one ends it all.
+  auto step = [&picture](SDL_Surface* next) {
+    SDL_FreeSurface(picture);
+    picture = next;
+    return next != nullptr;
+  };
+  auto made = [](Size at, const SDL_Surface* like) {
+    return SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, like->format->BitsPerPixel, like->format->format);
+  };
+  // A picture far larger than asked first drops to twice the size, nearest pixel, in its own
+  // format; the rest is scaled smoothly in a four-byte format, and only the small result is
+  // converted: the large picture is never held twice.
+  bool ok = true;
+  if (picture->format->BytesPerPixel >= 3 && picture->w > 2 * size.w) {
+    SDL_Surface* halfway = made({2 * size.w, 2 * size.h}, picture);
+    if (halfway && SDL_SoftStretch(picture, nullptr, halfway, nullptr) == 0) ok = step(halfway);
+    else if (halfway) SDL_FreeSurface(halfway);
+  }
+  if (ok && picture->format->BytesPerPixel != 4) ok = step(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA8888, 0));
+  if (ok && Size{picture->w, picture->h} != size) {
+    SDL_Surface* scaled = made(size, picture);
+    if (scaled && SDL_SoftStretchLinear(picture, nullptr, scaled, nullptr) != 0) {
+      SDL_FreeSurface(scaled);
+      scaled = nullptr;
     }
+    ok = step(scaled);
   }
-  SDL_Surface* source = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA8888, 0);
-  SDL_FreeSurface(decoded);
-  SDL_Surface* out = source && Size{source->w, source->h} != size
-                         ? SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_RGBA8888)
-                         : nullptr;
-  if (out && SDL_SoftStretchLinear(source, nullptr, out, nullptr) != 0) {
-    SDL_FreeSurface(out);
-    out = nullptr;
-  }
-  SDL_Surface* result = out ? out : source;
-  if (out && source) SDL_FreeSurface(source);
-  if (!result || Size{result->w, result->h} != size) {
+  if (ok && picture->format->format != SDL_PIXELFORMAT_RGBA8888)
+    ok = step(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA8888, 0));
+  if (!ok || Size{picture->w, picture->h} != size) {
     LogWarning(fmt::format("Image {} cannot be scaled: {}", path, SDL_GetError()));
-    if (result) SDL_FreeSurface(result);
+    if (picture) SDL_FreeSurface(picture);
     return std::nullopt;
   }
+  SDL_Surface* result = picture;
   Pixels pixels;
   pixels.w = size.w;
   pixels.h = size.h;
