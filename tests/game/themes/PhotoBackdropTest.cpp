@@ -182,6 +182,17 @@ TEST_F(PhotoBackdropTest, TheListShowsTheFoldersPicturesAnewOnEachOpeningAndSays
   EXPECT_EQ(Row("b.png")->localPosition.y, -list->rowHeight);
 }
 
+TEST_F(PhotoBackdropTest, TheBackKeyClosesThePhotoListBeforeTheChooser) {
+  ASSERT_NO_FATAL_FAILURE(OpenPhotoList());
+  chooser->OnEscapeKeyDown();
+  Step(60);
+  EXPECT_FALSE(chooser->uiPhotoList->IsShowing());
+  EXPECT_TRUE(chooser->IsShowing());
+  chooser->OnEscapeKeyDown();
+  Step(60);
+  EXPECT_FALSE(chooser->IsShowing());
+}
+
 TEST_F(PhotoBackdropTest, AStoredPhotoGoneAtStartShowsTheDefaultBackdropWithOneWarning) {
   control->uiBackgroud->SetTexture(std::shared_ptr<engine::TextureResource>());
   GameSetting::Instance()->SetBackdrop((folder / "deleted.jpg").string());
