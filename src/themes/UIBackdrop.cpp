@@ -51,6 +51,10 @@ engine::Routine UIBackdrop::DoShow() {
     item->SetNew(false);
   }
   if (uiSelectParent) uiSelectParent->localPosition = uiGrid->object().localPosition;
+  // The stored choice may have changed since the last showing (a photo, or the other display's
+  // chooser): the frame follows it, and nothing else stays selected.
+  currentSelected = nullptr;
+  if (uiSelect) uiSelect->SetActive(false);
   const std::string& chosen = GameSetting::Instance()->backdrop();
   for (UIBackdropItem* item : itemList)
     if (item->textureName == chosen) SetSelect(item);

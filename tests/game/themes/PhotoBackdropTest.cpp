@@ -143,6 +143,22 @@ TEST_F(PhotoBackdropTest, AChosenPhotoIsStoredByPathAndShownAtTheScreensSize) {
   }
 }
 
+TEST_F(PhotoBackdropTest, AfterAPhotoTheBuiltInBackdropShownBeforeCanBeChosenAgain) {
+  Write(folder / "one.png", PngDeclaring(10, 10));
+  chooser->Show(true, nullptr);
+  Step(30);
+  ASSERT_EQ(chooser->currentSelected, chooser->itemList[0]);
+  chooser->OnClose();
+  Step(60);
+  GameSetting::Instance()->SetBackdrop((folder / "one.png").string());  // chosen in the other display's copy
+  chooser->Show(true, nullptr);
+  Step(30);
+  EXPECT_EQ(chooser->currentSelected, nullptr);
+  EXPECT_EQ(chooser->uiSelect->localPosition, chooser->uiPhotoItem->localPosition);
+  chooser->OnItemClick(chooser->itemList[0]);
+  EXPECT_EQ(GameSetting::Instance()->backdrop(), "BG01") << "the old selection swallowed the tap";
+}
+
 TEST_F(PhotoBackdropTest, AnUnreadablePictureChangesNothingAndSaysSo) {
   std::ofstream(folder / "broken.jpg") << "not a picture";
   ASSERT_NO_FATAL_FAILURE(OpenPhotoList());
