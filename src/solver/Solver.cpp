@@ -577,6 +577,14 @@ Result Search::Run() {
     };
     StateTable seen;
     seen.Insert(KeyOf(root));
+    std::size_t peakBytes_ = seen.Bytes();
+    auto Stopped = [&](Outcome outcome) {
+        Result result;
+        result.outcome = outcome;
+        result.states = seen.Size();
+        result.peakBytes = peakBytes_;
+        return result;
+    };
     std::vector<Move> pool;
     std::vector<Frame> frames;
     frames.reserve(256);
@@ -599,24 +607,22 @@ Result Search::Run() {
             for (const Frame& f : frames) path.push_back(pool[f.next - 1]);
             Result result = Replay(path);
             result.states = seen.Size();
+            result.peakBytes = peakBytes_;
             return result;
         }
+        if (limits_.maxBytes > 0 && seen.BytesToGrow() > limits_.maxBytes) return Stopped(Outcome::Undecided);
         if (!seen.Insert(KeyOf(child))) continue;
-        if (seen.Size() >= limits_.maxStates ||
-            (limits_.maxTime.count() > 0 && (seen.Size() & 1023) == 0 && Clock::now() - started > limits_.maxTime)) {
-            Result result;
-            result.outcome = Outcome::Undecided;
-            result.states = seen.Size();
-            return result;
+        peakBytes_ = std::max(peakBytes_, seen.Bytes());
+        if (seen.Size() >= limits_.maxStates) return Stopped(Outcome::Undecided);
+        if ((seen.Size() & 1023) == 0) {
+            if (limits_.stop.stop_requested()) return Stopped(Outcome::Cancelled);
+            if (limits_.maxTime.count() > 0 && Clock::now() - started > limits_.maxTime) return Stopped(Outcome::Undecided);
         }
         const std::size_t begin = pool.size();
         Generate(child, pool);
         frames.push_back({child, begin, pool.size()});
     }
-    Result result;
-    result.outcome = Outcome::Lost;
-    result.states = seen.Size();
-    return result;
+    return Stopped(Outcome::Lost);
 }
 
 }  // namespace
@@ -638,6 +644,7 @@ Result Solve(const Position& position, int drawCount, const Limits& limits) {
     const auto started = Clock::now();
     constexpr unsigned kProbes = 8;
     std::size_t searched = 0;
+    std::size_t peakBytes = 0;
     for (unsigned probe = 0; probe <= kProbes; ++probe) {
         Limits part = limits;
         part.maxStates = probe < kProbes ? std::max<std::size_t>(limits.maxStates / 32, 1)
@@ -649,9 +656,11 @@ Result Solve(const Position& position, int drawCount, const Limits& limits) {
         }
         result = Search(position, drawCount, part, probe < kProbes ? probe + 1 : 0).Run();
         searched += result.states;
+        peakBytes = std::max(peakBytes, result.peakBytes);
         if (result.outcome != Outcome::Undecided) break;
     }
     result.states = searched;
+    result.peakBytes = peakBytes;
     return result;
 }
 
