@@ -49,6 +49,7 @@ constexpr std::uint8_t kOwedFeedOrLift = 2 << 6;
 constexpr std::uint8_t kOwedFeedOrDrop = 3 << 6;
 constexpr std::uint8_t OwedKind(std::uint8_t owed) { return owed & 0xC0; }
 constexpr Id OwedCard(std::uint8_t owed) { return owed & 0x3F; }
+constexpr int kOwedShift = 4 * 4 + 6;  // where the owed byte sits in a position's key
 
 enum class Kind : std::uint8_t {
     TalonToFoundation,   // a: talon position q (card talon[q − 1])
@@ -98,6 +99,7 @@ private:
     void AutoPlay(Node& n, StepLog* steps);
     void Generate(const Node& n, std::vector<Move>& out) const;
     StateTable::Key KeyOf(const Node& n) const;
+    static StateTable::Key WithoutOwed(StateTable::Key key);
     void Emit(Node& n, Move move, StepLog& steps);
     int FoundationPile(int suit);
     Result Replay(const std::vector<Move>& path);
@@ -474,11 +476,16 @@ StateTable::Key Search::KeyOf(const Node& n) const {
     KeyWriter key;
     for (int suit = 0; suit < 4; ++suit) key.Put(n.found[suit], 4);
     key.Put(draw_ == 1 ? 0 : n.wasteLen, 6);
-    key.Put(n.owed, 8);
+    key.Put(n.owed, 8);  // at kOwedShift
     key.Put(n.talonMask, 52);
     for (int j = 0; j < 7; ++j) key.Put(n.down[j], 3);
     for (int j = 0; j < 7; ++j) key.Put(runs[j], 21);
     return key.Key();
+}
+
+StateTable::Key Search::WithoutOwed(StateTable::Key key) {
+    key[0] &= ~(std::uint64_t{0xFF} << kOwedShift);
+    return key;
 }
 
 int Search::FoundationPile(int suit) {
@@ -610,9 +617,17 @@ Result Search::Run() {
             result.peakBytes = peakBytes_;
             return result;
         }
-        if (limits_.maxBytes > 0 && seen.BytesToGrow() > limits_.maxBytes) return Stopped(Outcome::Undecided);
-        if (!seen.Insert(KeyOf(child))) continue;
-        peakBytes_ = std::max(peakBytes_, seen.Bytes());
+        // A preparing move and its follow-up count as one step: the position between them is
+        // not stored, and neither is one whose layout was already searched with nothing owed
+        // (it offers a subset of those moves). A follow-up that prepares again is stored, so
+        // every cycle passes through a stored position.
+        const StateTable::Key key = KeyOf(child);
+        if (child.owed != kOwedNothing && seen.Contains(WithoutOwed(key))) continue;
+        if (child.owed == kOwedNothing || frame.node.owed != kOwedNothing) {
+            if (limits_.maxBytes > 0 && seen.BytesToGrow() > limits_.maxBytes) return Stopped(Outcome::Undecided);
+            if (!seen.Insert(key)) continue;
+            peakBytes_ = std::max(peakBytes_, seen.Bytes());
+        }
         if (seen.Size() >= limits_.maxStates) return Stopped(Outcome::Undecided);
         if ((seen.Size() & 1023) == 0) {
             if (limits_.stop.stop_requested()) return Stopped(Outcome::Cancelled);
