@@ -19,7 +19,7 @@ TEST(ExhaustiveAgreement, NoShortcutHidesAWinOfASmallTable) {
             for (std::uint64_t seed = 1; seed <= 20; ++seed) {
                 const Position table = testing::LateGame(seed * 7919 + static_cast<std::uint64_t>(inPlay), inPlay);
                 ASSERT_EQ(CheckPosition(table), "");
-                const auto expected = testing::ExhaustiveOutcome(table, drawCount, 10'000);
+                const auto expected = testing::ExhaustiveOutcome(table, drawCount, 25'000);
                 if (!expected) continue;
                 const Result result = Solve(table, drawCount);
                 ASSERT_EQ(result.outcome, *expected)
