@@ -356,16 +356,12 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
                 score = 50;
             } else {
                 // Moving part of a run onto the twin of the card below it only swaps which
-                // twin lies free; that pays only when the freed card can go up or take the
-                // twin of the moved run's first card.
+                // twin lies free; that pays only when the freed card can go up. Laying the
+                // twin of the moved card on the freed one instead would only swap the two
+                // twin runs between the columns, which nothing needs.
                 const Id under = n.col[j][k - 1];
-                if (fitsFoundation(under)) {
-                    score = 60;
-                } else if (free[twin(card)]) {
-                    score = 45;
-                } else {
-                    continue;
-                }
+                if (!fitsFoundation(under)) continue;
+                score = 60;
             }
             const auto count = static_cast<std::uint8_t>(n.len[j] - k);
             targets(card, j, [&](int t) {
@@ -426,10 +422,22 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
             }
             return readied != 0 && RankOf(readied) == RankOf(card) && RedId(readied) != RedId(below);
         };
+        // The card just moved off a freed card lies on the freed card's twin; moving it back
+        // would only undo the move.
+        Id justMoved = 0;
+        if (kind == kOwedFeedOrLift) {
+            for (int j = 0; j < 7 && justMoved == 0; ++j) {
+                for (int k = n.down[j]; k + 1 < n.len[j]; ++k) {
+                    if (n.col[j][k] == twin(card)) justMoved = n.col[j][k + 1];
+                }
+            }
+        }
         auto keeps = [&](const Scored& scored) {
             const Move& m = scored.move;
             const bool ontoDue = m.kind != Kind::TalonToFoundation && m.kind != Kind::ColumnToFoundation && m.b == due;
-            if (ontoDue) return true;
+            if (ontoDue) {
+                return !(m.kind == Kind::ColumnToColumn && n.col[m.a][n.len[m.a] - m.count] == justMoved);
+            }
             if (kind == kOwedFeedOrLift) return m.kind == Kind::ColumnToFoundation && m.a == due;
             if (kind == kOwedFeedOrDrop) {
                 return (m.kind == Kind::FoundationToColumn && m.a == SuitOf(card)) || readiesDrop(m);
