@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "solver/StateTable.h"
+#include "solver/StuckCards.h"
 
 namespace solver {
 namespace {
@@ -85,7 +86,8 @@ private:
 class Search {
 public:
     // `shuffle` other than 0 perturbs the move order by a fixed pseudo-random amount per move.
-    Search(const Position& position, int drawCount, const Limits& limits, unsigned shuffle);
+    Search(const Position& position, int drawCount, const Limits& limits, const Shortcuts& shortcuts,
+           unsigned shuffle);
     Result Run();
 
 private:
@@ -106,6 +108,7 @@ private:
 
     const int draw_;
     const Limits limits_;
+    const Shortcuts shortcuts_;
     const unsigned shuffle_;
     Node start_;
     std::array<std::uint8_t, 64> talonBit_{};
@@ -113,8 +116,9 @@ private:
     std::array<int, 4> piles_{};       // the same while replaying a line
 };
 
-Search::Search(const Position& position, int drawCount, const Limits& limits, unsigned shuffle)
-    : draw_(drawCount), limits_(limits), shuffle_(shuffle) {
+Search::Search(const Position& position, int drawCount, const Limits& limits, const Shortcuts& shortcuts,
+               unsigned shuffle)
+    : draw_(drawCount), limits_(limits), shortcuts_(shortcuts), shuffle_(shuffle) {
     startPiles_.fill(-1);
     for (int pile = 0; pile < 4; ++pile) {
         const auto& cards = position.foundations[pile];
@@ -360,8 +364,8 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
                 // twin of the moved card on the freed one instead would only swap the two
                 // twin runs between the columns, which nothing needs.
                 const Id under = n.col[j][k - 1];
-                if (!fitsFoundation(under)) continue;
-                score = 60;
+                if (!fitsFoundation(under) && (shortcuts_.strictMoves || !free[twin(card)])) continue;
+                score = fitsFoundation(under) ? 60 : 45;
             }
             const auto count = static_cast<std::uint8_t>(n.len[j] - k);
             targets(card, j, [&](int t) {
@@ -436,7 +440,8 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
             const Move& m = scored.move;
             const bool ontoDue = m.kind != Kind::TalonToFoundation && m.kind != Kind::ColumnToFoundation && m.b == due;
             if (ontoDue) {
-                return !(m.kind == Kind::ColumnToColumn && n.col[m.a][n.len[m.a] - m.count] == justMoved);
+                return !(shortcuts_.strictMoves && m.kind == Kind::ColumnToColumn &&
+                         n.col[m.a][n.len[m.a] - m.count] == justMoved);
             }
             if (kind == kOwedFeedOrLift) return m.kind == Kind::ColumnToFoundation && m.a == due;
             if (kind == kOwedFeedOrDrop) {
@@ -630,8 +635,9 @@ Result Search::Run() {
         // (it offers a subset of those moves). A follow-up that prepares again is stored, so
         // every cycle passes through a stored position.
         const StateTable::Key key = KeyOf(child);
-        if (child.owed != kOwedNothing && seen.Contains(WithoutOwed(key))) continue;
-        if (child.owed == kOwedNothing || frame.node.owed != kOwedNothing) {
+        const bool fold = shortcuts_.foldPreparingMoves;
+        if (fold && child.owed != kOwedNothing && seen.Contains(WithoutOwed(key))) continue;
+        if (!fold || child.owed == kOwedNothing || frame.node.owed != kOwedNothing) {
             if (limits_.maxBytes > 0 && seen.BytesToGrow() > limits_.maxBytes) return Stopped(Outcome::Undecided);
             if (!seen.Insert(key)) continue;
             peakBytes_ = std::max(peakBytes_, seen.Bytes());
@@ -650,7 +656,7 @@ Result Search::Run() {
 
 }  // namespace
 
-Result Solve(const Position& position, int drawCount, const Limits& limits) {
+Result Solve(const Position& position, int drawCount, const Limits& limits, const Shortcuts& shortcuts) {
     Result result;
     if (drawCount != 1 && drawCount != 3) {
         result.reason = "the draw count must be 1 or 3";
@@ -658,6 +664,10 @@ Result Solve(const Position& position, int drawCount, const Limits& limits) {
     }
     result.reason = CheckPosition(position);
     if (!result.reason.empty()) return result;
+    if (shortcuts.stuckCards && HasStuckCard(position)) {
+        result.outcome = Outcome::Lost;
+        return result;
+    }
 
     // Short searches in differently shuffled move orders find most of the wins that one order
     // misses for long; the last search, in the plain order, has the rest of the budget (three
@@ -677,7 +687,7 @@ Result Solve(const Position& position, int drawCount, const Limits& limits) {
             if (left.count() <= 0) break;
             part.maxTime = probe < kProbes ? std::max(std::min(left, limits.maxTime / 32), std::chrono::milliseconds(1)) : left;
         }
-        result = Search(position, drawCount, part, probe < kProbes ? probe + 1 : 0).Run();
+        result = Search(position, drawCount, part, shortcuts, probe < kProbes ? probe + 1 : 0).Run();
         searched += result.states;
         peakBytes = std::max(peakBytes, result.peakBytes);
         if (result.outcome != Outcome::Undecided) break;

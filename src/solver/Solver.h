@@ -41,8 +41,17 @@ struct Result {
     std::string reason;        // why the position was refused when invalid
 };
 
+// The search's shortcuts, each of which only skips work that cannot change the verdict. All
+// are taken unless turned off; turning them off gives the plain search they are checked
+// against.
+struct Shortcuts {
+    bool foldPreparingMoves = true;  // a preparing move and its follow-up make one step
+    bool strictMoves = true;         // no twin swaps, no move straight back
+    bool stuckCards = true;          // a quick proof of loss before any search
+};
+
 // Decides whether `position` can be won with `drawCount` (1 or 3) cards per draw and
 // unlimited passes through the stock. Safe to call from any thread; calls share nothing.
-Result Solve(const Position& position, int drawCount, const Limits& limits = {});
+Result Solve(const Position& position, int drawCount, const Limits& limits = {}, const Shortcuts& shortcuts = {});
 
 }  // namespace solver
