@@ -48,6 +48,7 @@ struct Shortcuts {
     bool foldPreparingMoves = true;  // a preparing move and its follow-up make one step
     bool strictMoves = true;         // no twin swaps, no move straight back
     bool stuckCards = true;          // a quick proof of loss before any search
+    bool bestFirst = true;           // a best-first search beside the depth-first one
 };
 
 // Decides whether `position` can be won with `drawCount` (1 or 3) cards per draw and

@@ -105,6 +105,7 @@ TEST(Shortcuts, NeverChangeAVerdict) {
     none.foldPreparingMoves = false;
     none.strictMoves = false;
     none.stuckCards = false;
+    none.bestFirst = false;
     const Limits limits{.maxStates = 60'000};
     for (int drawCount : {1, 3}) {
         int won = 0;
@@ -126,6 +127,21 @@ TEST(Shortcuts, NeverChangeAVerdict) {
         }
         EXPECT_GE(won, 40) << "draw " << drawCount;
         EXPECT_GE(lost, 2) << "draw " << drawCount;
+    }
+}
+
+// Draw-three deals whose wins the depth-first move order reaches late: the best-first search
+// beside it finds them, and its lines replay too.
+TEST(Shortcuts, BestFirstFindsWinsTheMoveOrderReachesLate) {
+    Shortcuts depthFirstOnly;
+    depthFirstOnly.bestFirst = false;
+    const Limits limits{.maxStates = 60'000};
+    for (const std::uint64_t seed : {50u, 59u, 92u}) {
+        const Position deal = testing::RandomDeal(0x5eed0000u + seed);
+        EXPECT_EQ(Solve(deal, 3, limits, depthFirstOnly).outcome, Outcome::Undecided) << "seed " << seed;
+        const Result result = Solve(deal, 3, limits);
+        ASSERT_EQ(result.outcome, Outcome::Won) << "seed " << seed;
+        EXPECT_EQ(ReplayProblem(deal, 3, result.steps), "") << "seed " << seed;
     }
 }
 
