@@ -52,7 +52,6 @@ constexpr std::uint8_t kOwedFeedOrLift = 2 << 6;
 constexpr std::uint8_t kOwedFeedOrDrop = 3 << 6;
 constexpr std::uint8_t OwedKind(std::uint8_t owed) { return owed & 0xC0; }
 constexpr Id OwedCard(std::uint8_t owed) { return owed & 0x3F; }
-constexpr int kOwedShift = 4 * 4 + 6;  // where the owed byte sits in a position's key
 
 enum class Kind : std::uint8_t {
     TalonToFoundation,   // a: talon position q (card talon[q − 1])
@@ -116,7 +115,6 @@ private:
     void AutoPlay(Node& n, StepLog* steps);
     void Generate(const Node& n, std::vector<Move>& out) const;
     StateTable::Key KeyOf(const Node& n) const;
-    static StateTable::Key WithoutOwed(StateTable::Key key);
     void Emit(Node& n, Move move, StepLog& steps);
     int FoundationPile(int suit);
     Result Replay(const std::vector<Move>& path);
@@ -546,16 +544,11 @@ StateTable::Key Search::KeyOf(const Node& n) const {
     KeyWriter key;
     for (int suit = 0; suit < 4; ++suit) key.Put(n.found[suit], 4);
     key.Put(draw_ == 1 ? 0 : n.wasteLen, 6);
-    key.Put(n.owed, 8);  // at kOwedShift
+    key.Put(n.owed, 8);
     key.Put(n.talonMask, 52);
     for (int j = 0; j < 7; ++j) key.Put(n.down[j], 3);
     for (int j = 0; j < 7; ++j) key.Put(runs[j], 21);
     return key.Key();
-}
-
-StateTable::Key Search::WithoutOwed(StateTable::Key key) {
-    key[0] &= ~(std::uint64_t{0xFF} << kOwedShift);
-    return key;
 }
 
 int Search::FoundationPile(int suit) {
@@ -671,14 +664,10 @@ void Search::DropBestFirst() {
 }
 
 // A preparing move and its follow-up count as one step: the position between them is not
-// stored, and neither is one whose layout was already searched with nothing owed (it offers
-// a subset of those moves). A follow-up that prepares again is stored, so every cycle passes
-// through a stored position. True when `child` is to be searched.
+// stored. A follow-up that prepares again is stored, so every cycle passes through a stored
+// position. True when `child` is to be searched.
 bool Search::Admit(StateTable& seen, const Node& parent, const Node& child) {
-    const StateTable::Key key = KeyOf(child);
-    const bool fold = shortcuts_.foldPreparingMoves;
-    if (fold && child.owed != kOwedNothing && seen.Contains(WithoutOwed(key))) return false;
-    if (fold && child.owed != kOwedNothing && parent.owed == kOwedNothing) return true;
+    if (shortcuts_.foldPreparingMoves && child.owed != kOwedNothing && parent.owed == kOwedNothing) return true;
     const std::size_t growth = seen.BytesToGrow() - seen.Bytes();
     if (&seen == &bestSeen_ && BestFirstBytes() + growth > BestFirstCap()) {
         DropBestFirst();
@@ -688,7 +677,7 @@ bool Search::Admit(StateTable& seen, const Node& parent, const Node& child) {
         stopped_ = Outcome::Undecided;
         return false;
     }
-    if (!seen.Insert(key)) return false;
+    if (!seen.Insert(KeyOf(child))) return false;
     ++states_;
     return true;
 }

@@ -18,7 +18,6 @@ public:
 
     // True when `key` was new and is now stored.
     bool Insert(const Key& key);
-    bool Contains(const Key& key) const;
     std::size_t Size() const { return size_; }
     std::size_t Bytes() const { return slots_.size() * sizeof(Key); }
     // The memory the table holds while the next insertion grows it (old and new slots at once).
