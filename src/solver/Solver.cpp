@@ -108,6 +108,7 @@ private:
     enum class Progress { Going, Won, Exhausted, Stopped };
 
     std::uint64_t Reachable(const Node& n) const;
+    std::uint64_t ReachableFrom(int total, int wasteLen) const;
     bool SafeToFoundation(const Node& n, Id card) const;
     bool Won(const Node& n) const;
     void Apply(Node& n, Move move) const;
@@ -210,12 +211,12 @@ Search::Search(const Position& position, int drawCount, const Limits& limits, co
 // that end a draw, on the way to the end of the stock and on one full pass after a recycle
 // (a second pass repeats the first). A recycle needs two waste cards, but a lone waste card is
 // reachable where it lies, so the rule never hides a card.
-std::uint64_t Search::Reachable(const Node& n) const {
-    const int total = n.talonLen;
+std::uint64_t Search::Reachable(const Node& n) const { return ReachableFrom(n.talonLen, n.wasteLen); }
+
+std::uint64_t Search::ReachableFrom(int total, int q) const {
     if (total == 0) return 0;
     if (draw_ == 1) return ((std::uint64_t{1} << total) - 1) << 1;
     std::uint64_t bits = 0;
-    int q = n.wasteLen;
     if (q > 0) bits |= std::uint64_t{1} << q;
     for (bool recycled = false;;) {
         if (q < total) {
@@ -543,7 +544,11 @@ StateTable::Key Search::KeyOf(const Node& n) const {
 
     KeyWriter key;
     for (int suit = 0; suit < 4; ++suit) key.Put(n.found[suit], 4);
-    key.Put(draw_ == 1 ? 0 : n.wasteLen, 6);
+    // Only the cards within reach matter, so a waste boundary that reaches the same cards as an
+    // empty waste (a multiple of three, or the whole talon) is written as an empty waste.
+    int waste = draw_ == 1 ? 0 : n.wasteLen;
+    if (waste > 0 && ReachableFrom(n.talonLen, waste) == ReachableFrom(n.talonLen, 0)) waste = 0;
+    key.Put(waste, 6);
     key.Put(n.owed, 8);
     key.Put(n.talonMask, 52);
     for (int j = 0; j < 7; ++j) key.Put(n.down[j], 3);
