@@ -657,7 +657,7 @@ std::size_t Search::Bytes() const {
 
 // The best-first search may hold half the memory allowed, and without a cap a fixed amount.
 std::size_t Search::BestFirstCap() const {
-    constexpr std::size_t kWithoutCap = std::size_t{256} << 20;
+    constexpr std::size_t kWithoutCap = std::size_t{64} << 20;
     return limits_.maxBytes > 0 ? limits_.maxBytes / 2 : kWithoutCap;
 }
 
