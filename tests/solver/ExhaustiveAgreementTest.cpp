@@ -34,5 +34,21 @@ TEST(ExhaustiveAgreement, NoShortcutHidesAWinOfASmallTable) {
     }
 }
 
+// Most cards in the talon, where with three cards per draw the waste boundary decides which
+// cards can be reached.
+TEST(ExhaustiveAgreement, NoShortcutHidesAWinBehindTheThreeCardTalon) {
+    int compared = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        const Position table = testing::LateGame(seed * 104729, 10, 2);
+        const auto expected = testing::ExhaustiveOutcome(table, 3, 25'000);
+        if (!expected) continue;
+        const Result result = Solve(table, 3);
+        ASSERT_EQ(result.outcome, *expected) << "seed " << seed;
+        if (result.outcome == Outcome::Won) EXPECT_EQ(ReplayProblem(table, 3, result.steps), "") << "seed " << seed;
+        ++compared;
+    }
+    EXPECT_GE(compared, 20);
+}
+
 }  // namespace
 }  // namespace solver

@@ -92,10 +92,9 @@ inline Position GameInProgress(std::uint64_t seed) {
 }
 
 // A late table with `inPlay` cards off the foundations, taken from the tops of the suits:
-// small enough for a search without any shortcut. Every column gets up to two face-down cards
-// under one face-up card while cards last, so that empty columns are rare and many such
-// tables are lost; the rest is talon.
-inline Position LateGame(std::uint64_t seed, int inPlay) {
+// small enough for a search without any shortcut. Each of the first `columns` columns gets up
+// to two face-down cards under one face-up card while cards last; the rest is talon.
+inline Position LateGame(std::uint64_t seed, int inPlay, int columns = 7) {
     Random random(seed);
     Position position;
     std::array<int, 4> top = {13, 13, 13, 13};
@@ -110,7 +109,7 @@ inline Position LateGame(std::uint64_t seed, int inPlay) {
         for (int rank = 1; rank <= top[pile]; ++rank) position.foundations[pile].push_back({static_cast<Suit>(pile), rank});
     }
     random.Shuffle(pool);
-    for (int j = 0; j < 7 && !pool.empty(); ++j) {
+    for (int j = 0; j < columns && !pool.empty(); ++j) {
         Column& column = position.columns[j];
         const auto down = std::min<std::size_t>(random.Below(3), pool.size() - 1);
         column.faceDown.assign(pool.end() - static_cast<std::ptrdiff_t>(down) - 1, pool.end() - 1);
