@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the interface sprites of the "ui" atlas: icons, bars, dialog pieces, switches, awards,
-particle sparks, soft glow and the promoted games' icons; then lists them in SPRITES.md.
+particle sparks, soft glow, the promoted games' icons and the game's own icon; then lists them in SPRITES.md.
 Every shape is placed by hand, so the output has no randomness and needs no seed."""
 
 import argparse
@@ -11,6 +11,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "backdrops"))
 
+import appicon  # noqa: E402
 import awards  # noqa: E402
 import glows  # noqa: E402
 import icons  # noqa: E402
@@ -51,6 +52,7 @@ SVG_SPRITES = (
     ]
     + [(name, w, h, draw, note) for name, w, h, draw, note in awards.AWARDS]
     + [(name, 128, 128, draw, note) for name, draw, note in promo.PROMOS]
+    + [("App-Icon", appicon.SIZE, appicon.SIZE, appicon.draw, "the game's own icon (desktop entry, installed icon theme)")]
 )
 
 PNG_SPRITES = ([(name, 64, 64, glows.spark(color), f"foundation burst spark ({name.split('-')[1].lower()})")
