@@ -29,7 +29,7 @@ desktop-file-validate "$root/share/applications/$app_id.desktop" >"$work/desktop
 appstreamcli validate --no-net --pedantic "$root/share/metainfo/$app_id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
   fail "appstreamcli validate: $(cat "$work/appstream.log")"
 grep -q "^Icon=$app_id\$" "$root/share/applications/$app_id.desktop" || fail "the desktop entry names another icon"
-grep -q "^Exec=$prefix/bin/solitaire\$" "$root/share/applications/$app_id.desktop" ||
+grep -q "^Exec=solitaire\$" "$root/share/applications/$app_id.desktop" ||
   fail "the desktop entry starts $(grep '^Exec=' "$root/share/applications/$app_id.desktop")"
 version=$(sed -n 's/^set(TOLVAREN_VERSION "\(.*\)")$/\1/p' "$source_dir/CMakeLists.txt")
 grep -q "<release version=\"$version\"" "$root/share/metainfo/$app_id.metainfo.xml" ||
