@@ -89,13 +89,23 @@ above "$(awk -v h="$high" -v l="$low" 'BEGIN { print h - l }')" 0.03 ||
 click_at "$game_x" "$bar_y"
 menu_box="200x40+95+270"
 await_brightness menu "$menu_box" light 0.6 "the Game button opened no menu"
+reports=$(grep -c '^Table state: ' "$work/game.log")
 click_at "$middle" 318  # New game
-sleep 0.15
-[ "$(state_of "$(table_state)" "s['autoPlaying']")" = True ] || fail "the table takes taps during the deal"
-deal_a=$(window_shot deal-a)
-sleep 0.2
-deal_b=$(window_shot deal-b)
-[ "$(pixels_apart "$deal_a" "$deal_b")" -gt 2000 ] || fail "nothing moves during the deal"
+# The deal as it runs: asked every tenth of a second, the columns fill up pass by pass while the
+# table is blocked, and never lose a card on the way.
+for _ in $(seq 12); do kill -USR1 "$game_pid"; sleep 0.1; done
+sleep 0.3
+grep '^Table state: ' "$work/game.log" | tail -n +$((reports + 1)) | sed 's/^Table state: //' >"$work/deal.states"
+python3 - "$work/deal.states" <<'PY' || fail "the deal did not fill the columns card by card: $(cat "$work/deal.states")"
+import json, sys
+counts = []
+for line in open(sys.argv[1]):
+    s = json.loads(line)
+    counts.append((s["autoPlaying"], [len(s[f"CardAnchor_{i}"]["cards"]) for i in range(7, 14)]))
+dealing = [c for playing, c in counts if playing and 0 < sum(c) < 28]
+rising = all(a <= b for (_, x), (_, y) in zip(counts, counts[1:]) for a, b in zip(x, y))
+sys.exit(0 if dealing and rising else 1)
+PY
 for _ in $(seq 40); do [ "$(state_of "$(table_state)" "s['autoPlaying']")" = False ] && break; sleep 0.2; done
 state=$(table_state)
 [ "$(state_of "$state" "s['autoPlaying']")" = False ] || fail "the deal never ended"
@@ -103,6 +113,9 @@ state=$(table_state)
   fail "the columns do not hold 1 to 7 cards: $state"
 [ "$(state_of "$state" "len(s['CardDeck']['cards'])")" = 24 ] || fail "the stock does not hold 24 cards"
 [ "$(cards_of "$state" CardAnchor_12)" = "2-8. 3-4. 1-10. 1-8. 1-2. 0-3" ] || fail "not the debug deal: $state"
+columns="390x40+0+200"  # the columns' top cards: white faces where the empty table shows sky (0.26)
+dealt=$(brightness dealt "$columns")
+above "$dealt" 0.4 || fail "no cards show in the columns after the deal ($dealt)"
 sleep 0.5
 
 # --- A hint: a copy of the 3 of diamonds flies onto the 4 of spades and rests there a moment;
