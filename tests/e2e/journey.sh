@@ -37,20 +37,6 @@ await_brightness() {
   done
   fail "$5 ($1: $mean)"
 }
-# Ends the program by $1 (close: the window's close; term: SIGTERM) and checks it ended with 0.
-leave() {
-  case $1 in
-    close) xdotool windowclose "$window" ;;
-    term) kill -TERM "$game_pid" ;;
-  esac
-  local rc=0
-  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game_pid" 2>/dev/null && fail "leaving by $1: the program still runs after 10 s"
-  wait "$game_pid" || rc=$?
-  game_pid=""
-  [ "$rc" = 0 ] || fail "leaving by $1 ended with code $rc; log: $(tail -3 "$work/game.log")"
-}
-
 # Places on the portrait table (390 x 844): column i's x, the bottom bar's buttons, dialogs.
 column_x() { at $((win_w / 2)) $((-300 + 100 * $1)); }
 bar_y=812

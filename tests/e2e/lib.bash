@@ -130,3 +130,17 @@ table_state() {
 state_of() {
   python3 -c 'import json, sys; s = json.loads(sys.argv[1]); print(eval(sys.argv[2]))' "$1" "$2"
 }
+
+# Ends the program by $1 (close: the window's close; term: SIGTERM) and checks it ended with 0.
+leave() {
+  case $1 in
+    close) xdotool windowclose "$window" ;;
+    term) kill -TERM "$game_pid" ;;
+  esac
+  local rc=0
+  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "leaving by $1: the program still runs after 10 s"
+  wait "$game_pid" || rc=$?
+  game_pid=""
+  [ "$rc" = 0 ] || fail "leaving by $1 ended with code $rc; log: $(tail -3 "$work/game.log")"
+}

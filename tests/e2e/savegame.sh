@@ -28,20 +28,6 @@ click_and_wait() {
   sleep 0.5
 }
 
-# Ends the program in the way given and checks that it ended cleanly.
-leave() {
-  case $1 in
-    term) kill -TERM "$game_pid" ;;
-    close) xdotool windowclose "$window" ;;
-  esac
-  local rc=0
-  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game_pid" 2>/dev/null && fail "leaving by $1: the program still runs after 10 s"
-  wait "$game_pid" || rc=$?
-  game_pid=""
-  [ "$rc" = 0 ] || fail "leaving by $1 ended with code $rc; log: $(tail -3 "$work/game.log")"
-}
-
 # Leaves by $1 with the table as it is, starts again and checks the table came back.
 leave_and_come_back() {
   local before stored after
