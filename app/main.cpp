@@ -156,7 +156,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (line.version) {
-    std::puts("Solitaire Tolvaren " TOLVAREN_VERSION);
+    const platform::AppInfo& app = platform::AppInfo::Get();
+    std::printf("%s %s\n", app.productName.c_str(), app.version.c_str());
     return 0;
   }
   std::string looked;
