@@ -130,6 +130,7 @@ state=$(table_state)
 # --- A tap: the 3 of diamonds goes onto the 4 of spades, and the card under it turns up.
 above 0.55 "$(brightness before-tap "$landing")" || fail "a card lies below the 4 of spades before the move"
 click_at "$(column_x 5)" 225
+sleep 0.05  # the tap reaches the cards in the frame after it arrives; the glide takes longer
 state=$(table_state)
 [ "$(cards_of "$state" CardAnchor_13)" = "1-12. 3-5. 3-3. 1-7. 2-5. 0-13. 2-4 0-3" ] ||
   fail "the tap did not move the 3 onto the 4: $(cards_of "$state" CardAnchor_13)"
@@ -141,6 +142,7 @@ state=$(table_state)
 
 # --- Undo: the 3 goes back, the 2 of hearts under it face down again.
 click_at "$undo_x" "$bar_y"
+sleep 0.05
 state=$(table_state)
 [ "$(cards_of "$state" CardAnchor_12)" = "2-8. 3-4. 1-10. 1-8. 1-2. 0-3" ] ||
   fail "undo left the sixth column as $(cards_of "$state" CardAnchor_12)"
