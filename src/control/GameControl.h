@@ -198,6 +198,9 @@ class GameControl : public engine::Component {
   // logged, cleared and not restored.
   bool LoadGame();
   void SetEmptyHistory();
+  // The table as it stands, for a tool outside (a SIGUSR1 logs it as "Table state: " + this):
+  // the flags, the draw mode, "Stats" and every pile's record by its type, as one JSON object.
+  std::string TableStateJson() const;
 
  protected:
   void OnCreate() override;
