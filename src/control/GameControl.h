@@ -95,6 +95,8 @@ class GameControl : public engine::Component {
   engine::Date gameDateTime;
 
   static bool Clickable();
+  // A deal, a restart or a restore is laying out the table: cards may lie in no pile meanwhile.
+  bool LayingOutTable() const { return layingOutTable_; }
   // Whether the table shows its portrait layout now (the live display, not the stored choice).
   static bool TableIsPortrait();
   // The lowest y, in the cards' units, that a column may reach: the top of the bottom bar.
@@ -219,8 +221,7 @@ class GameControl : public engine::Component {
   void EndHint();
 
   void PlacePile(CardSlot* pile, const std::vector<engine::Object*>& positions, int index);
-  // A deal, a restart or a restore is laying out the table: some cards may lie in no pile, so
-  // nothing is saved and no other game starts meanwhile.
+  // While set nothing is saved and no other game starts.
   bool layingOutTable_ = false;
   int dayChangedListener_ = 0;
   engine::RoutineHandle autoPlay_;
