@@ -5,7 +5,9 @@
 
 #include "control/UIGameWin.h"
 #include "dialogs/UIAutoComplete.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "records/Stats.h"
 #include "table/CardBase.h"
@@ -22,10 +24,12 @@ struct WatchLog {
 };
 WatchLog watchLog;
 
-// Checks the table after every frame (after every OnFrame of the frame, so no half-done update).
+// Checks the table after every frame (after every OnFrame of the frame, so no half-done update),
+// and moves the wall clock on with the frame, as time passes for a player.
 class TableWatch : public engine::Component {
  protected:
   void OnLateFrame() override {
+    engine::Clock::Advance(static_cast<int64_t>(engine::Time::deltaTime() * 1000));
     ++watchLog.frames;
     if (!watchLog.fault.empty()) return;
     const GameControl* control = GameControl::gameControl;
@@ -50,13 +54,13 @@ class TableWatch : public engine::Component {
 SoakFixture::SoakFixture() { watchLog = {}; }
 
 void SoakFixture::SetUp() {
-  PlayFixture::SetUp();
+  TableFixture::SetUp();
   Watch();
   // The tables of solvable deals load on a worker thread, as at a real start.
   SolvableData* deals = SolvableData::Instance();
   for (int i = 0; i < 2000 && !deals->loaded(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Frame();
+    Step();
   }
   ASSERT_TRUE(deals->loaded()) << "the deal tables did not load";
 }
@@ -91,7 +95,7 @@ std::string SoakFixture::Difference(const Position& earlier, const Position& lat
 }
 
 void SoakFixture::AwaitTable() {
-  for (int i = 0; i < 600 && (control->LayingOutTable() || control->autoPlaying); ++i) Frame();
+  for (int i = 0; i < 600 && (control->LayingOutTable() || control->autoPlaying); ++i) Step();
   ASSERT_FALSE(control->LayingOutTable()) << "the table was still being laid out after 10 s";
   ASSERT_FALSE(control->autoPlaying) << "the table was still held (autoPlaying) after 10 s";
   Settle();
@@ -99,7 +103,7 @@ void SoakFixture::AwaitTable() {
 
 void SoakFixture::DealNewGame() {
   control->StartNewGame();
-  Frame();
+  Step();
   Begin();
 }
 
@@ -144,13 +148,29 @@ std::vector<CardBase*> SoakFixture::MovableCards() const {
 }
 
 void SoakFixture::TapRandomCard() {
-  const auto cards = MovableCards();
+  // Mostly a card whose move makes progress, so that some games are won: the waste's top, a
+  // column's top, or a column's first face-up card over a face-down one (moving it turns that).
+  std::vector<CardBase*> cards;
+  if (Chance(playToWin ? 0.95 : 0.7)) {
+    for (CardSlot* slot : MoveRule::Instance()->allCardSlot) {
+      if (slot->cardStack.empty() || !(slot->type == "CardDraw" || slot->type.starts_with("CardAnchor_"))) continue;
+      cards.push_back(slot->cardStack.back());
+      for (size_t i = 1; i < slot->cardStack.size(); ++i)
+        if (slot->cardStack[i]->flip) {
+          if (!slot->cardStack[i - 1]->flip) cards.push_back(slot->cardStack[i]);
+          break;
+        }
+    }
+  } else {
+    cards = MovableCards();
+  }
   if (!cards.empty()) Tap(*cards[Pick(static_cast<int>(cards.size()))]);
 }
 
 void SoakFixture::DragLegally() {
   std::vector<std::pair<CardBase*, CardSlot*>> moves;
   for (CardBase* card : MovableCards()) {
+    if (playToWin && card->slot->type.starts_with("CardSite_")) continue;  // nothing comes down
     for (CardSlot* target : MoveRule::Instance()->allCardSlot) {
       if (target == card->slot || !target->CanDropCard(*card)) continue;
       // Only a single card goes to a foundation.
@@ -173,13 +193,13 @@ void SoakFixture::DragAnywhere() {
 
 void SoakFixture::FinishWin() {
   ++wins;
-  Wait(3);  // the win screen's opening and its best-record highlight
+  Step(180);  // the win screen's opening and its best-record highlight
   UIGameWin& win = *control->uiGameWin;
   engine::Button* next = win.uiNewGameBtn->object().activeInHierarchy() ? win.uiNewGameBtn : win.uiCloseBtn;
   TapCentreOf(next->object());
-  Frame();
+  Step();
   if (!control->LayingOutTable()) control->StartNewGame();  // a daily win's confirm deals nothing
-  Frame();
+  Step();
   Begin();
 }
 
@@ -188,7 +208,7 @@ void SoakFixture::LeaveAndComeBack() {
   const Position left = Snapshot();
   Relaunch();
   Watch();
-  Frame();
+  Step();
   AwaitTable();
   anchor_ = Snapshot();
   if (const std::string difference = Difference(left, anchor_); !difference.empty() && watchLog.fault.empty())
@@ -214,7 +234,10 @@ void SoakFixture::Act(bool storeActions) {
     if (control->isWin) FinishWin();
     return;
   }
-  const int roll = Pick(storeActions ? 100 : 94);
+  // Playing to win, the player rarely undoes, never restarts and leaves without undoing first.
+  int roll = Pick(storeActions && !playToWin ? 100 : 94);
+  if (playToWin && roll >= 80 && roll < 90 && !Chance(0.2)) roll = Pick(30);
+  if (playToWin && roll >= 98) roll = 97;
   static const std::pair<int, const char*> kNames[] = {{30, "tap"},  {55, "drag"},    {58, "drag anywhere"},
                                                        {80, "stock"}, {90, "undo"},   {94, "hint"},
                                                        {96, "save"}, {98, "leave"}, {100, "restart"}};
@@ -231,13 +254,13 @@ void SoakFixture::Act(bool storeActions) {
   else if (roll < 94) control->ShowHint();
   else if (roll < 96) control->SaveGameState();
   else if (roll < 98) {
-    if (Chance(0.5)) CheckUndo();
+    if (!playToWin && Chance(0.5)) CheckUndo();
     return LeaveAndComeBack();
   } else {
     if (Chance(0.5)) CheckUndo();
     control->RestartGame();
     const bool restarted = control->LayingOutTable();  // a refused restart leaves the game as it is
-    Frame();
+    Step();
     AwaitTable();
     if (restarted) anchor_ = Snapshot();
     if (restarted) Trail("restarted, " + std::to_string(MoveHistory::Instance()->Count()) + " moves");
@@ -245,5 +268,5 @@ void SoakFixture::Act(bool storeActions) {
   }
   ++actionsSinceDeal;
   if (Chance(0.8)) Settle();
-  else for (int i = Pick(6); i > 0; --i) Frame();
+  else for (int i = Pick(6); i > 0; --i) Step();
 }

@@ -6,14 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "game/table/PlayFixture.h"
+#include "engine/core/Clock.h"
+#include "game/table/TableFixture.h"
 
 // The game played by a random player who does anything a player may do at any moment: taps,
 // drags (mostly legal, now and then anywhere), draws, undos, hints, restarts, saves, leaving and
 // coming back, new games, the automatic finish. After every frame a watcher checks the table:
 // each card in exactly one pile (or in flight while a deal, restart or restore lays the table
 // out) and a score that is never negative; the first fault seen is kept.
-class SoakFixture : public PlayFixture {
+class SoakFixture : public TableFixture {
  public:
   // A card as a pile holds it: "H7" and whether it lies face up.
   using Position = std::vector<std::vector<std::pair<std::string, bool>>>;
@@ -48,10 +49,12 @@ class SoakFixture : public PlayFixture {
   // while there is none.
   std::string fault() const;
   int64_t frames() const;
+  bool playToWin = false;  // a long game: few undos, no restarts
   int wins = 0;
   int deals = 0;             // deals since the test began, a win's next game included
   int actionsSinceDeal = 0;
   std::mt19937 rng{1};
+  engine::FixedClock clock{1'800'000'000};  // moved on by every frame
 
  private:
   int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng); }

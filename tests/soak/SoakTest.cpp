@@ -27,7 +27,9 @@ TEST_F(SoakFixture, RandomPlayKeepsTheTableWholeAndUndoBringsBackTheStart) {
     GameSetting::Instance()->cardMode = std::uniform_int_distribution<int>(0, 1)(rng) ? 3 : 1;
     DealNewGame();
     const int start = deals;
-    const int length = std::uniform_int_distribution<int>(20, 160)(rng);
+    // Mostly short games; one in four long and played to win.
+    playToWin = std::bernoulli_distribution(0.25)(rng);
+    const int length = playToWin ? std::uniform_int_distribution<int>(600, 1500)(rng) : std::uniform_int_distribution<int>(20, 160)(rng);
     while (actionsSinceDeal < length && fault().empty() && !HasFatalFailure()) Act();
     played += deals - start + 1;
     if (!control->isWin) CheckUndo();
