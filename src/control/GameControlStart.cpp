@@ -115,12 +115,16 @@ engine::Routine GameControl::DoStartNewGame2(std::optional<CardSolvableRound> ro
       next += count;
     }
     const std::vector<CardBase*> trialStock(cards.begin() + next, cards.end());
-    if (CheckAble2Win(trialStock, cardAnchorList)) break;
+    const bool accepted = CheckAble2Win(trialStock, cardAnchorList);
+    // No frame may find a trial layout on the columns: a column that a move left to be laid out
+    // would snap its trial cards there and stop their glide to the stock, and the wait below
+    // would never end.
+    for (CardAnchor* column : cardAnchorList) column->Clear();
+    if (accepted) break;
     co_await engine::NextFrame{};
   }
 
   while (!AllOnStock(deck, cardDeck->GetPosition())) co_await engine::NextFrame{};
-  for (CardAnchor* column : cardAnchorList) column->Clear();
   ResetCardDuration(kDealDuration);
   dealCardAni->StartDeal(std::move(cards), cardDeck, cardAnchorList, std::move(round));
   while (!dealCardAni->finish) co_await engine::NextFrame{};

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -90,7 +91,8 @@ bool Restorable(const SavedGame& game) {
 }
 
 // Messages from the child, one a line: "R" ready, "P <game>" a save of this game begins,
-// "S <game>" the store now holds this game (after a save or a deal), "D" a deal begins.
+// "S <game>" the store now holds this game (after a save or a deal), "D" a deal begins, "F <why>"
+// the child found a fault in its own play and stopped.
 class Reporter {
  public:
   explicit Reporter(int fd) : fd_(fd) {}
@@ -114,10 +116,12 @@ struct Reported {
   int saves = 0;
   SavedGame confirmed;
   std::optional<SavedGame> pending;
+  std::string childFault;
   std::string buffer;
 
   void Take(const std::string& line) {
     if (line == "R") ready = true;
+    else if (line.starts_with("F ")) childFault = line.substr(2);
     else if (line == "D") {
       pending = confirmed;
       (*pending)[Stats::saveDataName] = "";  // the deal empties the game's counters
@@ -179,7 +183,15 @@ class KillTest : public SoakFixture {
     }
     report.Send("S " + Text(Stored(*control)));
     report.Send("R");
+    auto check = [&] {
+      if (!HasFailure() && fault().empty()) return;
+      std::string why = fault().empty() ? "a check failed in the child's play (its output says which)" : fault();
+      std::replace(why.begin(), why.end(), '\n', ' ');
+      report.Send("F " + why);
+      for (;;) pause();  // until killed, so the parent learns of it the usual way
+    };
     for (;;) {
+      check();
       const int moves = std::uniform_int_distribution<int>(1, 8)(rng);
       for (int i = 0; i < moves; ++i) {
         int onFoundations = 0;
@@ -281,6 +293,7 @@ TEST_F(KillTest, EveryStartAfterAKillFindsTheGameBeforeOrAfterTheSaveWhole) {
     while (open && std::chrono::steady_clock::now() < deadline) {
       open = reported.Read(fds[0], 1);
       if (reported.ready && !readyAt) readyAt = std::chrono::steady_clock::now();
+      if (!reported.childFault.empty()) break;
       if (mode == 0 && reported.saves >= saveToKill && reported.pending) {
         std::this_thread::sleep_for(intoSave);
         ++midSave;
@@ -289,6 +302,7 @@ TEST_F(KillTest, EveryStartAfterAKillFindsTheGameBeforeOrAfterTheSaveWhole) {
       if (mode == 1 && readyAt && std::chrono::steady_clock::now() >= *readyAt + playTime) break;
     }
     ASSERT_TRUE(open) << "the child ended by itself";
+    EXPECT_EQ(reported.childFault, "");
     ::kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);

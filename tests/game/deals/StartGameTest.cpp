@@ -455,4 +455,30 @@ TEST_F(StartGameTest, ANewGameGathersTheOldCardsOntoTheStockInAGlideBeforeDealin
   ExpectFreshDeal();
 }
 
+
+// A move leaves its piles to be laid out at their next frame; a new game asked for before then
+// must still gather and deal (the trial layouts it weighs must not be what those piles lay out).
+TEST_F(StartGameTest, ANewGameAskedForTheMomentAMoveEndsStillDeals) {
+  const struct {
+    const char* name;
+    void (*move)(StartGameTest&);
+  } cases[] = {
+      {"a tap onto another column", [](StartGameTest& t) { t.Tap(t.Card(H, 7)); }},
+      {"a drag onto another column",
+       [](StartGameTest& t) { t.DragTo(t.Card(H, 7), t.Pile(MoveRule::anchorIndex + 3).GetEmptyPosition(1).front()); }},
+  };
+  SetDrawMode(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Deal({{MoveRule::anchorIndex, {{D, 9, false}, {H, 7}}}, {MoveRule::anchorIndex + 3, {{S, 8}}}});
+    Settle();
+    c.move(*this);
+    ASSERT_EQ(Card(H, 7).slot, &Pile(MoveRule::anchorIndex + 3));
+    control->StartNewGame();
+    FinishDeal();
+    ExpectFreshDeal();
+    ExpectDeckWhole();
+  }
+}
+
 }  // namespace
