@@ -1,5 +1,6 @@
 #include "engine/core/Background.h"
 
+#include <mutex>
 #include <vector>
 
 #include "engine/core/Routines.h"
@@ -17,6 +18,9 @@ struct Call {
 std::vector<Call> calls;
 constexpr double kTimeSlack = 1e-9;  // the clock is a sum of frame deltas
 int nextCallId = 1;
+
+std::mutex postedMutex;
+std::vector<std::function<void()>> posted;  // guarded by postedMutex
 
 }  // namespace
 
@@ -42,7 +46,20 @@ int Background::pendingCalls() {
   return n;
 }
 
+void Background::Post(std::function<void()> call) {
+  std::lock_guard lock(postedMutex);
+  posted.push_back(std::move(call));
+}
+
 void Background::Step(double now) {
+  std::vector<std::function<void()>> arrived;
+  {
+    std::lock_guard lock(postedMutex);
+    arrived.swap(posted);
+  }
+  // Outside the lock, so a call may post again (for the next step) without waiting on itself.
+  for (auto& call : arrived) call();
+
   const uint64_t frame = Time::frameCount();
   for (size_t i = 0; i < calls.size();) {
     Call& c = calls[i];
@@ -58,6 +75,10 @@ void Background::Step(double now) {
   }
 }
 
-void Background::Reset() { calls.clear(); }
+void Background::Reset() {
+  calls.clear();
+  std::lock_guard lock(postedMutex);
+  posted.clear();
+}
 
 }  // namespace engine
