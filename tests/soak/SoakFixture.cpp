@@ -238,9 +238,11 @@ void SoakFixture::Act(bool storeActions) {
   int roll = Pick(storeActions && !playToWin ? 100 : 94);
   if (playToWin && roll >= 80 && roll < 90 && !Chance(0.2)) roll = Pick(30);
   if (playToWin && roll >= 98) roll = 97;
+  if (!storeActions && roll >= 94) roll = Pick(94);
   static const std::pair<int, const char*> kNames[] = {{30, "tap"},  {55, "drag"},    {58, "drag anywhere"},
                                                        {80, "stock"}, {90, "undo"},   {94, "hint"},
-                                                       {96, "save"}, {98, "leave"}, {100, "restart"}};
+                                                       {96, "save"}, {98, "leave"}, {99, "restart"},
+                                                       {100, "new game"}};
   for (const auto& [below, name] : kNames)
     if (roll < below) {
       Trail(name);
@@ -256,6 +258,10 @@ void SoakFixture::Act(bool storeActions) {
   else if (roll < 98) {
     if (!playToWin && Chance(0.5)) CheckUndo();
     return LeaveAndComeBack();
+  } else if (roll == 99) {
+    // Asked for at once, maybe while the last move still glides.
+    control->StartNewGame();
+    return Begin();
   } else {
     if (Chance(0.5)) CheckUndo();
     control->RestartGame();
