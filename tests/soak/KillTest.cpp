@@ -227,9 +227,9 @@ class KillTest : public SoakFixture {
       EXPECT_LT(entry.level, engine::LogLevel::Warning) << "a start after a kill says: " << entry.text;
 
     const SavedGame stored = Stored(*control);
-    if (reported.pending && stored == *reported.pending) ++landedAfter;
     const bool asBefore = stored == reported.confirmed;
     const bool asAfter = reported.pending && stored == *reported.pending;
+    landedAfter += asAfter;
     EXPECT_TRUE(asBefore || asAfter) << "the store holds neither the game before the last save nor after it:\n"
                                      << Text(stored) << "\nbefore: " << Text(reported.confirmed)
                                      << "\nafter: " << (reported.pending ? Text(*reported.pending) : "none");

@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/core/Tween.h"
 #include "engine/ui/Button.h"
 #include "records/Stats.h"
 #include "table/CardBase.h"
@@ -56,11 +57,16 @@ SoakFixture::SoakFixture() { watchLog = {}; }
 void SoakFixture::SetUp() {
   TableFixture::SetUp();
   Watch();
-  // The tables of solvable deals load on a worker thread, as at a real start.
+  AwaitDealTables();
+}
+
+void SoakFixture::AwaitDealTables() {
+  // Read on a worker thread, as at a real start. Frames of no time meanwhile, so that a run
+  // plays the same way however long the reads take.
   SolvableData* deals = SolvableData::Instance();
   for (int i = 0; i < 2000 && !deals->loaded(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Step();
+    Step(1, 0);
   }
   ASSERT_TRUE(deals->loaded()) << "the deal tables did not load";
 }
@@ -208,6 +214,7 @@ void SoakFixture::LeaveAndComeBack() {
   const Position left = Snapshot();
   Relaunch();
   Watch();
+  AwaitDealTables();
   Step();
   AwaitTable();
   anchor_ = Snapshot();
@@ -275,4 +282,19 @@ void SoakFixture::Act(bool storeActions) {
   ++actionsSinceDeal;
   if (Chance(0.8)) Settle();
   else for (int i = Pick(6); i > 0; --i) Step();
+  if (HasFailure() && watchLog.fault.empty()) watchLog.fault = "a check failed; still moving:" + Moving();
+}
+
+std::string SoakFixture::Moving() const {
+  std::string out;
+  for (const CardBase* card : control->deck)
+    if (card->tweenPosition->enabled() || card->state != CardBase::State::ide)
+      out += " card " + CardName(*card) + " (state " + std::to_string(static_cast<int>(card->state)) + ")";
+  for (const CardSlot* slot : MoveRule::Instance()->allCardSlot) {
+    if (slot->moveCtrl->state == MoveCardCtrl::State::none && !slot->needRefresh) continue;
+    out += " " + slot->type + " (glide " + std::to_string(static_cast<int>(slot->moveCtrl->state)) + ":";
+    for (const CardBase* card : slot->moveCtrl->cardList) out += " " + CardName(*card);
+    out += ")";
+  }
+  return out;
 }

@@ -60,6 +60,7 @@ class SoakFixture : public TableFixture {
   int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng); }
   bool Chance(double p) { return std::bernoulli_distribution(p)(rng); }
   void Watch();
+  void AwaitDealTables();
   // The face-up cards a player may pick up: the waste's top, foundation tops, column runs.
   std::vector<CardBase*> MovableCards() const;
   void TapRandomCard();
@@ -70,6 +71,8 @@ class SoakFixture : public TableFixture {
   void Begin();
 
   void Trail(const std::string& action);
+  // What still moves: cards in a glide or a clip, piles with a glide or a layout pending.
+  std::string Moving() const;
 
   Position anchor_;
   std::vector<std::string> trail_;  // the last actions, with the frame each began in
