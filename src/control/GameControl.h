@@ -211,6 +211,7 @@ class GameControl : public engine::Component {
   // The eight first-position records (stock, then columns 0…6), or none with the reason
   // logged when one is missing or they do not hold each card exactly once.
   std::optional<std::vector<std::string>> ReadFirstPosition();
+  // Empties every pile and ends every pile's glide, for a table laid out anew.
   void ClearPiles();
   // Every pile laid out now rather than at its next frame, so no frame draws cards out of place.
   void LayOutPiles();

@@ -98,12 +98,10 @@ engine::Routine GameControl::DoStartNewGame2(std::optional<CardSolvableRound> ro
   autoPlaying = true;
 
   stats.Reset();
-  cardDraw->Clear();
-  cardDeck->Clear();
+  ClearPiles();
   movingList.clear();
   GatherOnStock(deck, cardDeck->GetPosition());
   std::vector<CardBase*> cards = deck;
-  for (CardSite* site : cardSiteList) site->Clear();
 
   for (;;) {
     for (CardAnchor* column : cardAnchorList) column->Clear();
@@ -217,10 +215,12 @@ void GameControl::LayOutPiles() {
 }
 
 void GameControl::ClearPiles() {
-  cardDeck->Clear();
-  cardDraw->Clear();
-  for (CardAnchor* column : cardAnchorList) column->Clear();
-  for (CardSite* site : cardSiteList) site->Clear();
+  // A glide still under way would wait for ever for a card the new layout puts elsewhere.
+  for (CardSlot* pile : MoveRule::Instance()->allCardSlot)
+    if (pile) {
+      pile->Clear();
+      if (pile->moveCtrl) pile->moveCtrl->Clear();
+    }
 }
 
 engine::Routine GameControl::DoRestartGame(std::vector<std::string> firstPosition) {

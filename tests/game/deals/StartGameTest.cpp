@@ -481,4 +481,32 @@ TEST_F(StartGameTest, ANewGameAskedForTheMomentAMoveEndsStillDeals) {
   }
 }
 
+
+// A table laid out anew ends the glides still under way on the old one: each would wait for ever
+// for a card that the new layout puts elsewhere.
+TEST_F(StartGameTest, ARestartOrANewDealEndsEveryGlideUnderWay) {
+  const struct {
+    const char* name;
+    void (*layOutAnew)(GameControl&);
+  } cases[] = {
+      {"restart", [](GameControl& control) { control.RestartGame(); }},
+      {"new game", [](GameControl& control) { control.StartNewGame(); }},
+  };
+  SetDrawMode(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    control->StartNewGame();
+    FinishDeal();
+    // The top card of a column sets off to the place below it, as a move onto the column would.
+    CardSlot& column = Pile(MoveRule::anchorIndex + 3);
+    column.moveCtrl->SmartMove({column.GetTopCard()}, nullptr);
+    Step();
+    c.layOutAnew(*control);
+    FinishDeal();
+    for (const CardSlot* pile : MoveRule::Instance()->allCardSlot)
+      EXPECT_EQ(pile->moveCtrl->state, MoveCardCtrl::State::none) << pile->type << " still waits for a glide";
+    ExpectDeckWhole();
+  }
+}
+
 }  // namespace
