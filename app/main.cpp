@@ -146,6 +146,7 @@ int main(int argc, char** argv) {
   engine::Files::SetPersistentDataPath(line.dataDir.empty() ? std::filesystem::path(backend.userDataFolder())
                                                             : line.dataDir);
   engine::PrefsStore::Install(engine::PrefsStore::Open(engine::Files::persistentDataPath()));
+  created.backend->SetRasterCache(engine::Files::persistentDataPath() / "rasterised");
   if (!language.empty()) texts.SetLanguage(language);
 
   engine::Engine engine(backend);

@@ -1,5 +1,6 @@
 #include "engine/core/Background.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Routines.h"
@@ -40,6 +41,13 @@ int Background::pendingCalls() {
   int n = 0;
   for (const Call& c : calls) n += c.id != 0;
   return n;
+}
+
+double Background::SecondsToNextCall() {
+  double soonest = 1e9;
+  for (const Call& c : calls)
+    if (c.id != 0) soonest = std::min(soonest, std::max(0.0, c.at - now()));
+  return soonest;
 }
 
 void Background::Step(double now) {

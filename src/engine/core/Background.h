@@ -17,6 +17,7 @@ class Background {
   static int After(double seconds, std::function<void()> call);
   static void Cancel(int id);
   static int pendingCalls();
+  static double SecondsToNextCall();  // a large number when none is pending
 
  private:
   friend class Engine;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,13 @@ class World {
   static void Destroy(Object* object);
   static void Sweep();                // OnDisable, OnDestroy and free what was destroyed
   static void DestroyScene(Scene& scene);
+
+  // --- what the tree looks like ---
+  // Changes whenever an object is created, moved in the tree, activated, deactivated or
+  // destroyed, or a component is added, enabled or disabled: a walk of the tree made at one
+  // version holds for as long as the version stays.
+  static uint64_t structureVersion() { return structureVersion_; }
+  static void StructureChanged() { ++structureVersion_; }
 
   // --- per frame ---
   static void RunStarts();
@@ -56,6 +64,7 @@ class World {
   static inline std::vector<Component*> pendingCreate_;
   static inline int batchDepth_ = 0;
   static inline std::vector<Object*> pendingDestroy_;
+  static inline uint64_t structureVersion_ = 0;
 };
 
 }  // namespace engine

@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/sdl/Locale.h"
@@ -65,6 +67,32 @@ SDL_Surface* Stretched(SDL_Surface* surface, Size size) {
 
 // SDL_image rounds an SVG's size up, so float error can add a pixel to the asked size; the
 // extra row or column is trimmed so that the texture has exactly the asked size.
+// A surface's pixels, row after row without padding; none for other than four bytes a pixel.
+std::optional<RasterCache::Picture> PictureOf(SDL_Surface* surface) {
+  if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return std::nullopt;
+  RasterCache::Picture picture{surface->w, surface->h, surface->format->format, {}};
+  const size_t row = size_t(surface->w) * 4;
+  picture.bytes.resize(row * surface->h);
+  for (int y = 0; y < surface->h; ++y)
+    std::memcpy(picture.bytes.data() + row * y, static_cast<const uint8_t*>(surface->pixels) + size_t(surface->pitch) * y, row);
+  SDL_UnlockSurface(surface);
+  return picture;
+}
+
+SDL_Surface* SurfaceOf(const RasterCache::Picture& picture) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture.w, picture.h, 32, picture.format);
+  if (!surface) return nullptr;
+  if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  const size_t row = size_t(picture.w) * 4;
+  for (int y = 0; y < picture.h; ++y)
+    std::memcpy(static_cast<uint8_t*>(surface->pixels) + size_t(surface->pitch) * y, picture.bytes.data() + row * y, row);
+  SDL_UnlockSurface(surface);
+  return surface;
+}
+
 SDL_Surface* TrimmedTo(SDL_Surface* surface, int w, int h) {
   Size size{surface->w, surface->h};
   if (w > 0 && size.w == w + 1) size.w = w;
@@ -230,6 +258,12 @@ void SdlBackend::SleepUntil(double seconds) {
   if (left > 0) SDL_Delay(Uint32(std::ceil(left * 1000)));
 }
 
+void SdlBackend::WaitForEventsUntil(double seconds) {
+  double left = seconds - Now();
+  // SDL waits on the window system's connection, so an idle table costs no wake-ups.
+  if (left > 0) SDL_WaitEventTimeout(nullptr, int(std::ceil(left * 1000)));
+}
+
 float SdlBackend::pixelDensity() const {
   float dpi = 0;
   if (SDL_GetDisplayDPI(std::max(0, SDL_GetWindowDisplayIndex(window_)), &dpi, nullptr, nullptr) ==
@@ -242,14 +276,28 @@ float SdlBackend::pixelDensity() const {
 
 // --- images and text ---
 
+SDL_Surface* SdlBackend::RasteriseSvg(const std::string& path, int w, int h) {
+  if (rasterCache_) {
+    if (auto picture = rasterCache_->Find(path, w, h)) {
+      if (SDL_Surface* surface = SurfaceOf(*picture)) return surface;
+    }
+  }
+  SDL_Surface* surface = nullptr;
+  if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+    surface = IMG_LoadSizedSVG_RW(file, std::max(0, w), std::max(0, h));
+    SDL_RWclose(file);
+    if (surface) surface = TrimmedTo(surface, w, h);
+  }
+  if (surface && rasterCache_) {
+    if (auto picture = PictureOf(surface)) rasterCache_->Store(path, w, h, *picture);
+  }
+  return surface;
+}
+
 SDL_Surface* SdlBackend::ReadImage(const std::string& path, int w, int h) {
   SDL_Surface* surface = nullptr;
   if (EndsWithSvg(path)) {
-    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
-      surface = IMG_LoadSizedSVG_RW(file, std::max(0, w), std::max(0, h));
-      SDL_RWclose(file);
-      if (surface) surface = TrimmedTo(surface, w, h);
-    }
+    surface = RasteriseSvg(path, w, h);
   } else {
     surface = IMG_Load(path.c_str());
     if (surface && surface->w > 0 && surface->h > 0) {
@@ -406,6 +454,13 @@ void SdlBackend::Present(const DrawList& list) {
                       nullptr, SDL_FLIP_NONE);
   }
   SDL_RenderPresent(renderer_);
+  if (!presented_) {
+    presented_ = true;
+    // For scripts that time the start: the wall clock, to set against their own launch time.
+    if (std::getenv("TOLVAREN_FIRST_FRAME_STAMP"))
+      Log(fmt::format("First frame presented at {:.6f}",
+                      std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count()));
+  }
 }
 
 // --- outside ---

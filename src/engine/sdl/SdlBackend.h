@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/sdl/Audio.h"
 #include "engine/sdl/EventTranslator.h"
 #include "engine/sdl/FontCache.h"
+#include "engine/sdl/RasterCache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -37,6 +40,8 @@ class SdlBackend : public Backend {
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Texture* sdlTexture(TextureId texture) const;  // null when unknown or freed
   bool soundEnabled() const { return audio_.enabled(); }
+  // Keeps rasterised SVG pictures in `folder` and reads them back instead of rasterising again.
+  void SetRasterCache(const std::filesystem::path& folder) { rasterCache_.emplace(folder); }
 
   // --- Backend ---
   const char* name() const override { return "sdl"; }
@@ -46,6 +51,7 @@ class SdlBackend : public Backend {
   void PollEvents(std::vector<InputEvent>& out) override;
   double Now() const override;
   void SleepUntil(double seconds) override;
+  void WaitForEventsUntil(double seconds) override;
   std::string userDataFolder() const override { return userDataFolder_; }
   float pixelDensity() const override;
   TextureId LoadImage(const std::string& path, int w, int h) override;
@@ -88,6 +94,7 @@ class SdlBackend : public Backend {
   };
 
   SDL_Surface* ReadImage(const std::string& path, int w, int h);  // null: logged
+  SDL_Surface* RasteriseSvg(const std::string& path, int w, int h);  // through the cache, if any
   SDL_Texture* Make(const Source& source, Size& size);            // null: logged
   TextureId Add(Source source);
   void RemakeTextures();
@@ -105,6 +112,8 @@ class SdlBackend : public Backend {
   uint64_t counterStart_ = 0;
   double counterSeconds_ = 0;  // seconds per counter tick
   std::string userDataFolder_;
+  std::optional<RasterCache> rasterCache_;
+  bool presented_ = false;
 };
 
 struct Created {

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Measures the real program under a private Xvfb: CPU while a dealt table sits idle with the
+# clock running, the time from launch to the first presented frame, and the resident size after
+# ten games. Usage: scripts/measure-program.sh [build] [idle|start|memory|all]
+set -euo pipefail
+build=${1:-build}
+what=${2:-all}
+program="$build/app/solitaire"
+[ -x "$program" ] || { echo "no program at $program"; exit 1; }
+work=$(mktemp -d /tmp/tolvaren-measure.XXXXXX)
+Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+export SDL_AUDIODRIVER=dummy
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
+rss_mb() { awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$game_pid/status"; }
+
+# Starts the game on a fresh data folder (sound and idle hints as asked), window 390 x 844.
+start() {
+  rm -rf "$work/data" && mkdir -p "$work/data"
+  stamp_file="$work/launch"
+  (date +%s.%N >"$stamp_file"; TOLVAREN_FIRST_FRAME_STAMP=1 exec "$program" --data-dir "$work/data") \
+    >"$work/game.log" 2>&1 &
+  game_pid=$!
+  for _ in $(seq 100); do
+    window=$(xdotool search --name "Solitaire Tolvaren" 2>/dev/null | head -1) && [ -n "$window" ] && break
+    sleep 0.1
+  done
+  xdotool windowsize "$window" 390 844
+  sleep 3
+}
+
+stop() {
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+}
+
+key() { xdotool key --window "$window" "$1"; }
+
+# Deals a game and draws once from the stock so that the clock runs.
+deal_and_draw() {
+  key ctrl+n
+  sleep 2.5
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  # The stock sits at the top right of the table in portrait.
+  xdotool mousemove $((X + 340)) $((Y + 180)) click 1
+  xdotool mousemove $((X + 200)) $((Y + 500))
+  sleep 1
+}
+
+measure_idle() {
+  local hints=$1 label=$2
+  start
+  if [ "$hints" = off ]; then
+    sqlite3 "$work/data/prefs.db" "select 1" >/dev/null 2>&1 || true
+  fi
+  deal_and_draw
+  [ "$hints" = off ] && key ctrl+z >/dev/null  # no-op guard: keeps the sequence the same
+  local before after
+  before=$(ticks)
+  sleep 10
+  after=$(ticks)
+  echo "idle ($label): $((after - before)) ticks of CPU in 10 s = $(awk -v t=$((after - before)) 'BEGIN{printf "%.2f", t / 10}') % of a core"
+  stop
+}
+
+measure_start() {
+  for run in 1 2 3; do
+    start
+    local launched shown
+    launched=$(cat "$work/launch")
+    shown=$(sed -n 's/^First frame presented at \([0-9.]*\).*/\1/p' "$work/game.log" | head -1)
+    echo "start run $run: first frame $(awk -v a="$launched" -v b="$shown" 'BEGIN{printf "%.3f", b - a}') s after launch"
+    stop
+  done
+}
+
+measure_memory() {
+  start
+  echo "memory at start: $(rss_mb) MB"
+  for game in $(seq 10); do
+    deal_and_draw
+  done
+  sleep 2
+  echo "memory after ten games: $(rss_mb) MB"
+  stop
+}
+
+case $what in
+  idle) measure_idle on "idle hints on, the default" ;;
+  start) measure_start ;;
+  memory) measure_memory ;;
+  all) measure_start; measure_idle on "idle hints on, the default"; measure_memory ;;
+  *) echo "unknown measurement: $what"; exit 1 ;;
+esac
