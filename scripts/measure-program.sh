@@ -25,11 +25,15 @@ trap cleanup EXIT
 ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
 rss_mb() { awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$game_pid/status"; }
 
-# Starts the game on a fresh data folder (sound and idle hints as asked), window 390 x 844.
+# Starts the game on a fresh data folder, window 390 x 844. `hints` off turns the idle hint off.
 start() {
+  local hints=${1:-on}
   rm -rf "$work/data" && mkdir -p "$work/data"
-  stamp_file="$work/launch"
-  (date +%s.%N >"$stamp_file"; TOLVAREN_FIRST_FRAME_STAMP=1 exec "$program" --data-dir "$work/data") \
+  if [ "$hints" = off ]; then
+    sqlite3 "$work/data/prefs.db" \
+      "CREATE TABLE ints(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL); INSERT INTO ints VALUES('hint', 0);"
+  fi
+  (date +%s.%N >"$work/launch"; TOLVAREN_FIRST_FRAME_STAMP=1 exec "$program" --data-dir "$work/data") \
     >"$work/game.log" 2>&1 &
   game_pid=$!
   for _ in $(seq 100); do
@@ -59,19 +63,16 @@ deal_and_draw() {
   sleep 1
 }
 
+# CPU over `seconds` of a dealt table with the clock running and the pointer left alone.
 measure_idle() {
-  local hints=$1 label=$2
-  start
-  if [ "$hints" = off ]; then
-    sqlite3 "$work/data/prefs.db" "select 1" >/dev/null 2>&1 || true
-  fi
+  local hints=$1 seconds=$2 label=$3
+  start "$hints"
   deal_and_draw
-  [ "$hints" = off ] && key ctrl+z >/dev/null  # no-op guard: keeps the sequence the same
   local before after
   before=$(ticks)
-  sleep 10
+  sleep "$seconds"
   after=$(ticks)
-  echo "idle ($label): $((after - before)) ticks of CPU in 10 s = $(awk -v t=$((after - before)) 'BEGIN{printf "%.2f", t / 10}') % of a core"
+  echo "idle ($label): $((after - before)) ticks of CPU in $seconds s = $(awk -v t=$((after - before)) -v s="$seconds" 'BEGIN{printf "%.2f", t / s}') % of a core"
   stop
 }
 
@@ -98,9 +99,12 @@ measure_memory() {
 }
 
 case $what in
-  idle) measure_idle on "idle hints on, the default" ;;
+  idle)
+    measure_idle off 10 "idle hints off"
+    measure_idle on 5 "idle hints on, before the hint shows"
+    measure_idle on 20 "idle hints on, the hint shining" ;;
   start) measure_start ;;
   memory) measure_memory ;;
-  all) measure_start; measure_idle on "idle hints on, the default"; measure_memory ;;
+  all) "$0" "$build" start; "$0" "$build" idle; "$0" "$build" memory ;;
   *) echo "unknown measurement: $what"; exit 1 ;;
 esac

@@ -16,7 +16,7 @@ class Engine {
  public:
   static constexpr int kMaxPhysicsStepsPerFrame = 8;  // a long frame drops the rest
   static constexpr double kMaxDeltaTime = 1.0 / 3;    // game time never jumps further
-  static constexpr double kAwakeSeconds = 0.25;  // full-rate frames after the last motion
+  static constexpr double kAwakeSeconds = 0.1;   // full-rate frames after the last motion
   static constexpr double kIdleWait = 0.125;     // within the physics steps of one frame
 
   explicit Engine(Backend& backend);
