@@ -25,10 +25,11 @@ trap cleanup EXIT
 ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
 rss_mb() { awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$game_pid/status"; }
 
-# Starts the game on a fresh data folder, window 390 x 844. `hints` off turns the idle hint off.
+# Starts the game on a fresh data folder, window 390 x 844. `hints` off turns the idle hint off;
+# `keep` starts on the data folder of the run before (its rasterised pictures kept).
 start() {
   local hints=${1:-on}
-  rm -rf "$work/data" && mkdir -p "$work/data"
+  [ "$hints" = keep ] || { rm -rf "$work/data" && mkdir -p "$work/data"; }
   if [ "$hints" = off ]; then
     sqlite3 "$work/data/prefs.db" \
       "CREATE TABLE ints(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL); INSERT INTO ints VALUES('hint', 0);"
@@ -77,12 +78,14 @@ measure_idle() {
 }
 
 measure_start() {
-  for run in 1 2 3; do
-    start
+  for run in 1 2 3 4; do
+    if [ "$run" = 1 ]; then start; else start keep; fi
     local launched shown
     launched=$(cat "$work/launch")
     shown=$(sed -n 's/^First frame presented at \([0-9.]*\).*/\1/p' "$work/game.log" | head -1)
-    echo "start run $run: first frame $(awk -v a="$launched" -v b="$shown" 'BEGIN{printf "%.3f", b - a}') s after launch"
+    local kind="rasterised pictures kept from the run before"
+    [ "$run" = 1 ] && kind="fresh data folder: everything rasterised"
+    echo "start run $run ($kind): first frame $(awk -v a="$launched" -v b="$shown" 'BEGIN{printf "%.3f", b - a}') s after launch"
     stop
   done
 }

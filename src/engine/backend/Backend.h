@@ -43,6 +43,7 @@ struct DrawItem {
   Color color;
   float rotation = 0;
   Rect clip;
+  friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 struct DrawList {

@@ -181,6 +181,7 @@ std::string SdlBackend::Start(const Options& options) {
 }
 
 SdlBackend::~SdlBackend() {
+  if (canvas_) SDL_DestroyTexture(canvas_);
   for (Texture& texture : textures_)
     if (texture.sdl) SDL_DestroyTexture(texture.sdl);
   fonts_.Clear();
@@ -237,6 +238,9 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_RENDER_DEVICE_RESET) RemakeTextures();
+    // The canvas is a target texture: gone with the device or the targets.
+    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) canvasHolds_ = false;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED && canvasHolds_) ShowCanvas();
     if (events_.Translate(event, windowSize(), screenSize(), out) ==
         EventTranslator::Action::TurnWindow)
       Reshape(FitWithin(Turned(windowSize()), usableRoom()));
@@ -423,27 +427,110 @@ Size SdlBackend::MeasureText(const TextStyle& style, const std::string& utf8) {
   return size;
 }
 
-void SdlBackend::Present(const DrawList& list) {
+namespace {
+
+SDL_Rect Covering(Rect r) {
+  const int left = int(std::floor(r.x)), top = int(std::floor(r.y));
+  return {left, top, int(std::ceil(r.x + r.w)) - left, int(std::ceil(r.y + r.h)) - top};
+}
+
+// The screen pixels an item may touch: a turned item within the circle around its centre.
+Rect Touched(const DrawItem& item) {
+  Rect r = item.dst;
+  if (item.rotation != 0) {
+    const float radius = std::hypot(r.w, r.h) / 2;
+    r = {r.x + r.w / 2 - radius, r.y + r.h / 2 - radius, 2 * radius, 2 * radius};
+  }
+  if (item.clip.w > 0) {
+    const float x0 = std::max(r.x, item.clip.x), y0 = std::max(r.y, item.clip.y);
+    const float x1 = std::min(r.x + r.w, item.clip.x + item.clip.w), y1 = std::min(r.y + r.h, item.clip.y + item.clip.h);
+    r = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+  }
+  return r;
+}
+
+void Grow(SDL_Rect& area, const SDL_Rect& more) {
+  if (more.w <= 0 || more.h <= 0) return;
+  if (area.w <= 0 || area.h <= 0) {
+    area = more;
+    return;
+  }
+  SDL_UnionRect(&area, &more, &area);
+}
+
+// What differs between two pictures: the items between their common beginning and common end,
+// as they were and as they are.
+SDL_Rect ChangedArea(const DrawList& was, const DrawList& now, Size screen) {
+  if (was.clear != now.clear) return {0, 0, screen.w, screen.h};
+  const auto& a = was.items;
+  const auto& b = now.items;
+  size_t head = 0;
+  while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+  size_t tail = 0;
+  while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+  SDL_Rect area{0, 0, 0, 0};
+  for (size_t i = head; i < a.size() - tail; ++i) Grow(area, Covering(Touched(a[i])));
+  for (size_t i = head; i < b.size() - tail; ++i) Grow(area, Covering(Touched(b[i])));
+  const SDL_Rect whole{0, 0, screen.w, screen.h};
+  SDL_Rect seen{0, 0, 0, 0};
+  if (area.w > 0 && area.h > 0 && !SDL_IntersectRect(&area, &whole, &seen)) return {0, 0, 0, 0};
+  return seen;
+}
+
+}  // namespace
+
+bool SdlBackend::EnsureCanvas(Size screen) {
+  if (canvas_ && canvasSize_ == screen) return true;
+  if (canvas_) SDL_DestroyTexture(canvas_);
+  canvasHolds_ = false;
+  canvasSize_ = screen;
+  canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h);
+  return canvas_ != nullptr;
+}
+
+void SdlBackend::ShowCanvas() {
   SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::Draw(const DrawList& list, const SDL_Rect* area) {
+  SDL_RenderSetClipRect(renderer_, area);
   SDL_SetRenderDrawColor(renderer_, Channel(list.clear.r), Channel(list.clear.g),
                          Channel(list.clear.b), Channel(list.clear.a));
-  SDL_RenderClear(renderer_);
-  Rect clip;
+  if (area) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
+  // The clip rectangle in force; set again only when an item needs another.
+  bool clipped = area != nullptr;
+  SDL_Rect current = area ? *area : SDL_Rect{0, 0, 0, 0};
   for (const DrawItem& item : list.items) {
     SDL_Texture* texture = sdlTexture(item.texture);
     if (!texture || item.dst.w <= 0 || item.dst.h <= 0 || item.color.a <= 0) continue;
-    if (item.clip != clip) {
-      clip = item.clip;
-      if (clip.w > 0) {
-        int left = int(std::floor(clip.x)), top = int(std::floor(clip.y));
-        SDL_Rect r{left, top, int(std::ceil(clip.x + clip.w)) - left,
-                   int(std::ceil(clip.y + clip.h)) - top};
-        SDL_RenderSetClipRect(renderer_, &r);
-      } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-      }
+    SDL_Rect clip{0, 0, 0, 0};
+    const bool ownClip = item.clip.w > 0;
+    if (ownClip) clip = Covering(item.clip);
+    if (area) {
+      SDL_Rect touched = Covering(Touched(item)), inside;
+      if (!SDL_IntersectRect(&touched, area, &inside)) continue;
+      if (ownClip && !SDL_IntersectRect(&clip, area, &clip)) continue;
+      if (!ownClip) clip = *area;
+    } else if (ownClip && (clip.w <= 0 || clip.h <= 0)) {
+      continue;
     }
-    if (clip.w > 0 && clip.h <= 0) continue;
+    if (ownClip || area) {
+      if (!clipped || !SDL_RectEquals(&clip, &current)) SDL_RenderSetClipRect(renderer_, &clip);
+      clipped = true;
+      current = clip;
+    } else if (clipped) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      clipped = false;
+    }
     SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
                            Channel(item.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
@@ -453,7 +540,25 @@ void SdlBackend::Present(const DrawList& list) {
     SDL_RenderCopyExF(renderer_, texture, item.src.w > 0 ? &src : nullptr, &dst, item.rotation,
                       nullptr, SDL_FLIP_NONE);
   }
-  SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::Present(const DrawList& list) {
+  const Size screen = screenSize();
+  // Another target (a picture drawn offscreen) takes the whole list as it is.
+  if (SDL_GetRenderTarget(renderer_) || !EnsureCanvas(screen)) {
+    Draw(list, nullptr);
+  } else {
+    const SDL_Rect area = canvasHolds_ ? ChangedArea(shown_, list, screen) : SDL_Rect{0, 0, screen.w, screen.h};
+    if (area.w > 0 && area.h > 0) {
+      SDL_SetRenderTarget(renderer_, canvas_);
+      Draw(list, &area);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      shown_.clear = list.clear;
+      shown_.items.assign(list.items.begin(), list.items.end());
+      canvasHolds_ = true;
+    }
+    ShowCanvas();
+  }
   if (!presented_) {
     presented_ = true;
     // For scripts that time the start: the wall clock, to set against their own launch time.

@@ -12,6 +12,7 @@
 #include "engine/sdl/FontCache.h"
 #include "engine/sdl/RasterCache.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -98,6 +99,11 @@ class SdlBackend : public Backend {
   SDL_Texture* Make(const Source& source, Size& size);            // null: logged
   TextureId Add(Source source);
   void RemakeTextures();
+  // Draws the items of `list` that touch `area` (screen pixels; all of them when null) into the
+  // current target.
+  void Draw(const DrawList& list, const SDL_Rect* area);
+  bool EnsureCanvas(Size screen);  // false: this renderer draws straight to the window
+  void ShowCanvas();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -114,6 +120,11 @@ class SdlBackend : public Backend {
   std::string userDataFolder_;
   std::optional<RasterCache> rasterCache_;
   bool presented_ = false;
+  // The picture last presented, kept in a texture so that a change redraws only its own area.
+  SDL_Texture* canvas_ = nullptr;
+  Size canvasSize_;
+  bool canvasHolds_ = false;  // the canvas shows `shown_`
+  DrawList shown_;
 };
 
 struct Created {
