@@ -16,8 +16,11 @@ class Engine {
  public:
   static constexpr int kMaxPhysicsStepsPerFrame = 8;  // a long frame drops the rest
   static constexpr double kMaxDeltaTime = 1.0 / 3;    // game time never jumps further
-  static constexpr double kAwakeSeconds = 0.1;   // full-rate frames after the last motion
-  static constexpr double kIdleWait = 0.125;     // within the physics steps of one frame
+  // Full-rate frames after the last motion: motion marks every frame it moves, so this only
+  // bridges one quiet frame.
+  static constexpr double kAwakeSeconds = 0.03;
+  // Under kMaxDeltaTime, so that game time keeps pace with the clock across idle waits.
+  static constexpr double kIdleWait = 0.25;
 
   explicit Engine(Backend& backend);
   ~Engine();  // destroys every object that is left

@@ -19,6 +19,23 @@
 namespace engine::sdl {
 namespace {
 
+std::string RendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "";
+}
+
+// True when the renderer's OpenGL is drawn by the processor (Mesa's llvmpipe and softpipe).
+bool IsSoftwareOpenGl(SDL_Renderer* renderer) {
+  if (RendererName(renderer).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  const std::string_view text(name);
+  return text.find("llvmpipe") != text.npos || text.find("softpipe") != text.npos;
+}
+
 bool alive = false;  // SDL has one video subsystem; one backend owns it
 
 std::string DisplayValue() {
@@ -127,6 +144,23 @@ Created CreateBackend(const Options& options) {
   return created;
 }
 
+std::string SdlBackend::OpenWindow(const Options& options, uint32_t rendererFlags) {
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.windowSize.w, options.windowSize.h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (!window_)
+    return fmt::format("SDL cannot open a window ({}); {}", SDL_GetError(), DisplayValue());
+  // Small enough for either shape, large enough that a table still lays out.
+  SDL_SetWindowMinimumSize(window_, 240, 240);
+  Reshape(FitWithin(options.windowSize, usableRoom()));
+  renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+  if (!renderer_ && rendererFlags != SDL_RENDERER_SOFTWARE)
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_)
+    return fmt::format("SDL cannot draw in its window ({}); {}", SDL_GetError(), DisplayValue());
+  return {};
+}
+
 std::string SdlBackend::Start(const Options& options) {
   alive = true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -143,19 +177,18 @@ std::string SdlBackend::Start(const Options& options) {
   counterStart_ = SDL_GetPerformanceCounter();
   counterSeconds_ = 1.0 / double(SDL_GetPerformanceFrequency());
 
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.windowSize.w, options.windowSize.h,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-  if (!window_)
-    return fmt::format("SDL cannot open a window ({}); {}", SDL_GetError(), DisplayValue());
-  // Small enough for either shape, large enough that a table still lays out.
-  SDL_SetWindowMinimumSize(window_, 240, 240);
-  Reshape(FitWithin(options.windowSize, usableRoom()));
-
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_)
-    return fmt::format("SDL cannot draw in its window ({}); {}", SDL_GetError(), DisplayValue());
+  if (std::string error = OpenWindow(options, SDL_RENDERER_ACCELERATED); !error.empty()) return error;
+  // A software OpenGL redraws and sends the whole window at every present. SDL's own renderer
+  // keeps the window's picture, so that a change sends only its own area.
+  if (IsSoftwareOpenGl(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (std::string error = OpenWindow(options, SDL_RENDERER_SOFTWARE); !error.empty()) return error;
+  }
+  drawsOnWindowSurface_ = RendererName(renderer_) == "software" && !SDL_GetRenderTarget(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_ShowWindow(window_);
   WatchForOutsideClose(window_);
@@ -240,11 +273,17 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     if (event.type == SDL_RENDER_DEVICE_RESET) RemakeTextures();
     // The canvas is a target texture: gone with the device or the targets.
     if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) canvasHolds_ = false;
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED && canvasHolds_) ShowCanvas();
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED && canvasHolds_) {
+      if (drawsOnWindowSurface_)
+        SDL_UpdateWindowSurface(window_);
+      else
+        ShowCanvas();
+    }
     if (events_.Translate(event, windowSize(), screenSize(), out) ==
         EventTranslator::Action::TurnWindow)
       Reshape(FitWithin(Turned(windowSize()), usableRoom()));
   }
+  audio_.Settle(Now());
   if (TakeOutsideClose()) {
     InputEvent quit;
     quit.kind = InputEvent::Kind::Quit;
@@ -542,20 +581,38 @@ void SdlBackend::Draw(const DrawList& list, const SDL_Rect* area) {
   }
 }
 
+void SdlBackend::Keep(const DrawList& list, Size screen) {
+  shown_.clear = list.clear;
+  shown_.items.assign(list.items.begin(), list.items.end());
+  shownSize_ = screen;
+  canvasHolds_ = true;
+}
+
 void SdlBackend::Present(const DrawList& list) {
   const Size screen = screenSize();
   // Another target (a picture drawn offscreen) takes the whole list as it is.
-  if (SDL_GetRenderTarget(renderer_) || !EnsureCanvas(screen)) {
+  if (SDL_GetRenderTarget(renderer_)) {
     Draw(list, nullptr);
+    SDL_RenderPresent(renderer_);
+  } else if (drawsOnWindowSurface_) {
+    const bool holds = canvasHolds_ && shownSize_ == screen;
+    const SDL_Rect area = holds ? ChangedArea(shown_, list, screen) : SDL_Rect{0, 0, screen.w, screen.h};
+    if (area.w > 0 && area.h > 0) {
+      Draw(list, &area);
+      SDL_RenderFlush(renderer_);
+      SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+      Keep(list, screen);
+    }
+  } else if (!EnsureCanvas(screen)) {
+    Draw(list, nullptr);
+    SDL_RenderPresent(renderer_);
   } else {
     const SDL_Rect area = canvasHolds_ ? ChangedArea(shown_, list, screen) : SDL_Rect{0, 0, screen.w, screen.h};
     if (area.w > 0 && area.h > 0) {
       SDL_SetRenderTarget(renderer_, canvas_);
       Draw(list, &area);
       SDL_SetRenderTarget(renderer_, nullptr);
-      shown_.clear = list.clear;
-      shown_.items.assign(list.items.begin(), list.items.end());
-      canvasHolds_ = true;
+      Keep(list, screen);
     }
     ShowCanvas();
   }

@@ -41,6 +41,7 @@ class SdlBackend : public Backend {
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Texture* sdlTexture(TextureId texture) const;  // null when unknown or freed
   bool soundEnabled() const { return audio_.enabled(); }
+  Audio& audio() { return audio_; }
   // Keeps rasterised SVG pictures in `folder` and reads them back instead of rasterising again.
   void SetRasterCache(const std::filesystem::path& folder) { rasterCache_.emplace(folder); }
 
@@ -75,6 +76,7 @@ class SdlBackend : public Backend {
   friend Created CreateBackend(const Options& options);
   SdlBackend() = default;
   std::string Start(const Options& options);  // empty, or why no window could be opened
+  std::string OpenWindow(const Options& options, uint32_t rendererFlags);  // the window and its renderer
 
   Size windowSize() const;  // points
   Size usableRoom() const;  // points the display leaves for the window's inside
@@ -104,6 +106,7 @@ class SdlBackend : public Backend {
   void Draw(const DrawList& list, const SDL_Rect* area);
   bool EnsureCanvas(Size screen);  // false: this renderer draws straight to the window
   void ShowCanvas();
+  void Keep(const DrawList& list, Size screen);  // what the window now shows
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -125,6 +128,9 @@ class SdlBackend : public Backend {
   Size canvasSize_;
   bool canvasHolds_ = false;  // the canvas shows `shown_`
   DrawList shown_;
+  Size shownSize_;
+  // SDL's software renderer draws into the window's own picture, which keeps what it showed.
+  bool drawsOnWindowSurface_ = false;
 };
 
 struct Created {

@@ -182,12 +182,12 @@ TEST_F(EngineTest, IdleRunWaitsForInputInsteadOfRunningEveryFrame) {
   const std::vector<double> gaps = Gaps(starts);
   ASSERT_EQ(gaps.size(), 39u);
   const double frame = 1.0 / 60;
-  // Awake from the start for kAwakeSeconds (6 frames of 1/60 s), then idle.
-  static_assert(Engine::kAwakeSeconds == 0.1);
-  for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(gaps[i], frame, 1e-9) << "gap " << i;
-  for (size_t i = 7; i < 19; ++i) EXPECT_NEAR(gaps[i], Engine::kIdleWait, 1e-9) << "gap " << i;
+  // Awake from the start for kAwakeSeconds (two frames of 1/60 s), then idle.
+  static_assert(Engine::kAwakeSeconds > 1.0 / 60 && Engine::kAwakeSeconds < 2.0 / 60);
+  for (size_t i = 0; i < 2; ++i) EXPECT_NEAR(gaps[i], frame, 1e-9) << "gap " << i;
+  for (size_t i = 2; i < 19; ++i) EXPECT_NEAR(gaps[i], Engine::kIdleWait, 1e-9) << "gap " << i;
   EXPECT_NEAR(gaps[19], 0, 1e-9) << "the tap queued in frame 20 ended the wait at once";
-  for (size_t i = 20; i < 25; ++i) EXPECT_NEAR(gaps[i], frame, 1e-9) << "gap " << i << ": awake after input";
+  for (size_t i = 20; i < 22; ++i) EXPECT_NEAR(gaps[i], frame, 1e-9) << "gap " << i << ": awake after input";
   EXPECT_NEAR(gaps.back(), Engine::kIdleWait, 1e-9) << "idle again";
 }
 

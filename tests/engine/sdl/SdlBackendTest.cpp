@@ -339,6 +339,20 @@ TEST_F(SdlBackendTest, SoundsDecodeOncePerFileAndPlayOnGrowingChannels) {
   double end = backend->Now() + 5;
   while (backend->IsPlaying(19) && backend->Now() < end) SDL_Delay(5);
   EXPECT_FALSE(backend->IsPlaying(19)) << "played once, not looped";
+
+  // Quiet for a while, the device closes; the next sound opens it again and plays.
+  Audio& audio = backend->audio();
+  const double now = backend->Now();
+  audio.Settle(now);
+  audio.Settle(now + Audio::kQuietSeconds / 2);
+  EXPECT_TRUE(audio.deviceOpen()) << "closed before the quiet time was up";
+  audio.Settle(now + Audio::kQuietSeconds);
+  EXPECT_FALSE(audio.deviceOpen());
+  backend->Play(19, flip, 1.0f);
+  EXPECT_TRUE(audio.deviceOpen());
+  EXPECT_TRUE(backend->IsPlaying(19)) << "the first sound after the quiet plays";
+  audio.Settle(now + 10 * Audio::kQuietSeconds);
+  EXPECT_TRUE(audio.deviceOpen()) << "closed while a sound plays";
 }
 
 TEST_F(SdlBackendTest, ALostRenderDeviceGetsEveryTextureBack) {
