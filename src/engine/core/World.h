@@ -38,16 +38,22 @@ class World {
 
   // --- per frame ---
   static void RunStarts();
-  template <class F>
+  // Calls the hook of every started live component that has it; one found to have none of the
+  // three leaves the list until it goes live again.
+  template <uint8_t kUnused, class F>
   static void ForEachLive(F&& call) {
     for (size_t i = 0; i < live_.size(); ++i) {
       Component* c = live_[i];
-      if (c && c->started_ && !c->object_->destroyed_) call(c);
+      if (!c || !c->started_ || c->object_->destroyed_) continue;
+      if ((c->unusedHooks_ & Component::kNoLoopHooks) == Component::kNoLoopHooks)
+        RemoveLive(c);
+      else if (!(c->unusedHooks_ & kUnused))
+        call(c);
     }
   }
-  static void PhysicsStep() { ForEachLive([](Component* c) { c->OnPhysicsStep(); }); }
-  static void Frame() { ForEachLive([](Component* c) { c->OnFrame(); }); }
-  static void LateFrame() { ForEachLive([](Component* c) { c->OnLateFrame(); }); }
+  static void PhysicsStep() { ForEachLive<Component::kNoPhysicsStep>([](Component* c) { c->OnPhysicsStep(); }); }
+  static void Frame() { ForEachLive<Component::kNoFrame>([](Component* c) { c->OnFrame(); }); }
+  static void LateFrame() { ForEachLive<Component::kNoLateFrame>([](Component* c) { c->OnLateFrame(); }); }
   static void ApplicationPause(bool paused);  // every created component of every loaded scene
   static void Compact();                      // drops the holes of the live list
 

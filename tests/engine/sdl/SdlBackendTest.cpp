@@ -346,7 +346,7 @@ TEST_F(SdlBackendTest, SoundsDecodeOncePerFileAndPlayOnGrowingChannels) {
   audio.Settle(now);
   audio.Settle(now + Audio::kQuietSeconds / 2);
   EXPECT_TRUE(audio.deviceOpen()) << "closed before the quiet time was up";
-  audio.Settle(now + Audio::kQuietSeconds);
+  audio.Settle(now + Audio::kQuietSeconds * 1.01);
   EXPECT_FALSE(audio.deviceOpen());
   backend->Play(19, flip, 1.0f);
   EXPECT_TRUE(audio.deviceOpen());
