@@ -16,12 +16,13 @@
 #include "engine/sdl/Offscreen.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/UISystem.h"
+#include "platform/AppInfo.h"
+#include "platform/desktop/DesktopServices.h"
 #include "table/TablePrefabs.h"
 
 namespace {
 
-constexpr const char* kHelp =
-    "Solitaire Tolvaren " TOLVAREN_VERSION "\n"
+constexpr const char* kUsage =
     "usage: solitaire [--data-dir DIR] [--debug-deal] [--daily YYYY-MM-DD] [--language NAME]\n"
     "                 [--gallery OUT.png [--scale N]] [--help]\n"
     "  --data-dir DIR      keep the settings, the game in progress and every other file of the\n"
@@ -34,6 +35,11 @@ constexpr const char* kHelp =
     "                      with its name into OUT.png and quit; the player's files are not read\n"
     "  --scale N           with --gallery: N pixels per UI unit, 1 to 4 (default 1)\n"
     "  --help              show this text\n";
+
+std::string Help() {
+  const platform::AppInfo& app = platform::AppInfo::Get();
+  return app.productName + " " + app.version + "\n" + kUsage;
+}
 
 struct CommandLine {
   std::filesystem::path dataDir;
@@ -116,11 +122,11 @@ int DrawGallery(engine::sdl::SdlBackend& backend, const std::filesystem::path& a
 int main(int argc, char** argv) {
   const CommandLine line = Parse(argc, argv);
   if (!line.error.empty()) {
-    std::fprintf(stderr, "solitaire: %s\n%s", line.error.c_str(), kHelp);
+    std::fprintf(stderr, "solitaire: %s\n%s", line.error.c_str(), Help().c_str());
     return 2;
   }
   if (line.help) {
-    std::fputs(kHelp, stdout);
+    std::fputs(Help().c_str(), stdout);
     return 0;
   }
 
@@ -147,6 +153,7 @@ int main(int argc, char** argv) {
                                                             : line.dataDir);
   engine::PrefsStore::Install(engine::PrefsStore::Open(engine::Files::persistentDataPath()));
   created.backend->SetRasterCache(engine::Files::persistentDataPath() / "rasterised");
+  const platform::DesktopServices services(engine::Files::persistentDataPath());
   if (!language.empty()) texts.SetLanguage(language);
 
   engine::Engine engine(backend);

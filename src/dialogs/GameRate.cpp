@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/Url.h"
+#include "platform/AppInfo.h"
 
 void GameRate::OnCreate() {
   gameRateClass = GameSaveData::Instance()->Load<GameRateClass>(kKey).value_or(GameRateClass{});
@@ -34,5 +35,5 @@ void GameRate::Rate(int star) {
 
 void GameRate::ShowGooglePlayRate() {
   if (engine::Engine* engine = engine::Engine::current())
-    engine::Url::Open(engine->backend(), std::string("market://details?id=") + TOLVAREN_PACKAGE_ID);
+    engine::Url::Open(engine->backend(), "market://details?id=" + platform::AppInfo::Get().packageId);
 }

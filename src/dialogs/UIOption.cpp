@@ -11,7 +11,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/core/SystemInfo.h"
 #include "engine/data/Url.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Toggle.h"
+#include "platform/AppInfo.h"
 #include "platform/MessageDefine.h"
 #include "platform/Messenger.h"
 
@@ -201,8 +201,8 @@ std::string UIOption::FeedbackLink(std::string_view version, std::string_view de
 void UIOption::OnContactUsBtn() {
   engine::Engine* engine = engine::Engine::current();
   if (!engine) return;
-  engine::Url::Open(engine->backend(), FeedbackLink(TOLVAREN_VERSION, engine::SystemInfo::DeviceModel(),
-                                                    engine::SystemInfo::OperatingSystem()));
+  const platform::AppInfo& app = platform::AppInfo::Get();
+  engine::Url::Open(engine->backend(), FeedbackLink(app.version, app.deviceModel, app.systemVersion));
 }
 
 void UIOption::OnInviteBtn() {

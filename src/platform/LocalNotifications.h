@@ -31,6 +31,8 @@ class LocalNotifications : public Installed<LocalNotifications> {
   // First shown at the local date and time `firstTrigger`, then every `intervalSeconds`.
   virtual void ScheduleRepeating(const engine::DateTime& firstTrigger, int intervalSeconds,
                                  const Notification& notification) = 0;
+  // Withdraws every notification this game has scheduled.
+  virtual void CancelAll() = 0;
 };
 
 }  // namespace platform

@@ -19,6 +19,7 @@
 #include "records/UIDaily30GetCrown.h"
 #include "records/UIDaily30GetMedal.h"
 #include "records/UIDate.h"
+#include "services/NotificationManager.h"
 
 namespace {
 
@@ -247,6 +248,7 @@ void UIDaily::OnNotifyChange() {
   if (value == setting.notify) return;
   setting.notify = value;
   setting.Save();
+  NotificationManager::Instance()->OnNotifySettingChanged();
 }
 
 void UIDaily::OnMedal0TipClick() { ShowMedalTip(0); }

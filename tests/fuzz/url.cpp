@@ -6,6 +6,7 @@
 
 #include "engine/data/Files.h"
 #include "engine/data/Url.h"
+#include "services/AdConfig.h"
 #include "services/VanteloUtils.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -16,5 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)Vantelo::Utils::GetUrlParameter(text, "id");
   (void)Vantelo::Utils::ParserInt(text, 7);
   (void)Vantelo::Utils::SplitStr(text);
+  const OptionMap opts = AdConfig::ParserParams2Dict(text);
+  for (const auto& [name, value] : opts) (void)AdConfig::GetOptAsInt(opts, name, 0);
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Background.h"
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/Routines.h"
@@ -18,6 +19,9 @@ struct Call {
 std::vector<Call> calls;
 constexpr double kTimeSlack = 1e-9;  // the clock is a sum of frame deltas
 int nextCallId = 1;
+
+std::mutex postedMutex;
+std::vector<std::function<void()>> posted;  // guarded by postedMutex
 
 }  // namespace
 
@@ -44,13 +48,30 @@ int Background::pendingCalls() {
 }
 
 double Background::SecondsToNextCall() {
+  {
+    std::lock_guard lock(postedMutex);
+    if (!posted.empty()) return 0;
+  }
   double soonest = 1e9;
   for (const Call& c : calls)
     if (c.id != 0) soonest = std::min(soonest, std::max(0.0, c.at - now()));
   return soonest;
 }
 
+void Background::Post(std::function<void()> call) {
+  std::lock_guard lock(postedMutex);
+  posted.push_back(std::move(call));
+}
+
 void Background::Step(double now) {
+  std::vector<std::function<void()>> arrived;
+  {
+    std::lock_guard lock(postedMutex);
+    arrived.swap(posted);
+  }
+  // Outside the lock, so a call may post again (for the next step) without waiting on itself.
+  for (auto& call : arrived) call();
+
   const uint64_t frame = Time::frameCount();
   for (size_t i = 0; i < calls.size();) {
     Call& c = calls[i];
@@ -66,6 +87,10 @@ void Background::Step(double now) {
   }
 }
 
-void Background::Reset() { calls.clear(); }
+void Background::Reset() {
+  calls.clear();
+  std::lock_guard lock(postedMutex);
+  posted.clear();
+}
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "EngineFixture.h"
 #include "engine/core/Background.h"
 #include "engine/core/Scene.h"
@@ -72,6 +76,46 @@ TEST_F(BackgroundTest, ItsClockIgnoresTheGameTimeCap) {
   Background::Run(AdStartUp(this, &times));
   Frame(2.0);  // game time moves only a third of a second
   EXPECT_NEAR(times.at(1), 2.0, 1e-9);
+}
+
+// SDKs report from threads of their own: everything they hand over runs on the main loop, each
+// thread's calls in the order it posted them, none lost, none twice.
+TEST_F(BackgroundTest, CallsPostedFromOtherThreadsArriveInOrderOnTheMainLoop) {
+  constexpr int kThreads = 6, kCallsEach = 2000;
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::vector<std::vector<int>> arrived(kThreads);
+  std::atomic<int> offMainThread{0};
+  std::atomic<int> finished{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kCallsEach; ++i)
+        Background::Post([&, t, i] {
+          if (std::this_thread::get_id() != mainThread) ++offMainThread;
+          arrived[t].push_back(i);
+        });
+      ++finished;
+    });
+  while (finished < kThreads) Frame(0.001);  // the main loop runs while they post
+  for (std::thread& thread : threads) thread.join();
+  Frame(0.001);
+
+  EXPECT_EQ(offMainThread, 0);
+  for (int t = 0; t < kThreads; ++t) {
+    ASSERT_EQ(arrived[t].size(), size_t{kCallsEach}) << "thread " << t;
+    for (int i = 0; i < kCallsEach; ++i) ASSERT_EQ(arrived[t][i], i) << "thread " << t;
+  }
+}
+
+TEST_F(BackgroundTest, APostedCallRunsInTheNextStepAndOneItPostsInTheStepAfter) {
+  Background::Post([this] {
+    Note("reported");
+    Background::Post([this] { Note("follow-up"); });
+  });
+  EXPECT_TRUE(journal.empty()) << "nothing runs before the main loop steps";
+  Frame();
+  Frame();
+  EXPECT_THAT(journal, ElementsAre("reported @1", "follow-up @2"));
 }
 
 }  // namespace

@@ -257,6 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
         WakeCase{"TimedRoutine", [](Component& c) { c.StartRoutine(WaitFor(0.05)); }, 0.05},
         WakeCase{"BackgroundRoutine", [](Component&) { Background::Run(WaitFor(0.04)); }, 0.04},
         WakeCase{"DelayedCall", [](Component&) { Background::After(0.03, [] {}); }, 0.03},
+        WakeCase{"PostedCall", [](Component&) { Background::Post([] {}); }, 0},
         WakeCase{"FrameRoutine", [](Component& c) { c.StartRoutine(WaitAFrame()); }, 0},
         WakeCase{"PhysicsStepRoutine", [](Component& c) { c.StartRoutine(WaitAStep()); }, 0},
         WakeCase{"ClockNearItsNextSecond", [](Component&) { Clock::Advance(950); }, 0.052}),

@@ -9,6 +9,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Toggle.h"
+#include "platform/desktop/NotificationRecorder.h"
+#include "services/AdConfig.h"
+#include "services/NotificationManager.h"
+#include "support/Installing.h"
 
 namespace {
 
@@ -271,7 +275,15 @@ TEST_F(MarchCalendar, ReplayStartsTheSolvedDateAgain) {
   EXPECT_EQ(control->gameDateTime, (engine::Date{2026, 3, 6}));
 }
 
+// The box is the player's say over the reminders: off withdraws them, on schedules them again.
 TEST_F(MarchCalendar, TheReminderBoxFollowsAndStoresTheNotifySetting) {
+  platform::NotificationRecorder notifications;
+  const Installing<platform::LocalNotifications> installed(&notifications);
+  AdConfig::Instance()->Init();
+  NotificationManager::Instance()->Init();
+  Step();
+  ASSERT_EQ(notifications.scheduled().size(), 6u);
+
   GameSetting& setting = *GameSetting::Instance();
   ASSERT_EQ(setting.notify, 1);
   Open();
@@ -279,9 +291,12 @@ TEST_F(MarchCalendar, TheReminderBoxFollowsAndStoresTheNotifySetting) {
   TapObject(daily->uiCheckToggle->object());
   EXPECT_EQ(setting.notify, 0);
   EXPECT_EQ(engine::PrefsStore::Current().GetInt("notify", -1), 0) << "the choice was not stored";
+  EXPECT_TRUE(notifications.scheduled().empty()) << "reminders stayed after the player turned them off";
   TapObject(daily->uiCheckToggle->object());
   EXPECT_EQ(setting.notify, 1);
   EXPECT_EQ(engine::PrefsStore::Current().GetInt("notify", -1), 1);
+  Step();
+  EXPECT_EQ(notifications.scheduled().size(), 6u) << "turned on again, the reminders come back";
 }
 
 TEST_F(MarchCalendar, ReopensOnTheMonthLastShown) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Toggle.h"
+#include "platform/AppInfo.h"
 #include "table/CardDeck.h"
 #include "table/CardDraw.h"
 #include "table/MoveRule.h"
@@ -206,7 +207,8 @@ TEST_F(OptionScreenTest, TheFeedbackMailNamesVersionDeviceAndSystemWithSpacesAsP
   Open().OnContactUsBtn();
   ASSERT_EQ(backend.openedUrls().size(), 1u);
   EXPECT_TRUE(backend.openedUrls()[0].starts_with(std::string("mailto:") + TOLVAREN_FEEDBACK_ADDRESS +
-                                                  "?subject=Solitaire%20feedback%20%28" TOLVAREN_VERSION "%2C%20"));
+                                                  "?subject=Solitaire%20feedback%20%28" +
+                                                  platform::AppInfo::Get().version + "%2C%20"));
 }
 
 TEST_F(OptionScreenTest, QuitAsksFirst) {

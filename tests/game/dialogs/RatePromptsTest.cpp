@@ -11,12 +11,13 @@
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "platform/AppInfo.h"
 #include "platform/MessageDefine.h"
 #include "platform/Messenger.h"
 
 namespace {
 
-const std::string kStorePage = std::string("market://details?id=") + TOLVAREN_PACKAGE_ID;
+const std::string kStorePage = "market://details?id=" + platform::AppInfo::Get().packageId;
 
 class RatePromptsTest : public OptionFixture {
  public:
