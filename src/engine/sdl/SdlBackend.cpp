@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/InputWait.h"
 #include "engine/sdl/Locale.h"
 #include "engine/sdl/OutsideClose.h"
 #include "engine/sdl/WindowShape.h"
@@ -145,8 +146,9 @@ Created CreateBackend(const Options& options) {
 }
 
 std::string SdlBackend::OpenWindow(const Options& options, uint32_t rendererFlags) {
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.windowSize.w, options.windowSize.h,
+  // Untitled until it is the one kept, so that nothing outside finds a window about to go.
+  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowSize.w,
+                             options.windowSize.h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window_)
     return fmt::format("SDL cannot open a window ({}); {}", SDL_GetError(), DisplayValue());
@@ -189,6 +191,7 @@ std::string SdlBackend::Start(const Options& options) {
     if (std::string error = OpenWindow(options, SDL_RENDERER_SOFTWARE); !error.empty()) return error;
   }
   drawsOnWindowSurface_ = RendererName(renderer_) == "software" && !SDL_GetRenderTarget(renderer_);
+  SDL_SetWindowTitle(window_, options.title.c_str());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_ShowWindow(window_);
   WatchForOutsideClose(window_);
@@ -303,8 +306,10 @@ void SdlBackend::SleepUntil(double seconds) {
 
 void SdlBackend::WaitForEventsUntil(double seconds) {
   double left = seconds - Now();
-  // SDL waits on the window system's connection, so an idle table costs no wake-ups.
-  if (left > 0) SDL_WaitEventTimeout(nullptr, int(std::ceil(left * 1000)));
+  if (left <= 0) return;
+  // On the window system's connection, so an idle table costs no wake-ups.
+  const int milliseconds = int(std::ceil(left * 1000));
+  if (!WaitForWindowInput(window_, milliseconds)) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 float SdlBackend::pixelDensity() const {
