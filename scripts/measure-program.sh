@@ -22,7 +22,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
+# Nanoseconds on a processor, summed over every thread of the program (the rasteriser's and the
+# mixer's included).
+cpu_ns() { cat /proc/"$game_pid"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'; }
 rss_mb() { awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$game_pid/status"; }
 
 # Starts the game on a fresh data folder, window 390 x 844. `hints` off turns the idle hint off;
@@ -59,7 +61,7 @@ deal_and_draw() {
   sleep 2.5
   eval "$(xdotool getwindowgeometry --shell "$window")"
   # The stock sits at the top right of the table in portrait.
-  xdotool mousemove $((X + 340)) $((Y + 180)) click 1
+  xdotool mousemove $((X + 356)) $((Y + 78)) click 1
   xdotool mousemove $((X + 200)) $((Y + 500))
   sleep 1
 }
@@ -70,10 +72,10 @@ measure_idle() {
   start "$hints"
   deal_and_draw
   local before after
-  before=$(ticks)
+  before=$(cpu_ns)
   sleep "$seconds"
-  after=$(ticks)
-  echo "idle ($label): $((after - before)) ticks of CPU in $seconds s = $(awk -v t=$((after - before)) -v s="$seconds" 'BEGIN{printf "%.2f", t / s}') % of a core"
+  after=$(cpu_ns)
+  echo "idle ($label): $(awk -v n=$((after - before)) -v s="$seconds" 'BEGIN{printf "%.1f ms of CPU in %d s = %.2f %% of a core", n / 1e6, s, n / 1e7 / s}')"
   stop
 }
 
@@ -103,8 +105,8 @@ measure_memory() {
 
 case $what in
   idle)
-    measure_idle off 10 "idle hints off"
-    measure_idle on 5 "idle hints on, before the hint shows"
+    measure_idle off 30 "idle hints off"
+    measure_idle on 4 "idle hints on, before the hint shows"
     measure_idle on 20 "idle hints on, the hint shining" ;;
   start) measure_start ;;
   memory) measure_memory ;;
