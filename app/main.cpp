@@ -193,6 +193,7 @@ int main(int argc, char** argv) {
   engine::Files::SetPersistentDataPath(line.dataDir.empty() ? std::filesystem::path(backend.userDataFolder())
                                                             : line.dataDir);
   engine::PrefsStore::Install(engine::PrefsStore::Open(engine::Files::persistentDataPath()));
+  created.backend->SetRasterCache(engine::Files::persistentDataPath() / "rasterised");
   const platform::DesktopServices services(engine::Files::persistentDataPath());
   const DesktopAdStandIns ads(platform::RemoteSettings::Current());
   if (!language.empty()) texts.SetLanguage(language);

@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "engine/core/Background.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routines.h"
@@ -74,17 +75,36 @@ void Engine::Run() {
   const RunSignals signals;
   const double start = backend_.Now();
   double last = start - 1.0 / targetFrameRate_;
+  double lastAwake = start;
   while (!quitting_) {
     const double frameStart = backend_.Now();
     Step(frameStart - last);
     last = frameStart;
-    if (!quitting_) backend_.SleepUntil(frameStart + 1.0 / targetFrameRate_);
+    if (quitting_) break;
+    if (awake_) lastAwake = frameStart;
+    const double next = frameStart + 1.0 / targetFrameRate_;
+    if (frameStart - lastAwake < kAwakeSeconds)
+      backend_.SleepUntil(next);
+    else
+      backend_.WaitForEventsUntil(std::max(next, frameStart + IdleWait()));
   }
   Shutdown();
 }
 
+void Engine::StayAwake() {
+  if (currentEngine) currentEngine->awake_ = true;
+}
+
+double Engine::IdleWait() const {
+  // A display of seconds changes when the clock's second does.
+  const double toNextSecond = (1002 - Clock::UnixMilliseconds() % 1000) / 1000.0;
+  return std::min({kIdleWait, toNextSecond, Routines::SecondsToNextWake(Time::time(), Background::now()),
+                   Background::SecondsToNextCall()});
+}
+
 void Engine::Step(double dt) {
   inFrame_ = true;
+  awake_ = false;
   const double realDelta = std::max(dt, 0.0);
   const double gameDelta = std::min(realDelta, kMaxDeltaTime);
   ++Time::frameCount_;
@@ -110,6 +130,7 @@ void Engine::HandleEvents() {
   Input::BeginFrame();
   events_.clear();
   backend_.PollEvents(events_);
+  if (!events_.empty()) awake_ = true;
   for (const InputEvent& event : events_) {
     switch (event.kind) {
       case InputEvent::Kind::Resized: Screen::Resized(backend_.screenSize()); break;
