@@ -38,12 +38,13 @@ fail() {
 start_game() {
   "$program" --data-dir "$data" "$@" >"$work/game.log" 2>&1 &
   game_pid=$!
-  for _ in $(seq 100); do
+  # Up to 30 s: a machine busy with other builds can take long to open the first window.
+  for _ in $(seq 300); do
     window=$(xdotool search --name "Solitaire Tolvaren" 2>/dev/null | head -1)
     [ -n "$window" ] && break
     sleep 0.1
   done
-  [ -n "$window" ] || fail "no window appeared; log: $(tail -5 "$work/game.log")"
+  [ -n "$window" ] || fail "no window appeared within 30 s; log: $(tail -5 "$work/game.log")"
   xdotool windowfocus "$window" 2>/dev/null || true
 }
 
