@@ -91,6 +91,9 @@ class GameControl : public engine::Component {
   int64_t lastInputTimeStamp = 0;
   int64_t lastHintTimeStamp = 0;
   GameType gameType = GameType::normal;
+  // The number of the free deal on the table; none for a daily or the debug deal, and for a
+  // game saved before deals had numbers.
+  std::optional<int> dealNumber;
   bool showRateFinish = false;  // a rating lifted the locks since the game last resumed
   engine::Date gameDateTime;
 
@@ -161,6 +164,8 @@ class GameControl : public engine::Component {
 
   // --- starting a game ---
   void StartNewGame();
+  // Deals free game `number` (DealNumber::kFirst … kLast): the same first position every time.
+  void StartNumberedGame(int number);
   void StartDailyGame(engine::Date dt);
   void RestartGame();
   // The filter that turns away shuffles with a poor start: `deck` is the trial stock.
@@ -198,6 +203,7 @@ class GameControl : public engine::Component {
   void OnApplicationPause(bool paused) override;
 
  private:
+  void StartFreeGame(std::optional<CardSolvableRound> round, std::optional<int> number);
   engine::Routine DoStartNewGame2(std::optional<CardSolvableRound> round);
   engine::Routine DoRestartGame(std::vector<std::string> firstPosition);
   engine::Routine DoLoadGame2(std::string jStats, std::string jDeck, std::string jDraw, std::vector<std::string> jSite,

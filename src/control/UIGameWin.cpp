@@ -18,6 +18,7 @@
 #include "records/ScoreStats.h"
 #include "records/Stats.h"
 #include "records/TotalStats.h"
+#include "table/DealNumber.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ void UIGameWin::SetData() {
   engine::PrefsStore::Transaction transaction(engine::PrefsStore::Current());
   if (control) control->SetEmptyHistory();
   if (uiConformBtn) uiConformBtn->object().SetActive(daily);
+  const bool numbered = control && !daily && control->dealNumber;
+  SetLabel(uiDealNumber, numbered ? DealNumber::Title(*control->dealNumber) : "");
   if (uiNewGameBtn) uiNewGameBtn->object().SetActive(!daily);
 
   Stats& stats = *Stats::Instance();

@@ -29,6 +29,7 @@ class UIGameWin : public UIBase {
   engine::Label* uiMoves = nullptr;
   engine::Label* uiTodayBest = nullptr;
   engine::Label* uiRecord = nullptr;  // the lifetime best score over both draw modes
+  engine::Label* uiDealNumber = nullptr;  // "Deal #…" of a numbered free game, else empty
   engine::Button* uiConformBtn = nullptr;  // daily games
   engine::Button* uiNewGameBtn = nullptr;  // free games
   engine::Button* uiCloseBtn = nullptr;    // acts as confirm

@@ -9,6 +9,7 @@
 #include "control/UIGetCrown.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/OptionScene.h"
+#include "dialogs/UIDealNumber.h"
 #include "dialogs/UIGameTipBox.h"
 #include "dialogs/UILeaderBoard.h"
 #include "dialogs/UIMessageBoxNY.h"
@@ -27,6 +28,7 @@ using namespace dialog_parts;
 // message box above every other dialog. Each dialog has a depth of its own: two open modal
 // panels of one depth would block each other.
 constexpr int kMenuDepth = 2300;
+constexpr int kDealNumberDepth = 2310;
 constexpr int kBoardDepth = 2400;
 constexpr int kWinDepth = 2500;
 constexpr int kYesNoDepth = 3000;
@@ -58,18 +60,20 @@ Box* BuildMessageBox(Object* parent, const char* name, int depth, bool twoButton
 }
 
 UIGameTipBox* BuildGameMenu(Object* parent) {
-  Frame frame = BuildFrame(parent, "GameMenu", kMenuDepth, 500, 640);
+  Frame frame = BuildFrame(parent, "GameMenu", kMenuDepth, 500, 760);
   AddPopOnShow(frame, "AM_UI_TipBox_OP", "AM_UI_TipBox_Close", 0.25f);
-  AddLabel(frame.box, "Title", {0, 268, 0}, 420, 64, 40, kInk)->SetKey("Game");
+  AddLabel(frame.box, "Title", {0, 330, 0}, 420, 64, 40, kInk)->SetKey("Game");
   auto* menu = frame.root->AddComponent<UIGameTipBox>();
+  menu->uiDealNumber = AddLabel(frame.box, "DealNumber", {0, 280, 0}, 420, 40, 26, kMutedInk);
   constexpr int kWidth = 420;
-  float y = 188;
+  float y = 204;
   auto next = [&y] {
     const engine::Vec3 at{0, y, 0};
     y -= 86;
     return at;
   };
   menu->uiNewGameBtn = AddButton(frame.box, "NewGame", "New game", next(), kWidth, true, "Icon-NewGame");
+  menu->uiDealNumberBtn = AddButton(frame.box, "DealNumber", "Deal number", next(), kWidth, false, "Icon-Play");
   menu->uiRestartBtn = AddButton(frame.box, "Restart", "Restart", next(), kWidth, false, "Icon-Restart");
   menu->uiStatsBtn = AddButton(frame.box, "Statistics", "Statistics", next(), kWidth, false, "Icon-Statistics");
   menu->uiScoreBtn = AddButton(frame.box, "Score", "Leaderboard", next(), kWidth, false, "Icon-Leaderboard");
@@ -79,6 +83,35 @@ UIGameTipBox* BuildGameMenu(Object* parent) {
   menu->animation = frame.animator;
   frame.root->SetActive(false);
   return menu;
+}
+
+// The number entry: the digits typed, a line for what is wrong with them, a keypad.
+UIDealNumber* BuildDealNumber(Object* parent) {
+  Frame frame = BuildFrame(parent, "DealNumberBox", kDealNumberDepth, 540, 780);
+  AddPopOnShow(frame, kOpenClip, "AM_BoxClose", 0.25f);
+  auto* box = AddDialog<UIDealNumber>(frame);
+  AddLabel(frame.box, "Title", {0, 330, 0}, 460, 64, 40, kInk)->SetKey("Deal number");
+  box->uiNumber = AddLabel(frame.box, "Number", {0, 250, 0}, 460, 80, 56, kInk);
+  box->uiNumber->SetWrap(false);
+  box->uiProblem = AddLabel(frame.box, "Problem", {0, 180, 0}, 480, 56, 24, engine::Color::FromRgb(0xb03a2e));
+  constexpr float kColumnX[] = {-150, 0, 150};
+  constexpr int kKeyWidth = 130;
+  auto keyAt = [&](int row, int column) { return engine::Vec3{kColumnX[column], 100.f - 90.f * row, 0}; };
+  // The keys show their digit as it is, in every language.
+  auto digitKey = [&](int digit, engine::Vec3 at) {
+    const std::string caption = std::to_string(digit);
+    engine::Button* key = AddButton(frame.box, ("Digit" + caption).c_str(), "", at, kKeyWidth, false);
+    key->object().FindChild("Caption")->GetComponent<engine::Label>()->SetText(caption);
+    box->uiDigitBtn[digit] = key;
+  };
+  for (int digit = 1; digit <= 9; ++digit) digitKey(digit, keyAt((digit - 1) / 3, (digit - 1) % 3));
+  digitKey(0, keyAt(3, 1));
+  box->uiDeleteBtn = AddButton(frame.box, "Delete", "", keyAt(3, 2), kKeyWidth, false, "Icon-Back");
+  box->uiCancelBtn = AddButton(frame.box, "Cancel", "Cancel", {-125, -300, 0}, 220, false);
+  box->uiPlayBtn = AddButton(frame.box, "Play", "Play", {125, -300, 0}, 220, true);
+  engine::EventListener::Get(*frame.dimObject).onClick = [box](Object&) { box->OnClose(); };
+  frame.root->SetActive(false);
+  return box;
 }
 
 UILeaderBoard* BuildLeaderBoard(Object* parent) {
@@ -175,7 +208,8 @@ UIGameWin* BuildGameWin(Object* parent) {
   close->AddComponent<engine::Collider>()->size = {80, 80};
   win->uiCloseBtn = close->AddComponent<engine::Button>();
 
-  AddLabel(frame.box, "Title", {0, 190, 0}, 440, 72, 48, kInk)->SetKey("You won!");
+  AddLabel(frame.box, "Title", {0, 200, 0}, 440, 72, 48, kInk)->SetKey("You won!");
+  win->uiDealNumber = AddLabel(frame.box, "DealNumber", {0, 150, 0}, 440, 34, 24, kMutedInk);
   struct Row {
     const char* key;
     engine::Label* UIGameWin::*field;
@@ -231,6 +265,7 @@ UIGameWin* BuildGameWin(Object* parent) {
 void BuildDialogs(Object* uiRoot, GameControl& control) {
   Object* dialogs = Object::Create("Dialogs", uiRoot);
   control.uiGameTipBox = BuildGameMenu(dialogs);
+  control.uiGameTipBox->uiDealNumberBox = BuildDealNumber(dialogs);
   control.uiLeaderBoard = BuildLeaderBoard(dialogs);
   control.uiGameWin = BuildGameWin(dialogs);
   control.uiMessageBox = BuildMessageBox<UIMessageBox>(dialogs, "MessageBox", kMessageDepth, false, true);
