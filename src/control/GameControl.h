@@ -94,6 +94,9 @@ class GameControl : public engine::Component {
   // The number of the free deal on the table; none for a daily or the debug deal, and for a
   // game saved before deals had numbers.
   std::optional<int> dealNumber;
+  // Whether this game's result goes into the statistics and best scores: not when relax mode
+  // was on at any time during it.
+  bool recordGame = true;
   bool showRateFinish = false;  // a rating lifted the locks since the game last resumed
   engine::Date gameDateTime;
 

@@ -6,6 +6,7 @@
 
 #include "control/GameControl.h"
 #include "control/GameSaveData.h"
+#include "control/GameSetting.h"
 #include "engine/core/Log.h"
 #include "engine/data/PrefsStore.h"
 #include "records/Stats.h"
@@ -25,6 +26,8 @@ constexpr const char* kDateTimeKey = "SaveHistory_DateTime";
 constexpr const char* kMoveHistoryKey = "MoveHistory";
 // Beside the keys above, which stay as they were: empty for a game without a number.
 constexpr const char* kDealNumberKey = "SaveHistory_DealNumber";
+// "1" for a game that relax mode leaves unrecorded, else empty.
+constexpr const char* kUnrecordedKey = "SaveHistory_Unrecorded";
 
 std::string SaveKey(const CardSlot& pile) { return kSavePrefix + pile.type; }
 
@@ -79,6 +82,7 @@ void GameControl::SaveHistory() {
   saveValue(kGameTypeKey, std::to_string(static_cast<int>(gameType)));
   saveValue(kDateTimeKey, gameDateTime.ToMdy());
   saveValue(kDealNumberKey, dealNumber ? std::to_string(*dealNumber) : "");
+  saveValue(kUnrecordedKey, recordGame ? "" : "1");
   if (!transaction.Commit())
     engine::LogError("GameControl: the game could not be saved; the store keeps what it held before this save");
 }
@@ -93,6 +97,7 @@ void GameControl::SetEmptyHistory() {
   store.Save(kGameTypeKey, "");
   store.Save(kDateTimeKey, "");
   store.Save(kDealNumberKey, "");
+  store.Save(kUnrecordedKey, "");
   store.Save(kMoveHistoryKey, "");
   store.Save(Stats::saveDataName, "");
   if (!transaction.Commit())
@@ -158,6 +163,7 @@ bool GameControl::LoadGame() {
   gameType = static_cast<GameType>(jType == "1");
   gameDateTime = *date;
   dealNumber = ReadDealNumber(store.Load(kDealNumberKey), gameType);
+  recordGame = store.Load(kUnrecordedKey) != "1" && GameSetting::Instance()->relax != 1;
   gameInit = false;
   if (showGameButtonFlashing) showGameButtonFlashing(false);
   StartRoutine(DoLoadGame2(std::move(jStats), std::move(jDeck), std::move(jDraw), std::move(jSite), std::move(jAnchor)));

@@ -106,7 +106,9 @@ engine::Routine GameControl::DoStartNewGame2(std::optional<CardSolvableRound> ro
   layingOutTable_ = true;
   Stats& stats = *Stats::Instance();
   stats.Pause();
-  if (!gameInit && !isWin) TotalStats::Instance()->SetGameStats(GameSetting::Instance()->cardMode, false, 0, 0, 0);
+  if (!gameInit && !isWin && recordGame)
+    TotalStats::Instance()->SetGameStats(GameSetting::Instance()->cardMode, false, 0, 0, 0);
+  recordGame = GameSetting::Instance()->relax != 1;
   gameInit = false;
   isWin = false;
   autoPlaying = true;

@@ -210,6 +210,12 @@ UIGameWin* BuildGameWin(Object* parent) {
 
   AddLabel(frame.box, "Title", {0, 200, 0}, 440, 72, 48, kInk)->SetKey("You won!");
   win->uiDealNumber = AddLabel(frame.box, "DealNumber", {0, 150, 0}, 440, 34, 24, kMutedInk);
+  Object* results = Object::Create("Results", frame.box);
+  win->uiResultsGo = results;
+  Object* relax = Object::Create("Relax", frame.box);
+  relax->localPosition = {0, -20, 0};
+  AddLabel(relax, "Text", {0, 0, 0}, 440, 56, 32, kMutedInk)->SetKey("Relax mode");
+  win->uiRelaxGo = relax;
   struct Row {
     const char* key;
     engine::Label* UIGameWin::*field;
@@ -220,7 +226,7 @@ UIGameWin* BuildGameWin(Object* parent) {
   for (Row row : {Row{"Score", &UIGameWin::uiScore, UIGameWin::kScoreRecord, &UIGameWin::bestScoreAni},
                   Row{"Time", &UIGameWin::uiTime, UIGameWin::kTimeRecord, &UIGameWin::bestTimeAni},
                   Row{"Moves", &UIGameWin::uiMoves, UIGameWin::kMovesRecord, &UIGameWin::bestMoveAni}}) {
-    Object* line = Object::Create(row.key, frame.box);
+    Object* line = Object::Create(row.key, results);
     line->localPosition = {0, y, 0};
     Object* bar = Object::Create("RecordBar", line);
     engine::Sprite* glow = UiSprite(bar, "Glow-Soft", 540, 64, kBoxLayer);
@@ -245,10 +251,10 @@ UIGameWin* BuildGameWin(Object* parent) {
   }
   y -= 16;
   for (auto [key, field] : {std::pair{"Today's best", &UIGameWin::uiTodayBest}, std::pair{"Record", &UIGameWin::uiRecord}}) {
-    engine::Label* name = AddLabel(frame.box, key, {-95, y, 0}, 290, 48, 26, kMutedInk);
+    engine::Label* name = AddLabel(results, key, {-95, y, 0}, 290, 48, 26, kMutedInk);
     name->SetKey(key);
     name->SetAlignment(engine::Label::Align::Left);
-    engine::Label* value = AddLabel(frame.box, "Value", {170, y, 0}, 150, 48, 28, kMutedInk);
+    engine::Label* value = AddLabel(results, "Value", {170, y, 0}, 150, 48, 28, kMutedInk);
     value->SetAlignment(engine::Label::Align::Right);
     win->*field = value;
     y -= 52;
