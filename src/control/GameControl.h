@@ -182,8 +182,9 @@ class GameControl : public engine::Component {
   // --- themes ---
   // Puts the stored backdrop on the table: a built-in one, else a picture file by full path.
   void ChangeBackdrop();
-  // The picture at `fullPathName` on the table; one that does not load leaves the backdrop.
-  engine::Routine ChangeBackdropInDataPath(std::string fullPathName);
+  // The picture at `fullPathName` on the table, decoded off the main thread; one that does not
+  // load leaves the backdrop (or, with none shown yet, shows the default). `shown` hears which.
+  engine::Routine ChangeBackdropInDataPath(std::string fullPathName, platform::Callback<bool> shown = nullptr);
   void ChangeCardBack();
   void ChangeCardFront();
 

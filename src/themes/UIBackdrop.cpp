@@ -11,10 +11,17 @@
 #include "engine/ui/TextureResource.h"
 #include "themes/DataBackdrop.h"
 #include "themes/UIBackdropItem.h"
+#include "themes/UIPhotoList.h"
 #include "themes/VideoUnlock.h"
 
 void UIBackdrop::OnCreate() {
   if (uiDoneBtn) uiDoneBtn->onClick.Add([this] { OnCloseBtn(); });
+  if (uiPhotoItem) engine::EventListener::Get(*uiPhotoItem).onClick = [this](engine::Object&) { OnPhotoItemClick(); };
+  if (uiPhotoList)
+    uiPhotoList->onChosen = [this] {
+      currentSelected = nullptr;
+      FrameAt(uiPhotoItem);
+    };
 }
 
 void UIBackdrop::OnShow() { StartRoutine(DoShow()); }
@@ -44,16 +51,37 @@ engine::Routine UIBackdrop::DoShow() {
     item->SetNew(false);
   }
   if (uiSelectParent) uiSelectParent->localPosition = uiGrid->object().localPosition;
+  // The stored choice may have changed since the last showing (a photo, or the other display's
+  // chooser): the frame follows it, and nothing else stays selected.
+  currentSelected = nullptr;
+  if (uiSelect) uiSelect->SetActive(false);
   const std::string& chosen = GameSetting::Instance()->backdrop();
   for (UIBackdropItem* item : itemList)
     if (item->textureName == chosen) SetSelect(item);
+  if (!data.IsInResource(chosen)) FrameAt(uiPhotoItem);
 }
 
 void UIBackdrop::SetSelect(UIBackdropItem* item) {
   currentSelected = item;
-  if (!uiSelect) return;
+  FrameAt(&item->object());
+}
+
+void UIBackdrop::FrameAt(engine::Object* cell) {
+  if (!uiSelect || !cell) return;
   uiSelect->SetActive(true);
-  uiSelect->localPosition = item->object().localPosition;
+  uiSelect->localPosition = cell->localPosition;
+}
+
+void UIBackdrop::OnPhotoItemClick() {
+  if (uiPhotoList && !closing()) uiPhotoList->Show(true, nullptr);
+}
+
+void UIBackdrop::OnEscapeKeyDown() {
+  if (uiPhotoList && uiPhotoList->IsShowing()) {
+    uiPhotoList->OnEscapeKeyDown();
+    return;
+  }
+  UIDialog::OnEscapeKeyDown();
 }
 
 void UIBackdrop::OnItemClick(UIBackdropItem* item) {

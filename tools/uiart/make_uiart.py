@@ -35,6 +35,7 @@ SVG_SPRITES = (
         ("Bar-Bottom", 720, 120, widgets.bar_bottom, "bottom bar strip; stretch to the screen width"),
         ("Dialog-Panel", 600, 400, widgets.dialog_panel, "light dialog panel; corners within the outer 24 units"),
         ("Dialog-Dim", 16, 16, widgets.dialog_dim, "black square behind dialogs; the game sets its alpha"),
+        ("List-Fade", 240, 48, widgets.list_fade, "panel-coloured fade over a list's far end: more below"),
         ("Button-Primary", 240, 80, widgets.button_primary, "the one clear action of a dialog"),
         ("Button-Secondary", 240, 80, widgets.button_secondary, "other dialog buttons"),
         ("Toggle-On", 96, 48, widgets.toggle(True), "switch, on"),

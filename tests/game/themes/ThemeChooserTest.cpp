@@ -8,6 +8,7 @@
 #include "control/GameSaveData.h"
 #include "control/GameSetting.h"
 #include "dialogs/UIMessageBoxNY.h"
+#include "engine/core/Log.h"
 #include "engine/data/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
@@ -201,12 +202,15 @@ TEST_F(ThemeChooserTest, TheFaceChooserStoresAChangeOnlyAndDoneRestylesTheCards)
 TEST_F(ThemeChooserTest, ABackdropByPathLoadsTheFileAndAnUnreadableOneChangesNothing) {
   const std::filesystem::path picture = Assets() / "atlas" / "cards" / "Card-Hint-Frame.png";
   GameSetting::Instance()->SetBackdrop((Assets() / "no-such-picture.png").string());
-  control->ChangeBackdrop();
-  Step(3);
+  {
+    engine::LogCapture log;
+    control->ChangeBackdrop();
+    StepUntil([&] { return log.Contains("no-such-picture"); });
+  }
   EXPECT_EQ(Backdrop(), "BG01");
   GameSetting::Instance()->SetBackdrop(picture.string());
   control->ChangeBackdrop();
-  Step(3);
+  StepUntil([&] { return Backdrop() == "Card-Hint-Frame"; });
   EXPECT_EQ(Backdrop(), "Card-Hint-Frame");
   GameSetting::Instance()->SetBackdrop("BG09");
   control->ChangeBackdrop();
