@@ -239,6 +239,19 @@ TEST_F(DealNumberTest, TheKeyboardTypesDeletesAndPlays) {
   EXPECT_FALSE(entry->IsShowing());
 }
 
+TEST_F(DealNumberTest, TheBackKeyClosesOnlyTheEntry) {
+  Play(12);
+  TapStock();
+  Settle();
+  UIDealNumber* entry = OpenEntry();
+  GameSaveData::Instance()->Save("Stats", "");
+  backend.PressBack();
+  StepSeconds(0.6);
+  EXPECT_FALSE(entry->IsShowing());
+  EXPECT_EQ(GameSaveData::Instance()->Load("Stats"), "") << "the back key did not reach the table, which saves";
+  EXPECT_EQ(control->dealNumber, 12);
+}
+
 TEST_F(DealNumberTest, TheWinScreenNamesANumberedDealAndNotADailyOne) {
   Play(48213);
   control->uiGameWin->Show(true);
