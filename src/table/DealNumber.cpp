@@ -37,7 +37,7 @@ const char* DealNumber::Problem(Reading reading) {
 
 std::optional<CardSolvableRound> DealNumber::Round(int number) {
   if (number < kFirst || number > TableSize()) return std::nullopt;
-  return CardSolvableRound::Parse(SolvableData::Instance()->roundList[static_cast<size_t>(number - 1)]);
+  return SolvableData::Instance()->GetRound(static_cast<size_t>(number - 1));
 }
 
 int DealNumber::Pick(bool solvable) {
