@@ -62,22 +62,22 @@ Box* BuildMessageBox(Object* parent, const char* name, int depth, bool twoButton
 UIGameTipBox* BuildGameMenu(Object* parent) {
   Frame frame = BuildFrame(parent, "GameMenu", kMenuDepth, 500, 760);
   AddPopOnShow(frame, "AM_UI_TipBox_OP", "AM_UI_TipBox_Close", 0.25f);
-  AddLabel(frame.box, "Title", {0, 330, 0}, 420, 64, 40, kInk)->SetKey("Game");
+  AddLabel(frame.box, "Title", {0, 312, 0}, 420, 64, 40, kInk)->SetKey("Game");
   auto* menu = frame.root->AddComponent<UIGameTipBox>();
-  menu->uiDealNumber = AddLabel(frame.box, "DealNumber", {0, 280, 0}, 420, 40, 26, kMutedInk);
+  menu->uiDealNumber = AddLabel(frame.box, "DealNumber", {0, 256, 0}, 420, 36, 26, kMutedInk);
   constexpr int kWidth = 420;
-  float y = 204;
+  float y = 188;
   auto next = [&y] {
     const engine::Vec3 at{0, y, 0};
     y -= 86;
     return at;
   };
   menu->uiNewGameBtn = AddButton(frame.box, "NewGame", "New game", next(), kWidth, true, "Icon-NewGame");
-  menu->uiDealNumberBtn = AddButton(frame.box, "DealNumber", "Deal number", next(), kWidth, false, "Icon-Play");
   menu->uiRestartBtn = AddButton(frame.box, "Restart", "Restart", next(), kWidth, false, "Icon-Restart");
   menu->uiStatsBtn = AddButton(frame.box, "Statistics", "Statistics", next(), kWidth, false, "Icon-Statistics");
   menu->uiScoreBtn = AddButton(frame.box, "Score", "Leaderboard", next(), kWidth, false, "Icon-Leaderboard");
   menu->uiDaily7Btn = AddButton(frame.box, "Daily7", "7-day challenge", next(), kWidth, false, "Icon-Daily");
+  menu->uiDealNumberBtn = AddButton(frame.box, "DealNumber", "Deal number", next(), kWidth, false, "Icon-Play");
   menu->uiCancelBtn = AddButton(frame.box, "Cancel", "Continue", next(), kWidth, false, "Icon-Back");
   menu->uiBackground = frame.dimObject;
   menu->animation = frame.animator;
