@@ -101,6 +101,8 @@ class GameControl : public engine::Component {
   engine::Date gameDateTime;
 
   static bool Clickable();
+  // A deal, a restart or a restore is laying out the table; no other game starts meanwhile.
+  bool LayingOutTable() const { return layingOutTable_; }
   // Whether the table shows its portrait layout now (the live display, not the stored choice).
   static bool TableIsPortrait();
   // The lowest y, in the cards' units, that a column may reach: the top of the bottom bar.

@@ -125,7 +125,12 @@ engine::Routine GameControl::DoStartNewGame2(std::optional<CardSolvableRound> ro
   std::optional<solver::Random> sequence;
   if (dealNumber) sequence = DealNumber::Sequence(*dealNumber);
   for (;;) {
-    for (CardAnchor* column : cardAnchorList) column->Clear();
+    // The trial layout is never drawn: a refresh still pending from before the deal (a restore
+    // lays out at once and leaves one) would snap its cards into the columns mid-gather.
+    for (CardAnchor* column : cardAnchorList) {
+      column->Clear();
+      column->needRefresh = false;
+    }
     if (sequence) sequence->Shuffle(cards);
     else Vantelo::Utils::Shuffle(cards);
     size_t next = 0;

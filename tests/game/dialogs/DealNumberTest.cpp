@@ -153,6 +153,19 @@ TEST_F(DealNumberTest, ASavedNumberedGameComesBackWithItsNumberAndAnOldSaveWitho
   }
 }
 
+TEST_F(DealNumberTest, ANumberDealtTheMomentARestoreEndsStillDealsWhole) {
+  Play(12);
+  TapStock();
+  Settle();
+  control->SaveGameState();
+  Relaunch();
+  for (int i = 0; i < 20 && (control->gameInit || control->LayingOutTable()); ++i) Step();
+  ASSERT_FALSE(control->LayingOutTable());
+  control->StartNumberedGame(48213);
+  FinishDeal();
+  EXPECT_EQ(Columns(), kDeal48213);
+}
+
 TEST_F(DealNumberTest, RestartKeepsTheNumberAndAWinClearsTheStoredOne) {
   Play(777);
   TapStock();
