@@ -3,8 +3,9 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 DATA_DIR ?=
+PREFIX ?= /usr/local
 
-.PHONY: deps build run test test-fast test-asan bench fuzz clean
+.PHONY: deps build run install test test-fast test-asan bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -17,6 +18,11 @@ build: deps $(BUILD)/build.ninja
 
 run: build
 	./$(BUILD)/app/solitaire $(if $(DATA_DIR),--data-dir $(DATA_DIR))
+
+# The program, its assets, the desktop entry, icon and AppStream metadata under PREFIX; a DESTDIR
+# from the environment or the command line stages them there instead.
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 test-fast: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -8,6 +8,7 @@
 #include "control/GameSaveData.h"
 #include "control/GameSetting.h"
 #include "engine/core/Log.h"
+#include "engine/data/Json.h"
 #include "engine/data/PrefsStore.h"
 #include "records/Stats.h"
 #include "table/CardAnchor.h"
@@ -18,6 +19,7 @@
 #include "table/CardSite.h"
 #include "table/DealNumber.h"
 #include "table/MoveHistory.h"
+#include "table/MoveRule.h"
 
 namespace {
 constexpr const char* kSavePrefix = "SaveHistory_";
@@ -85,6 +87,19 @@ void GameControl::SaveHistory() {
   saveValue(kUnrecordedKey, recordGame ? "" : "1");
   if (!transaction.Commit())
     engine::LogError("GameControl: the game could not be saved; the store keeps what it held before this save");
+}
+
+std::string GameControl::TableStateJson() const {
+  engine::Json state;
+  state["isWin"] = isWin;
+  state["autoPlaying"] = autoPlaying;
+  state["gameInit"] = gameInit;
+  state["gameType"] = static_cast<int>(gameType);
+  state["cardMode"] = GameSetting::Instance()->cardMode;
+  state["Stats"] = engine::Json::parse(Stats::Instance()->ToJsonString(), nullptr, false);
+  for (const CardSlot* pile : MoveRule::Instance()->allCardSlot)
+    if (pile) state[pile->type] = engine::Json::parse(pile->ToJsonString(), nullptr, false);
+  return state.dump();
 }
 
 void GameControl::SetEmptyHistory() {
