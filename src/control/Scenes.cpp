@@ -1,6 +1,7 @@
 #include "control/Scenes.h"
 
 #include "control/DailyLaunch.h"
+#include "control/DealLaunch.h"
 #include "control/DeviceEvent.h"
 #include "control/GameControl.h"
 #include "control/HudScene.h"
@@ -107,6 +108,7 @@ void BuildGameScene(const LaunchOptions& options) {
   if (!options.language.empty())
     Object::Create("RunLanguage")->AddComponent<RunLanguage>()->language = options.language;
   if (options.daily) Object::Create("DailyLaunch")->AddComponent<DailyLaunch>()->date = *options.daily;
+  if (options.deal) Object::Create("DealLaunch")->AddComponent<DealLaunch>()->number = *options.deal;
 }
 
 }  // namespace

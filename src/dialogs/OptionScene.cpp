@@ -284,6 +284,7 @@ UIOption* BuildOptionScreen(Object* parent, int orientation) {
   current->SetKey("language");  // each language's own name for itself
   AddChevron(language, w);
   option->uiLanguageBtn = language;
+  option->uiRelax = AddSwitch(AddRow(grid, index++, w, "Icon-Info", "Relax mode", 140), w);
 
   struct Action {
     const char* icon;

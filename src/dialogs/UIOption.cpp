@@ -43,6 +43,7 @@ void UIOption::OnCreate() {
   bind(uiDraw3, &UIOption::OnDraw3Change);
   bind(uiHint, &UIOption::OnHintChange);
   bind(uiLeftHand, &UIOption::OnLeftHandChange);
+  bind(uiRelax, &UIOption::OnRelaxChange);
   for (int kind = 0; kind < static_cast<int>(uiOrientation.size()); ++kind)
     if (uiOrientation[kind])
       uiOrientation[kind]->onChange.Add([this, kind](bool on) {
@@ -72,6 +73,7 @@ void UIOption::OnShow() {
   if (uiDraw3) uiDraw3->SetValue(setting.cardMode == 3);
   if (uiHint) uiHint->SetValue(setting.hint == 1);
   if (uiLeftHand) uiLeftHand->SetValue(setting.leftHanded == 1);
+  if (uiRelax) uiRelax->SetValue(setting.relax == 1);
   const int orientation = setting.orientation();
   if (orientation >= 0 && orientation < static_cast<int>(uiOrientation.size()) && uiOrientation[orientation])
     uiOrientation[orientation]->SetValue(true);
@@ -166,6 +168,15 @@ void UIOption::OnHintChange(bool on) {
   if (setting.hint == (on ? 1 : 0)) return;
   setting.hint = on ? 1 : 0;
   setting.Save();
+}
+
+void UIOption::OnRelaxChange(bool on) {
+  GameSetting& setting = *GameSetting::Instance();
+  if (setting.relax == (on ? 1 : 0)) return;
+  setting.relax = on ? 1 : 0;
+  setting.Save();
+  // The game on the table was played partly each way: it counts neither way.
+  if (GameControl* control = GameControl::gameControl) control->recordGame = false;
 }
 
 void UIOption::OnLeftHandChange(bool on) {

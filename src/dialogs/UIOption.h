@@ -29,6 +29,7 @@ class UIOption : public UIDialog {
   engine::Toggle* uiDraw3 = nullptr;
   engine::Toggle* uiHint = nullptr;
   engine::Toggle* uiLeftHand = nullptr;
+  engine::Toggle* uiRelax = nullptr;
   std::array<engine::Toggle*, 3> uiOrientation{};  // portrait, landscape, automatic: one is on
   engine::Object* uiBackdropBtn = nullptr;
   engine::Object* uiCardBackBtn = nullptr;
@@ -74,6 +75,7 @@ class UIOption : public UIDialog {
   void OnSoundChange(bool on);
   void OnDraw3Change(bool on);
   void OnHintChange(bool on);
+  void OnRelaxChange(bool on);
   void OnLeftHandChange(bool on);
   void OpenChooser(UIDialog* chooser, void (UIOption::*refresh)());
   void OnFinishMessage();
