@@ -10,6 +10,7 @@
 #include "dialogs/OptionScene.h"
 #include "themes/ThemeScene.h"
 #include "control/SavingNotice.h"
+#include "control/TableFocus.h"
 #include "control/TableLayout.h"
 #include "control/TableOverlays.h"
 #include "control/UIControl.h"
@@ -83,6 +84,7 @@ void BuildGameScene(const LaunchOptions& options) {
 
   Object* controlObject = Object::Create("GameControl");
   auto* control = controlObject->AddComponent<GameControl>();
+  controlObject->AddComponent<TableFocus>();
   control->uiRoot = root->GetComponent<engine::UIRoot>();
   control->uiTableGo = table;
   control->uiCardsContainerGo = cards;

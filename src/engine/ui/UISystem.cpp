@@ -121,10 +121,15 @@ void UISystem::EndOfFrame() {
     changed = draw_.Walk(roots_, screen, ortho);
     router_.Route(events, draw_);
   }
+  // The keys go to the focus after the taps of the same frame, against the widgets they left.
   changed = draw_.Walk(roots_, screen, ortho) || changed;
+  focus_.Route(Input::keys(), events, draw_);
+  if (!Input::keys().empty()) changed = draw_.Walk(roots_, screen, ortho) || changed;
+  changed = focus_.TakeChanged() || changed;
   if (!changed && !dirty_) return;
   dirty_ = false;
   draw_.Build(*this, list_);
+  focus_.Mark(backend_, draw_, list_);
   backend_.Present(list_);
 }
 

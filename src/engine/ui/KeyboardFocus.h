@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/Input.h"
+#include "engine/ui/DrawPass.h"
+
+namespace engine {
+
+class Collider;
+class Object;
+class Panel;
+
+// Where the keyboard is. While a modal panel is open its controls (the buttons, toggles and
+// tappable areas under the topmost one) take the keys: Tab and the arrows walk them in tree
+// order (Shift+Tab, Up and Left backwards), Enter taps the focused one. With no modal panel
+// open the game places the focus itself. The mark round the focused area shows once the
+// keyboard has moved it and goes at the next press of the pointer.
+class KeyboardFocus {
+ public:
+  // Handles this frame's keys and presses against the latest walk.
+  void Route(const std::vector<KeyPress>& keys, const std::vector<InputEvent>& pointer, const DrawPass& pass);
+
+  // The topmost open modal panel in the latest walk, or null.
+  Panel* topModal() const { return topModal_; }
+  Collider* focused() const { return focused_; }
+  bool markShown() const { return shown_ && focused_; }
+  // Puts the focus (and its mark) on `collider`; null takes it away.
+  void Focus(Collider* collider);
+
+  // Told each time the topmost modal panel changes (null: the last one closed) and each time
+  // the keyboard moves the focus inside one.
+  std::function<void(Panel*)> onModalChanged;
+  std::function<void(Collider&)> onFocusMoved;
+
+  // Appends the mark round the focused area, on top of everything.
+  void Mark(Backend& backend, const DrawPass& pass, DrawList& list);
+  // Whether the mark or the focus changed since the last call.
+  bool TakeChanged();
+
+ private:
+  std::vector<Collider*> Controls(const DrawPass& pass) const;
+  void Step(const std::vector<Collider*>& controls, int direction);
+
+  Panel* topModal_ = nullptr;
+  Collider* focused_ = nullptr;
+  bool shown_ = false;
+  bool changed_ = false;
+  TextureId white_ = 0;
+};
+
+}  // namespace engine
