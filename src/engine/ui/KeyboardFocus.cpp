@@ -43,14 +43,34 @@ void KeyboardFocus::Focus(Collider* collider) {
 }
 
 std::vector<Collider*> KeyboardFocus::Controls(const DrawPass& pass) const {
-  std::vector<const HitNode*> nodes;
-  for (const HitNode& hit : pass.hits())
-    if (hit.panelDepth >= topModal_->depth() && hit.collider->object().IsChildOf(&topModal_->object()) &&
-        IsControl(*hit.collider))
-      nodes.push_back(&hit);
-  std::sort(nodes.begin(), nodes.end(), [](const HitNode* l, const HitNode* r) { return l->order < r->order; });
+  struct Placed {
+    Collider* collider;
+    Vec2 centre;  // screen pixels, y down
+    float height;
+  };
+  std::vector<Placed> placed;
+  for (const HitNode& hit : pass.hits()) {
+    if (hit.panelDepth < topModal_->depth() || !hit.collider->object().IsChildOf(&topModal_->object()) ||
+        !IsControl(*hit.collider))
+      continue;
+    const Rect box = hit.collider->localBox();
+    const Vec2 a = hit.toScreen.Apply({box.x, box.y}), b = hit.toScreen.Apply({box.x + box.w, box.y + box.h});
+    placed.push_back({hit.collider, {(a.x + b.x) / 2, (a.y + b.y) / 2}, std::abs(b.y - a.y)});
+  }
+  // Reading order: rows from the top, each from the left. A control joins the row above when
+  // its centre lies within half a height of the row's first one.
+  std::sort(placed.begin(), placed.end(), [](const Placed& l, const Placed& r) { return l.centre.y < r.centre.y; });
+  for (size_t start = 0; start < placed.size();) {
+    size_t end = start + 1;
+    while (end < placed.size() &&
+           placed[end].centre.y - placed[start].centre.y < std::min(placed[end].height, placed[start].height) / 2)
+      ++end;
+    std::sort(placed.begin() + start, placed.begin() + end,
+              [](const Placed& l, const Placed& r) { return l.centre.x < r.centre.x; });
+    start = end;
+  }
   std::vector<Collider*> controls;
-  for (const HitNode* node : nodes) controls.push_back(node->collider);
+  for (const Placed& p : placed) controls.push_back(p.collider);
   return controls;
 }
 

@@ -14,8 +14,8 @@ class Object;
 class Panel;
 
 // Where the keyboard is. While a modal panel is open its controls (the buttons, toggles and
-// tappable areas under the topmost one) take the keys: Tab and the arrows walk them in tree
-// order (Shift+Tab, Up and Left backwards), Enter taps the focused one. With no modal panel
+// tappable areas under the topmost one) take the keys: Tab and the arrows walk them in reading
+// order, rows from the top (Shift+Tab, Up and Left backwards), Enter taps the focused one. With no modal panel
 // open the game places the focus itself. The mark round the focused area shows once the
 // keyboard has moved it and goes at the next press of the pointer.
 class KeyboardFocus {
