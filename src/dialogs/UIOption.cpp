@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "control/Announcer.h"
 #include "control/GameControl.h"
 #include "control/GameSetting.h"
 #include "control/Orientation.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PictureRequest.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
@@ -42,6 +44,7 @@ void UIOption::OnCreate() {
   bind(uiSound, &UIOption::OnSoundChange);
   bind(uiDraw3, &UIOption::OnDraw3Change);
   bind(uiHint, &UIOption::OnHintChange);
+  bind(uiSpeech, &UIOption::OnSpeechChange);
   bind(uiLeftHand, &UIOption::OnLeftHandChange);
   for (int kind = 0; kind < static_cast<int>(uiOrientation.size()); ++kind)
     if (uiOrientation[kind])
@@ -71,6 +74,13 @@ void UIOption::OnShow() {
   if (uiSound) uiSound->SetValue(setting.sound == 1);
   if (uiDraw3) uiDraw3->SetValue(setting.cardMode == 3);
   if (uiHint) uiHint->SetValue(setting.hint == 1);
+  if (uiSpeech) {
+    const bool available = Announcer::SpeechAvailable();
+    uiSpeech->object().SetActive(available);
+    uiSpeech->SetValue(available && setting.speech == 1);
+    if (uiSpeechCaption && available) uiSpeechCaption->SetKey("Speech");
+    else if (uiSpeechCaption) uiSpeechCaption->SetKey("Speech is not available");
+  }
   if (uiLeftHand) uiLeftHand->SetValue(setting.leftHanded == 1);
   const int orientation = setting.orientation();
   if (orientation >= 0 && orientation < static_cast<int>(uiOrientation.size()) && uiOrientation[orientation])
@@ -165,6 +175,13 @@ void UIOption::OnHintChange(bool on) {
   GameSetting& setting = *GameSetting::Instance();
   if (setting.hint == (on ? 1 : 0)) return;
   setting.hint = on ? 1 : 0;
+  setting.Save();
+}
+
+void UIOption::OnSpeechChange(bool on) {
+  GameSetting& setting = *GameSetting::Instance();
+  if (setting.speech == (on ? 1 : 0)) return;
+  setting.speech = on ? 1 : 0;
   setting.Save();
 }
 

@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 class Grid;
+class Label;
 class Object;
 class ScrollView;
 class Sprite;
@@ -29,6 +30,9 @@ class UIOption : public UIDialog {
   engine::Toggle* uiDraw3 = nullptr;
   engine::Toggle* uiHint = nullptr;
   engine::Toggle* uiLeftHand = nullptr;
+  // Without a speech service on the machine the row says so and has no switch.
+  engine::Toggle* uiSpeech = nullptr;
+  engine::Label* uiSpeechCaption = nullptr;
   std::array<engine::Toggle*, 3> uiOrientation{};  // portrait, landscape, automatic: one is on
   engine::Object* uiBackdropBtn = nullptr;
   engine::Object* uiCardBackBtn = nullptr;
@@ -74,6 +78,7 @@ class UIOption : public UIDialog {
   void OnSoundChange(bool on);
   void OnDraw3Change(bool on);
   void OnHintChange(bool on);
+  void OnSpeechChange(bool on);
   void OnLeftHandChange(bool on);
   void OpenChooser(UIDialog* chooser, void (UIOption::*refresh)());
   void OnFinishMessage();

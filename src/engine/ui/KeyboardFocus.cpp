@@ -88,7 +88,6 @@ void KeyboardFocus::Step(const std::vector<Collider*>& controls, int direction) 
       const Rect box = controls[index]->localBox();
       view->Reveal(object, {box.w, box.h});
     }
-  if (onFocusMoved) onFocusMoved(*controls[index]);
 }
 
 void KeyboardFocus::Route(const std::vector<KeyPress>& keys, const std::vector<InputEvent>& pointer,
@@ -99,7 +98,6 @@ void KeyboardFocus::Route(const std::vector<KeyPress>& keys, const std::vector<I
   if (top != topModal_) {
     topModal_ = top;
     if (focused_ && top && !focused_->object().IsChildOf(&top->object())) Focus(nullptr);
-    if (onModalChanged) onModalChanged(top);
   }
   if (focused_ && !NodeOf(focused_, pass)) {
     focused_ = nullptr;

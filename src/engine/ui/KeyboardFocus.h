@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/backend/Backend.h"
@@ -29,11 +28,6 @@ class KeyboardFocus {
   bool markShown() const { return shown_ && focused_; }
   // Puts the focus (and its mark) on `collider`; null takes it away.
   void Focus(Collider* collider);
-
-  // Told each time the topmost modal panel changes (null: the last one closed) and each time
-  // the keyboard moves the focus inside one.
-  std::function<void(Panel*)> onModalChanged;
-  std::function<void(Collider&)> onFocusMoved;
 
   // Appends the mark round the focused area, on top of everything.
   void Mark(Backend& backend, const DrawPass& pass, DrawList& list);

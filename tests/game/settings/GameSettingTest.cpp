@@ -24,6 +24,7 @@ const IntKey kIntKeys[] = {
     {"firstPlay", &GameSetting::firstPlay, 1},
     {"inviteNotice", &GameSetting::inviteNotice, 1},
     {"newInviteCardbackNotice", &GameSetting::newInviteCardbackNotice, 1},
+    {"speech", &GameSetting::speech, 0},
 };
 
 using GameSettingTest = SettingsFixture;
@@ -66,7 +67,7 @@ TEST_F(GameSettingTest, SaveWritesAllNineteenKeysWithTheirTypes) {
   settings->lastDailyNotice = "03/05/2024";
   settings->Save();
 
-  EXPECT_EQ(store().writeCount(), 19u);
+  EXPECT_EQ(store().writeCount(), 20u);
   for (auto& k : kIntKeys) {
     EXPECT_TRUE(store().HasInt(k.key)) << k.key;
     EXPECT_FALSE(store().HasString(k.key)) << k.key;
@@ -117,7 +118,7 @@ TEST_F(GameSettingTest, SetOperationsWriteOnlyOnAChange) {
     EXPECT_EQ(store().writeCount(), before) << c.name << ": the same value writes nothing";
     c.setOther(*settings);
     EXPECT_TRUE(c.changed(*settings)) << c.name;
-    EXPECT_EQ(store().writeCount(), before + 19) << c.name << ": a change saves all nineteen";
+    EXPECT_EQ(store().writeCount(), before + 20) << c.name << ": a change saves all twenty";
     uint64_t after = store().writeCount();
     c.setOther(*settings);
     EXPECT_EQ(store().writeCount(), after) << c.name << ": setting it again writes nothing";
