@@ -18,6 +18,7 @@
 #include "engine/ui/UISystem.h"
 #include "platform/AppInfo.h"
 #include "platform/desktop/DesktopServices.h"
+#include "services/DesktopAdStandIns.h"
 #include "table/TablePrefabs.h"
 
 namespace {
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
                                                             : line.dataDir);
   engine::PrefsStore::Install(engine::PrefsStore::Open(engine::Files::persistentDataPath()));
   const platform::DesktopServices services(engine::Files::persistentDataPath());
+  const DesktopAdStandIns ads(platform::RemoteSettings::Current());
   if (!language.empty()) texts.SetLanguage(language);
 
   engine::Engine engine(backend);

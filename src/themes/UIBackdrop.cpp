@@ -3,6 +3,7 @@
 #include <string>
 
 #include "control/GameControl.h"
+#include "engine/core/Scene.h"
 #include "control/GameSetting.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
@@ -12,7 +13,6 @@
 #include "themes/DataBackdrop.h"
 #include "themes/UIBackdropItem.h"
 #include "themes/UIPhotoList.h"
-#include "themes/VideoUnlock.h"
 
 void UIBackdrop::OnCreate() {
   if (uiDoneBtn) uiDoneBtn->onClick.Add([this] { OnCloseBtn(); });
@@ -84,14 +84,20 @@ void UIBackdrop::OnEscapeKeyDown() {
   UIDialog::OnEscapeKeyDown();
 }
 
+void UIBackdrop::RefreshOtherCopies() {
+  for (UIBackdrop* chooser : engine::SceneManager::FindAll<UIBackdrop>(false))
+    if (chooser != this && chooser->IsShowing()) chooser->RefreshBackdrop();
+}
+
 void UIBackdrop::OnItemClick(UIBackdropItem* item) {
   switch (item->lockType) {
     case LOCK_TYPE::video_lock:
-      ShowRewardedVideoPrompt([this, item] {
+      if (GameControl::gameControl) GameControl::gameControl->ShowRewardedVideoPrompt([this, item] {
         DataBackdrop::Instance()->UnlockBackdrop(item->textureName);
         item->SetLock(LOCK_TYPE::none);
         SetSelect(item);
         GameSetting::Instance()->SetBackdrop(item->textureName);
+        RefreshOtherCopies();
       });
       return;
     case LOCK_TYPE::rate_lock:

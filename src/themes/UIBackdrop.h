@@ -42,6 +42,9 @@ class UIBackdrop : public UIDialog {
   void OnCreate() override;
 
  private:
+  // A turn during a rewarded video hands the chooser to the other display's copy, which was
+  // filled before the unlock.
+  void RefreshOtherCopies();
   engine::Routine DoShow();
   void FrameAt(engine::Object* cell);
 };

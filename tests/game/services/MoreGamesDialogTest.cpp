@@ -40,11 +40,11 @@ class MoreGamesDialogTest : public DialogFixture {
   }
   UIControl& ui() const { return *UIControl::uiControl; }
   UIAdMoreGames& dialog() const { return *ui().uiAdMoreGames[ui().currentOrientation]; }
-  // Reads the remote configuration with `appOpts` as its "app_opts".
+  // The next start of the game, whose start-up reads `appOpts` as the remote "app_opts".
   void Configure(const std::string& appOpts) {
     remote.values["app_opts"] = appOpts;
     platform::RemoteSettings::Install(&remote);
-    AdConfig::Instance()->Init();
+    Relaunch();
   }
   void Open() {
     ui().ShowMoreGames();
@@ -63,15 +63,12 @@ TEST_F(MoreGamesDialogTest, TheBarShowsMoreGamesOnlyWhenTheConfigurationOpensIt)
                {"ad_is_open=1", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.appOpts);
-    UIBottom* bar = ui().bottom();
-    EXPECT_FALSE(bar->uiAdMoreGames->activeSelf()) << "before the configuration is read";
-    Configure(c.appOpts);  // read after the bar first showed
+    Configure(c.appOpts);
     Step();
-    EXPECT_EQ(bar->uiAdMoreGames->activeSelf(), c.shown);
+    EXPECT_EQ(ui().bottom()->uiAdMoreGames->activeSelf(), c.shown);
     ui().ChangeLandscapeLayout();
     Step();
     EXPECT_EQ(ui().bottom()->uiAdMoreGames->activeSelf(), c.shown) << "the other display's bar";
-    Relaunch();
   }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "../ads/AdsFixture.h"
 #include "../table/TableFixture.h"
 #include "control/GameSaveData.h"
 #include "control/GameSetting.h"
@@ -54,11 +55,20 @@ class ScriptedAds : public platform::MobileAds {
 
 class ThemeChooserTest : public TableFixture {
  protected:
+  // Ads on with the first network alone, so the shared video below is the one the facade plays.
   void SetUp() override {
-    TableFixture::SetUp();
+    settings.values = AdsFixture::AdsOn();
+    settings.values["ad_provider"] = "admob=1";
+    platform::RemoteSettings::Install(&settings);
     platform::MobileAds::Install(&ads);
+    TableFixture::SetUp();
+    Step(10);
   }
-  void TearDown() override { platform::MobileAds::Install(nullptr); }
+  void TearDown() override {
+    Stop();
+    platform::MobileAds::Install(nullptr);
+    platform::RemoteSettings::Install(nullptr);
+  }
 
   engine::Object* Root() { return &engine::UIRoot::Find()->object(); }
   void Open(UIDialog* dialog) {
@@ -80,6 +90,7 @@ class ThemeChooserTest : public TableFixture {
   uint64_t Writes() { return engine::PrefsStore::Current().writeCount(); }
   std::string Backdrop() const { return control->uiBackgroud->texture() ? control->uiBackgroud->texture()->name() : ""; }
 
+  scripted::Settings settings;
   ScriptedAds ads;
 };
 
