@@ -71,14 +71,18 @@ void TableFocus::MoveFocus(engine::Vec2 direction) {
     return FocusOn(*first);
   }
   // The nearest stop ahead, a sideways step counting three times a forward one, so that the
-  // focus keeps to its row or column.
+  // focus keeps to its row or column. Up and down look only within a cone, so that they never
+  // slip into the next column, whose cards lie a little higher or lower; left and right reach
+  // any height, since the columns' ends lie at every height.
+  const bool vertical = direction.x == 0;
   const Stop* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   for (const Stop& stop : stops) {
     const engine::Vec2 d = stop.at - from->at;
     const float ahead = d.x * direction.x + d.y * direction.y;
-    if (ahead < 1) continue;
-    const float score = ahead + 3 * std::abs(d.x * direction.y - d.y * direction.x);
+    const float sideways = std::abs(d.x * direction.y - d.y * direction.x);
+    if (ahead < 1 || (vertical && sideways > ahead)) continue;
+    const float score = ahead + 3 * sideways;
     if (score < bestScore) {
       bestScore = score;
       best = &stop;

@@ -52,6 +52,7 @@ TEST_F(KeyboardPlayTest, ArrowsWalkThePlayableCardsByWhereTheyLie) {
       {"up from the first column reaches the foundation above it", false, {key::Down, key::Up}, C, 1},
       {"up from the last column reaches the stock", false, {key::Down, key::Right, key::Right, key::Up}, S, 0},
       {"the waste sits left of the stock", false, {key::Down, key::Right, key::Right, key::Up, key::Left}, C, 2},
+      {"up takes the foundation up and to the left", false, {key::Down, key::Right, key::Up}, C, 1},
       {"left-handed, the stock stands over the first column", true, {key::Down, key::Up}, S, 0},
       {"left-handed, the waste lies right of the stock", true, {key::Down, key::Up, key::Right}, C, 2},
       {"left-handed, the foundation is right of the waste", true, {key::Down, key::Up, key::Right, key::Right}, C,
@@ -67,6 +68,14 @@ TEST_F(KeyboardPlayTest, ArrowsWalkThePlayableCardsByWhereTheyLie) {
     EXPECT_TRUE(MarkShown());
     EXPECT_EQ(Focused(), c.rank ? ColliderOf(c.suit, c.rank) : Stock());
   }
+}
+
+TEST_F(KeyboardPlayTest, UpWithNothingAboveStaysRatherThanSlippingIntoTheNextColumn) {
+  // The next column's card lies higher, the stock far to the side: neither is above.
+  Deal({{7, {{S, 10, false}, {H, 7}}}, {8, {{S, 8}}}});
+  Settle();
+  Keys({key::Down, key::Up});
+  EXPECT_EQ(Focused(), ColliderOf(H, 7));
 }
 
 TEST_F(KeyboardPlayTest, EnterPlaysTheFocusedCardLikeATapAndTheFocusStaysWithItsPile) {
