@@ -54,6 +54,7 @@ void TableFocus::FocusOn(const Stop& stop) {
   pile_ = stop.pile;
   card_ = stop.card;
   at_ = stop.at;
+  placed_ = stop.collider;
   if (engine::UISystem* ui = engine::UISystem::current()) ui->focus().Focus(stop.collider);
 }
 
@@ -94,6 +95,7 @@ void TableFocus::MoveFocus(engine::Vec2 direction) {
 void TableFocus::Forget() {
   pile_ = -1;
   card_ = nullptr;
+  placed_ = nullptr;
   if (engine::UISystem* ui = engine::UISystem::current(); ui && !ui->focus().topModal()) ui->focus().Focus(nullptr);
 }
 
@@ -115,7 +117,8 @@ void TableFocus::Draw() {
 
 void TableFocus::Follow() {
   engine::UISystem* ui = engine::UISystem::current();
-  if (!ui || !ui->focus().markShown() || pile_ < 0) return;
+  // Only a focus the table placed: one that Tab moved to the bars stays there.
+  if (!ui || !ui->focus().markShown() || pile_ < 0 || ui->focus().focused() != placed_) return;
   const std::vector<Stop> stops = Stops();
   for (const Stop& stop : stops)
     if (stop.collider == ui->focus().focused() && stop.pile == pile_) {
@@ -131,7 +134,10 @@ void TableFocus::Follow() {
     for (const Stop& stop : stops)
       if (!best || Distance(stop.at, at_) < Distance(best->at, at_)) best = &stop;
   if (best) FocusOn(*best);
-  else ui->focus().Focus(nullptr);
+  else {
+    placed_ = nullptr;
+    ui->focus().Focus(nullptr);
+  }
 }
 
 void TableFocus::OnFrame() {

@@ -49,4 +49,5 @@ class TableFocus : public engine::Component {
   int pile_ = -1;
   CardBase* card_ = nullptr;
   engine::Vec2 at_;
+  engine::Collider* placed_ = nullptr;  // where this put the engine's focus last
 };

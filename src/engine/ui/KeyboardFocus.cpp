@@ -50,9 +50,9 @@ std::vector<Collider*> KeyboardFocus::Controls(const DrawPass& pass) const {
   };
   std::vector<Placed> placed;
   for (const HitNode& hit : pass.hits()) {
-    if (hit.panelDepth < topModal_->depth() || !hit.collider->object().IsChildOf(&topModal_->object()) ||
-        !IsControl(*hit.collider))
+    if (topModal_ && (hit.panelDepth < topModal_->depth() || !hit.collider->object().IsChildOf(&topModal_->object())))
       continue;
+    if (!IsControl(*hit.collider)) continue;
     const Rect box = hit.collider->localBox();
     const Vec2 a = hit.toScreen.Apply({box.x, box.y}), b = hit.toScreen.Apply({box.x + box.w, box.y + box.h});
     placed.push_back({hit.collider, {(a.x + b.x) / 2, (a.y + b.y) / 2}, std::abs(b.y - a.y)});
@@ -82,6 +82,8 @@ void KeyboardFocus::Step(const std::vector<Collider*>& controls, int direction) 
   else if (!shown_) index = int(at - controls.begin());  // the first key shows where it is
   else index = (int(at - controls.begin()) + direction + int(controls.size())) % int(controls.size());
   Focus(controls[index]);
+  walked_ = true;
+  walkedTo_ = controls[index];
   Object& object = controls[index]->object();
   if (Object* parent = object.parent())
     if (auto* view = parent->GetComponentInParent<ScrollView>()) {
@@ -108,8 +110,12 @@ void KeyboardFocus::Route(const std::vector<KeyPress>& keys, const std::vector<I
       shown_ = false;
       changed_ = true;
     }
-  if (!topModal_) return;
   for (const KeyPress& key : keys) {
+    if (key.ctrl) continue;
+    // With no dialog open the arrows and Enter belong to the game, except Enter on a control
+    // that Tab reached.
+    const bool enter = key.key == keycode::Return || key.key == keycode::KeypadEnter;
+    if (!topModal_ && key.key != keycode::Tab && !(enter && walked_ && focused_ == walkedTo_)) continue;
     std::vector<Collider*> controls = Controls(pass);
     switch (key.key) {
       case keycode::Tab: Step(controls, key.shift ? -1 : 1); break;

@@ -14,8 +14,9 @@ class Panel;
 
 // Where the keyboard is. While a modal panel is open its controls (the buttons, toggles and
 // tappable areas under the topmost one) take the keys: Tab and the arrows walk them in reading
-// order, rows from the top (Shift+Tab, Up and Left backwards), Enter taps the focused one. With no modal panel
-// open the game places the focus itself. The mark round the focused area shows once the
+// order, rows from the top (Shift+Tab, Up and Left backwards), Enter taps the focused one.
+// With no modal panel open Tab walks every control on the screen and Enter taps the one it
+// reached; the arrows, and Enter elsewhere, are the game's, which places the focus itself. The mark round the focused area shows once the
 // keyboard has moved it and goes at the next press of the pointer.
 class KeyboardFocus {
  public:
@@ -41,6 +42,8 @@ class KeyboardFocus {
   Panel* topModal_ = nullptr;
   Collider* focused_ = nullptr;
   bool shown_ = false;
+  bool walked_ = false;  // Tab put the focus on `walkedTo_`
+  Collider* walkedTo_ = nullptr;
   bool changed_ = false;
   TextureId white_ = 0;
 };

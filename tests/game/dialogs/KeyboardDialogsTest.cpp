@@ -7,6 +7,7 @@
 #include "OptionFixture.h"
 #include "control/GameSetting.h"
 #include "control/TableFocus.h"
+#include "control/UIBottom.h"
 #include "dialogs/UIGameTipBox.h"
 #include "dialogs/UIMessageBoxNY.h"
 #include "engine/core/Input.h"
@@ -142,6 +143,27 @@ TEST_F(KeyboardDialogsTest, TheTableFocusComesBackWhereItWasWhenTheDialogCloses)
   ASSERT_FALSE(control->uiMessageBox->IsShowing());
   Press(key::Down);
   EXPECT_EQ(focus().focused(), onTable);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeyboardDialogsTest, OnTheTableTabReachesTheBarsAndEnterPressesWhatItReached) {
+  control->StartNewGame();
+  FinishDeal();
+  UIBottom& bar = *UIControl::uiControl->bottom();
+  ASSERT_TRUE(WalkTo(ColliderOf(bar.uiOptionBtn)));
+  // The arrows stay the table's: they take the focus back to the cards.
+  Press(key::Down);
+  EXPECT_NE(focus().focused(), ColliderOf(bar.uiOptionBtn));
+  ASSERT_TRUE(WalkTo(ColliderOf(bar.uiOptionBtn)));
+  Press(key::Return);
+  StepSeconds(0.5);
+  UIOption* option = Option(UIControl::uiControl->currentOrientation);
+  ASSERT_NE(option, nullptr);
+  EXPECT_TRUE(option->IsShowing());
+  EXPECT_EQ(MoveHistory::Instance()->Count(), 0) << "Enter also played a card";
 }
 
 }  // namespace
