@@ -78,8 +78,17 @@ void UIOption::OnShow() {
     const bool available = Announcer::SpeechAvailable();
     uiSpeech->object().SetActive(available);
     uiSpeech->SetValue(available && setting.speech == 1);
-    if (uiSpeechCaption && available) uiSpeechCaption->SetKey("Speech");
-    else if (uiSpeechCaption) uiSpeechCaption->SetKey("Speech is not available");
+    if (uiSpeechCaption && available) {
+      uiSpeechCaption->SetKey("Speech");
+    } else if (uiSpeechCaption) {
+      uiSpeechCaption->SetKey("Speech is not available");
+      // The longer line takes the switch's room too, keeping its left edge.
+      if (!speechCaptionWidened_) {
+        uiSpeechCaption->SetWidth(uiSpeechCaption->width() + kSwitchRoom);
+        uiSpeechCaption->object().localPosition.x += kSwitchRoom / 2.f;
+        speechCaptionWidened_ = true;
+      }
+    }
   }
   if (uiLeftHand) uiLeftHand->SetValue(setting.leftHanded == 1);
   const int orientation = setting.orientation();

@@ -33,6 +33,7 @@ class UIOption : public UIDialog {
   // Without a speech service on the machine the row says so and has no switch.
   engine::Toggle* uiSpeech = nullptr;
   engine::Label* uiSpeechCaption = nullptr;
+  static constexpr int kSwitchRoom = 140;  // what a row's switch takes from its caption
   std::array<engine::Toggle*, 3> uiOrientation{};  // portrait, landscape, automatic: one is on
   engine::Object* uiBackdropBtn = nullptr;
   engine::Object* uiCardBackBtn = nullptr;
@@ -83,6 +84,7 @@ class UIOption : public UIDialog {
   void OpenChooser(UIDialog* chooser, void (UIOption::*refresh)());
   void OnFinishMessage();
   engine::Routine DoResetScroll();
+  bool speechCaptionWidened_ = false;
   engine::Routine DoBackdropFromFile(std::string fullPathName);
 
   int rateListener_ = 0, inviteListener_ = 0;
