@@ -3,6 +3,7 @@
 #include "control/GameControl.h"
 #include "control/GameSaveData.h"
 #include "control/GameSetting.h"
+#include "control/TableFocus.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
@@ -270,6 +271,7 @@ engine::Routine GameControl::DoRestartGame(std::vector<std::string> firstPositio
 }
 
 void GameControl::ResetCardsState() {
+  if (auto* focus = object().GetComponent<TableFocus>()) focus->Forget();
   for (CardBase* card : deck) {
     if (card->tweenPosition) card->tweenPosition->duration = kPlayDuration;
     card->SetPosition({});

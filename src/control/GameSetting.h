@@ -27,6 +27,7 @@ class GameSetting : public platform::Singleton<GameSetting> {
   int inviteNotice{};             // [1] invitation prompt stage; 0: off
   int newInviteCardbackNotice{};  // [1] new invitation card back marker pending
   int relax{};                    // [0] 1: relax mode, no score, clock, moves or records
+  int speech{};                   // [0] moves, turned cards and screens read aloud
 
   // Read here, changed only through the Set operations below.
   const std::string& backdrop() const { return backdrop_; }  // ["BG01"]
@@ -50,7 +51,7 @@ class GameSetting : public platform::Singleton<GameSetting> {
 
  private:
   struct Field;
-  static const Field kFields[20];
+  static const Field kFields[21];
 
   std::string backdrop_;
   std::string cardback_;

@@ -10,7 +10,9 @@
 #include "dialogs/DialogScene.h"
 #include "dialogs/OptionScene.h"
 #include "themes/ThemeScene.h"
+#include "control/Announcer.h"
 #include "control/SavingNotice.h"
+#include "control/TableFocus.h"
 #include "control/TableLayout.h"
 #include "control/TableOverlays.h"
 #include "control/UIControl.h"
@@ -84,6 +86,8 @@ void BuildGameScene(const LaunchOptions& options) {
 
   Object* controlObject = Object::Create("GameControl");
   auto* control = controlObject->AddComponent<GameControl>();
+  controlObject->AddComponent<TableFocus>();
+  controlObject->AddComponent<Announcer>();
   control->uiRoot = root->GetComponent<engine::UIRoot>();
   control->uiTableGo = table;
   control->uiCardsContainerGo = cards;

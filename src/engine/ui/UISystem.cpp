@@ -122,12 +122,20 @@ void UISystem::EndOfFrame() {
     if (dirty_ || draw_.Stale(screen, ortho)) changed = draw_.Walk(roots_, screen, ortho);
     router_.Route(events, draw_);
   }
+  // The keys go to the focus after the taps of the same frame, against the widgets they left.
+  const auto& keys = Input::keys();
+  if (!keys.empty() || !events.empty()) {
+    if (!keys.empty() && (dirty_ || draw_.Stale(screen, ortho))) changed = draw_.Walk(roots_, screen, ortho) || changed;
+    focus_.Route(keys, events, draw_);
+  }
+  changed = focus_.TakeChanged() || changed;
   // An unchanged frame ends here, after comparing the transforms the last walk saw.
   if (!dirty_ && !draw_.Stale(screen, ortho) && !changed) return;
   changed = draw_.Walk(roots_, screen, ortho) || changed;
   if (!changed && !dirty_) return;
   dirty_ = false;
   draw_.Build(*this, list_);
+  focus_.Mark(backend_, draw_, list_);
   backend_.Present(list_);
   engine_.StayAwake();
 }
