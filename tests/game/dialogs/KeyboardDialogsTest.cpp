@@ -95,7 +95,8 @@ TEST_F(KeyboardDialogsTest, TheGameMenuWalksEveryButtonButNotItsBackdropAndEnter
   ASSERT_TRUE(menu.IsShowing());
   const std::set<engine::Collider*> buttons{ColliderOf(menu.uiNewGameBtn), ColliderOf(menu.uiRestartBtn),
                                             ColliderOf(menu.uiStatsBtn),   ColliderOf(menu.uiScoreBtn),
-                                            ColliderOf(menu.uiCancelBtn),  ColliderOf(menu.uiDaily7Btn)};
+                                            ColliderOf(menu.uiCancelBtn),  ColliderOf(menu.uiDaily7Btn),
+                                            ColliderOf(menu.uiDealNumberBtn)};
   std::set<engine::Collider*> visited;
   for (int i = 0; i < 12; ++i) {
     Press(key::Down);
