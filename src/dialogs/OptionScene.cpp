@@ -245,6 +245,7 @@ UIOption* BuildOptionScreen(Object* parent, int orientation) {
   option->uiDraw3 = AddSwitch(AddRow(grid, index++, w, "Icon-Draw3", "Draw three", 140), w);
   option->uiHint = AddSwitch(AddRow(grid, index++, w, "Icon-Hint", "Hints", 140), w);
   option->uiLeftHand = AddSwitch(AddRow(grid, index++, w, "Icon-LeftHand", "Left-handed", 140), w);
+  option->uiFourColour = AddSwitch(AddRow(grid, index++, w, "Icon-CardFace", "Four-colour suits", 140), w);
   AddRow(grid, index++, w, "Icon-Orientation", "Orientation", 0);
   Object* tabs = Object::Create((index < 10 ? "0" : "") + std::to_string(index), grid);
   ++index;

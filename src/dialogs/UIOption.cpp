@@ -43,6 +43,7 @@ void UIOption::OnCreate() {
   bind(uiDraw3, &UIOption::OnDraw3Change);
   bind(uiHint, &UIOption::OnHintChange);
   bind(uiLeftHand, &UIOption::OnLeftHandChange);
+  bind(uiFourColour, &UIOption::OnFourColourChange);
   for (int kind = 0; kind < static_cast<int>(uiOrientation.size()); ++kind)
     if (uiOrientation[kind])
       uiOrientation[kind]->onChange.Add([this, kind](bool on) {
@@ -72,6 +73,7 @@ void UIOption::OnShow() {
   if (uiDraw3) uiDraw3->SetValue(setting.cardMode == 3);
   if (uiHint) uiHint->SetValue(setting.hint == 1);
   if (uiLeftHand) uiLeftHand->SetValue(setting.leftHanded == 1);
+  if (uiFourColour) uiFourColour->SetValue(setting.fourColour == 1);
   const int orientation = setting.orientation();
   if (orientation >= 0 && orientation < static_cast<int>(uiOrientation.size()) && uiOrientation[orientation])
     uiOrientation[orientation]->SetValue(true);
@@ -174,6 +176,14 @@ void UIOption::OnLeftHandChange(bool on) {
   setting.leftHanded = on ? 1 : 0;
   setting.Save();
   if (UIControl* control = UIControl::uiControl) control->ChangeHandedLayout();
+}
+
+void UIOption::OnFourColourChange(bool on) {
+  GameSetting& setting = *GameSetting::Instance();
+  if (setting.fourColour == (on ? 1 : 0)) return;
+  setting.fourColour = on ? 1 : 0;
+  setting.Save();
+  if (GameControl* control = GameControl::gameControl) control->ChangeCardColours();
 }
 
 void UIOption::OnOrientationChange(int orientation) {

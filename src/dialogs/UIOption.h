@@ -29,6 +29,7 @@ class UIOption : public UIDialog {
   engine::Toggle* uiDraw3 = nullptr;
   engine::Toggle* uiHint = nullptr;
   engine::Toggle* uiLeftHand = nullptr;
+  engine::Toggle* uiFourColour = nullptr;
   std::array<engine::Toggle*, 3> uiOrientation{};  // portrait, landscape, automatic: one is on
   engine::Object* uiBackdropBtn = nullptr;
   engine::Object* uiCardBackBtn = nullptr;
@@ -75,6 +76,7 @@ class UIOption : public UIDialog {
   void OnDraw3Change(bool on);
   void OnHintChange(bool on);
   void OnLeftHandChange(bool on);
+  void OnFourColourChange(bool on);
   void OpenChooser(UIDialog* chooser, void (UIOption::*refresh)());
   void OnFinishMessage();
   engine::Routine DoResetScroll();
