@@ -245,7 +245,6 @@ UIOption* BuildOptionScreen(Object* parent, int orientation) {
   option->uiDraw3 = AddSwitch(AddRow(grid, index++, w, "Icon-Draw3", "Draw three", 140), w);
   option->uiHint = AddSwitch(AddRow(grid, index++, w, "Icon-Hint", "Hints", 140), w);
   option->uiLeftHand = AddSwitch(AddRow(grid, index++, w, "Icon-LeftHand", "Left-handed", 140), w);
-  option->uiFourColour = AddSwitch(AddRow(grid, index++, w, "Icon-CardFace", "Four-colour suits", 140), w);
   AddRow(grid, index++, w, "Icon-Orientation", "Orientation", 0);
   Object* tabs = Object::Create((index < 10 ? "0" : "") + std::to_string(index), grid);
   ++index;
@@ -285,6 +284,8 @@ UIOption* BuildOptionScreen(Object* parent, int orientation) {
   current->SetKey("language");  // each language's own name for itself
   AddChevron(language, w);
   option->uiLanguageBtn = language;
+  // After the choosers, so that the rows above keep their places.
+  option->uiFourColour = AddSwitch(AddRow(grid, index++, w, "Icon-CardFace", "Four-colour suits", 140), w);
 
   struct Action {
     const char* icon;
