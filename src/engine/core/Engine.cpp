@@ -20,27 +20,34 @@ constexpr double kStepSlack = 1e-9;  // sums of frame deltas land a hair short o
 Engine* currentEngine = nullptr;
 
 volatile std::sig_atomic_t quitSignalled = 0;
+volatile std::sig_atomic_t dumpSignalled = 0;
 
 extern "C" void OnQuitSignal(int) { quitSignalled = 1; }
+extern "C" void OnDumpSignal(int) { dumpSignalled = 1; }
 
-// SIGTERM and SIGINT set the flag for as long as it lives; the handlers before it come back after.
-class QuitSignals {
+// For as long as it lives, SIGTERM and SIGINT set the quit flag and SIGUSR1 the state-dump flag;
+// the handlers before it come back after.
+class RunSignals {
  public:
-  QuitSignals() {
+  RunSignals() {
     quitSignalled = 0;
+    dumpSignalled = 0;
     previousTerm_ = std::signal(SIGTERM, OnQuitSignal);
     previousInt_ = std::signal(SIGINT, OnQuitSignal);
+    previousUsr1_ = std::signal(SIGUSR1, OnDumpSignal);
   }
-  ~QuitSignals() {
+  ~RunSignals() {
     std::signal(SIGTERM, previousTerm_);
     std::signal(SIGINT, previousInt_);
+    std::signal(SIGUSR1, previousUsr1_);
   }
-  QuitSignals(const QuitSignals&) = delete;
-  QuitSignals& operator=(const QuitSignals&) = delete;
+  RunSignals(const RunSignals&) = delete;
+  RunSignals& operator=(const RunSignals&) = delete;
 
  private:
   void (*previousTerm_)(int);
   void (*previousInt_)(int);
+  void (*previousUsr1_)(int);
 };
 
 }  // namespace
@@ -64,7 +71,7 @@ Engine* Engine::current() { return currentEngine; }
 void Engine::SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
 
 void Engine::Run() {
-  const QuitSignals signals;
+  const RunSignals signals;
   const double start = backend_.Now();
   double last = start - 1.0 / targetFrameRate_;
   while (!quitting_) {
@@ -115,6 +122,10 @@ void Engine::HandleEvents() {
   if (quitSignalled) {
     quitSignalled = 0;
     QuitRequested();
+  }
+  if (dumpSignalled) {
+    dumpSignalled = 0;
+    if (stateDumpHandler_) stateDumpHandler_();
   }
 }
 

@@ -26,8 +26,8 @@ class Engine {
   Backend& backend() const { return backend_; }
 
   // Runs frames at the target rate until quit, sleeping the rest of each frame through the
-  // backend; then destroys every object. Meanwhile SIGTERM and SIGINT are quit requests: the
-  // signal only sets a flag, and the next frame acts on it.
+  // backend; then destroys every object. Meanwhile SIGTERM and SIGINT are quit requests and
+  // SIGUSR1 asks for a state dump: the signal only sets a flag, and the next frame acts on it.
   void Run();
   // Runs exactly one frame of `dt` seconds.
   void Step(double dt);
@@ -43,6 +43,9 @@ class Engine {
   // so the game can save. An empty handler restores the default.
   void SetQuitRequestHandler(std::function<void()> handler) { quitRequestHandler_ = std::move(handler); }
   bool quitting() const { return quitting_; }
+  // Called at the frame after a SIGUSR1, so a tool outside can ask the game for its state;
+  // with none, the signal does nothing.
+  void SetStateDumpHandler(std::function<void()> handler) { stateDumpHandler_ = std::move(handler); }
   // Destroys every object, survivors included (OnDisable, OnDestroy), and stops every routine.
   void Shutdown();
 
@@ -63,6 +66,7 @@ class Engine {
   double physicsAccumulator_ = 0;
   std::vector<InputEvent> events_;
   std::function<void()> quitRequestHandler_;
+  std::function<void()> stateDumpHandler_;
   struct Hook {
     int id;
     std::function<void()> call;

@@ -188,6 +188,29 @@ TEST_P(QuitSignalTest, EndsRunThroughTheQuitRequest) {
 INSTANTIATE_TEST_SUITE_P(TermAndInterrupt, QuitSignalTest, ::testing::Values(SIGTERM, SIGINT),
                          [](const auto& info) { return info.param == SIGTERM ? "SIGTERM" : "SIGINT"; });
 
+// SIGUSR1 asks for a dump at the next frame and the game goes on; with no handler it is ignored.
+TEST_F(EngineTest, AStateDumpSignalCallsTheHandlerOnceAtTheNextFrameAndRunGoesOn) {
+  struct Raiser : Component {
+    int* frames = nullptr;
+    void OnFrame() override {
+      ++*frames;
+      if (*frames == 3 || *frames == 6) std::raise(SIGUSR1);
+      if (*frames == 6) Engine::current()->SetStateDumpHandler({});
+      if (*frames == 9) Application::Quit();
+    }
+  };
+  int frames = 0;
+  Object::Create("raiser")->AddComponent<Raiser>()->frames = &frames;
+  std::vector<int> dumpedAtFrames;
+  engine.SetStateDumpHandler([&] { dumpedAtFrames.push_back(frames); });
+  const auto before = std::signal(SIGUSR1, SIG_DFL);
+  std::signal(SIGUSR1, before);
+  engine.Run();
+  EXPECT_THAT(dumpedAtFrames, ElementsAre(3)) << "once, before the next frame's components run";
+  EXPECT_EQ(frames, 9) << "a dump neither ends nor stops the loop";
+  EXPECT_EQ(std::signal(SIGUSR1, before), before) << "the signal's earlier handler is back after Run";
+}
+
 TEST_F(EngineTest, InputReportsThisFramesPointerKeysAndBack) {
   backend.Tap({10, 20});
   backend.PressKey('z', true);
