@@ -198,6 +198,7 @@ class GameControl : public engine::Component {
   engine::Routine ChangeBackdropInDataPath(std::string fullPathName, platform::Callback<bool> shown = nullptr);
   void ChangeCardBack();
   void ChangeCardFront();
+  void ChangeCardColours();
 
   // --- the saved game ---
   // Writes the game in progress (dealt or restored, not won) as one whole; nothing while a

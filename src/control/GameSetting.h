@@ -28,6 +28,7 @@ class GameSetting : public platform::Singleton<GameSetting> {
   int newInviteCardbackNotice{};  // [1] new invitation card back marker pending
   int relax{};                    // [0] 1: relax mode, no score, clock, moves or records
   int speech{};                   // [0] moves, turned cards and screens read aloud
+  int fourColour{};               // [0] 1: diamonds and clubs in colours of their own
 
   // Read here, changed only through the Set operations below.
   const std::string& backdrop() const { return backdrop_; }  // ["BG01"]
@@ -51,7 +52,7 @@ class GameSetting : public platform::Singleton<GameSetting> {
 
  private:
   struct Field;
-  static const Field kFields[21];
+  static const Field kFields[22];
 
   std::string backdrop_;
   std::string cardback_;

@@ -288,6 +288,8 @@ UIOption* BuildOptionScreen(Object* parent, int orientation) {
   AddChevron(language, w);
   option->uiLanguageBtn = language;
   option->uiRelax = AddSwitch(AddRow(grid, index++, w, "Icon-Info", "Relax mode", 140), w);
+  // After the choosers, so that the rows above keep their places.
+  option->uiFourColour = AddSwitch(AddRow(grid, index++, w, "Icon-CardFace", "Four-colour suits", 140), w);
 
   struct Action {
     const char* icon;

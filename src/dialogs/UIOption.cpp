@@ -47,6 +47,7 @@ void UIOption::OnCreate() {
   bind(uiSpeech, &UIOption::OnSpeechChange);
   bind(uiLeftHand, &UIOption::OnLeftHandChange);
   bind(uiRelax, &UIOption::OnRelaxChange);
+  bind(uiFourColour, &UIOption::OnFourColourChange);
   for (int kind = 0; kind < static_cast<int>(uiOrientation.size()); ++kind)
     if (uiOrientation[kind])
       uiOrientation[kind]->onChange.Add([this, kind](bool on) {
@@ -93,6 +94,7 @@ void UIOption::OnShow() {
   }
   if (uiLeftHand) uiLeftHand->SetValue(setting.leftHanded == 1);
   if (uiRelax) uiRelax->SetValue(setting.relax == 1);
+  if (uiFourColour) uiFourColour->SetValue(setting.fourColour == 1);
   const int orientation = setting.orientation();
   if (orientation >= 0 && orientation < static_cast<int>(uiOrientation.size()) && uiOrientation[orientation])
     uiOrientation[orientation]->SetValue(true);
@@ -211,6 +213,14 @@ void UIOption::OnLeftHandChange(bool on) {
   setting.leftHanded = on ? 1 : 0;
   setting.Save();
   if (UIControl* control = UIControl::uiControl) control->ChangeHandedLayout();
+}
+
+void UIOption::OnFourColourChange(bool on) {
+  GameSetting& setting = *GameSetting::Instance();
+  if (setting.fourColour == (on ? 1 : 0)) return;
+  setting.fourColour = on ? 1 : 0;
+  setting.Save();
+  if (GameControl* control = GameControl::gameControl) control->ChangeCardColours();
 }
 
 void UIOption::OnOrientationChange(int orientation) {

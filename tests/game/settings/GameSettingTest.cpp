@@ -26,6 +26,7 @@ const IntKey kIntKeys[] = {
     {"newInviteCardbackNotice", &GameSetting::newInviteCardbackNotice, 1},
     {"relax", &GameSetting::relax, 0},
     {"speech", &GameSetting::speech, 0},
+    {"fourColour", &GameSetting::fourColour, 0},
 };
 
 using GameSettingTest = SettingsFixture;
@@ -68,7 +69,7 @@ TEST_F(GameSettingTest, SaveWritesAllTwentyKeysWithTheirTypes) {
   settings->lastDailyNotice = "03/05/2024";
   settings->Save();
 
-  EXPECT_EQ(store().writeCount(), 21u);
+  EXPECT_EQ(store().writeCount(), 22u);
   for (auto& k : kIntKeys) {
     EXPECT_TRUE(store().HasInt(k.key)) << k.key;
     EXPECT_FALSE(store().HasString(k.key)) << k.key;
@@ -119,7 +120,7 @@ TEST_F(GameSettingTest, SetOperationsWriteOnlyOnAChange) {
     EXPECT_EQ(store().writeCount(), before) << c.name << ": the same value writes nothing";
     c.setOther(*settings);
     EXPECT_TRUE(c.changed(*settings)) << c.name;
-    EXPECT_EQ(store().writeCount(), before + 21) << c.name << ": a change saves all twenty-one";
+    EXPECT_EQ(store().writeCount(), before + 22) << c.name << ": a change saves all twenty-two";
     uint64_t after = store().writeCount();
     c.setOther(*settings);
     EXPECT_EQ(store().writeCount(), after) << c.name << ": setting it again writes nothing";
