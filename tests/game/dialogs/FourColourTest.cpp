@@ -6,6 +6,7 @@
 
 #include "OptionFixture.h"
 #include "control/GameSetting.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 
@@ -13,6 +14,13 @@ namespace {
 
 class FourColourTest : public OptionFixture {
  protected:
+  // The options screen scrolled until the switch shows: its row lies low in the list.
+  UIOption& Open() {
+    UIOption& option = OptionFixture::Open();
+    option.uiScrollview->Reveal(option.uiFourColour->object(), {200, 100});
+    Step(2);
+    return option;
+  }
   // The rank glyph, small pip and centre picture of one face style.
   static std::array<std::string, 3> Face(const CardBase& card, int style) {
     return {card.cardNumberStyle[style]->spriteName(), card.cardColorStyle[style]->spriteName(),
