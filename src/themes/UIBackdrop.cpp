@@ -77,7 +77,7 @@ void UIBackdrop::OnPhotoItemClick() {
 }
 
 void UIBackdrop::OnEscapeKeyDown() {
-  if (uiPhotoList && uiPhotoList->IsShowing()) {
+  if (uiPhotoList && uiPhotoList->TakesBackKey()) {
     uiPhotoList->OnEscapeKeyDown();
     return;
   }
