@@ -108,6 +108,7 @@ void GameControl::OnDestroy() {
   if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler({});
   platform::Messenger::RemoveListener(platform::MessageDefine::DayChangedMessage, dayChangedListener_);
   StopListeningToLockFinishes();
+  winnableSignal_.reset();
   if (gameControl == this) gameControl = nullptr;
 }
 
@@ -143,6 +144,7 @@ void GameControl::OnFrame() {
   }
   // A prompt offered in one draw mode may not hold in the other.
   if (GameSetting::Instance()->cardMode != seenCardMode_ && !gameInit) CheckGamePoint();
+  UpdateWinnableSignal();
   // Desktop keys: undo, the bottom bar's Game button, the hint (the bar's Hint button), and
   // stand-ins for the menu's New Game and Restart.
   if (engine::Input::KeyPressed(kKeyZ, true)) UndoMove();

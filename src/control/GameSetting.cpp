@@ -11,7 +11,7 @@ struct GameSetting::Field {
   std::string_view textDefault;
 };
 
-const GameSetting::Field GameSetting::kFields[19] = {
+const GameSetting::Field GameSetting::kFields[20] = {
     {"hint", &GameSetting::hint, nullptr, 1, {}},
     {"sound", &GameSetting::sound, nullptr, 1, {}},
     {"cardMode", &GameSetting::cardMode, nullptr, 1, {}},
@@ -30,6 +30,7 @@ const GameSetting::Field GameSetting::kFields[19] = {
     {"language", nullptr, &GameSetting::language_, 0, ""},
     {"inviteNotice", &GameSetting::inviteNotice, nullptr, 1, {}},
     {"newInviteCardbackNotice", &GameSetting::newInviteCardbackNotice, nullptr, 1, {}},
+    {"winnableSignal", &GameSetting::winnableSignal, nullptr, 0, {}},
     {"orientation", &GameSetting::orientation_, nullptr, 2, {}},
 };
 

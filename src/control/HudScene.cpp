@@ -228,6 +228,8 @@ UITop* BuildTopBar(Object* parent, int orientation) {
     value->SetAlignment(engine::Label::Align::Left);
     top->*group.field = value;
   }
+  // Between the score and the time, where neither's text reaches.
+  top->uiWinnable = AddLabel(row, "Winnable", {-shape.topGroupX / 2.f, 0, 0}, 40, static_cast<int>(h) - 8, valueSize, kWhite);
   return top;
 }
 

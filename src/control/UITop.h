@@ -6,7 +6,8 @@ namespace engine {
 class Label;
 }
 
-// The top bar: the current game's score, time and moves, rewritten every physics step. A label
+// The top bar: the current game's score, time and moves, and the mark that says whether the
+// game can still be won, rewritten every physics step. A label
 // given the text it already shows draws nothing, so a running clock redraws the bar once a
 // second and an idle table not at all.
 class UITop : public engine::Component {
@@ -14,6 +15,7 @@ class UITop : public engine::Component {
   engine::Label* uiScore = nullptr;
   engine::Label* uiTime = nullptr;
   engine::Label* uiMoves = nullptr;
+  engine::Label* uiWinnable = nullptr;
 
  protected:
   void OnPhysicsStep() override;

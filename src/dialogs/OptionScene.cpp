@@ -244,6 +244,7 @@ UIOption* BuildOptionScreen(Object* parent, int orientation) {
   option->uiSound = AddSwitch(AddRow(grid, index++, w, "Icon-Sound", "Sound", 140), w);
   option->uiDraw3 = AddSwitch(AddRow(grid, index++, w, "Icon-Draw3", "Draw three", 140), w);
   option->uiHint = AddSwitch(AddRow(grid, index++, w, "Icon-Hint", "Hints", 140), w);
+  option->uiWinnable = AddSwitch(AddRow(grid, index++, w, "Icon-Check", "Still winnable?", 140), w);
   option->uiLeftHand = AddSwitch(AddRow(grid, index++, w, "Icon-LeftHand", "Left-handed", 140), w);
   AddRow(grid, index++, w, "Icon-Orientation", "Orientation", 0);
   Object* tabs = Object::Create((index < 10 ? "0" : "") + std::to_string(index), grid);

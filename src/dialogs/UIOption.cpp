@@ -42,6 +42,7 @@ void UIOption::OnCreate() {
   bind(uiSound, &UIOption::OnSoundChange);
   bind(uiDraw3, &UIOption::OnDraw3Change);
   bind(uiHint, &UIOption::OnHintChange);
+  bind(uiWinnable, &UIOption::OnWinnableChange);
   bind(uiLeftHand, &UIOption::OnLeftHandChange);
   for (int kind = 0; kind < static_cast<int>(uiOrientation.size()); ++kind)
     if (uiOrientation[kind])
@@ -71,6 +72,7 @@ void UIOption::OnShow() {
   if (uiSound) uiSound->SetValue(setting.sound == 1);
   if (uiDraw3) uiDraw3->SetValue(setting.cardMode == 3);
   if (uiHint) uiHint->SetValue(setting.hint == 1);
+  if (uiWinnable) uiWinnable->SetValue(setting.winnableSignal == 1);
   if (uiLeftHand) uiLeftHand->SetValue(setting.leftHanded == 1);
   const int orientation = setting.orientation();
   if (orientation >= 0 && orientation < static_cast<int>(uiOrientation.size()) && uiOrientation[orientation])
@@ -165,6 +167,13 @@ void UIOption::OnHintChange(bool on) {
   GameSetting& setting = *GameSetting::Instance();
   if (setting.hint == (on ? 1 : 0)) return;
   setting.hint = on ? 1 : 0;
+  setting.Save();
+}
+
+void UIOption::OnWinnableChange(bool on) {
+  GameSetting& setting = *GameSetting::Instance();
+  if (setting.winnableSignal == (on ? 1 : 0)) return;
+  setting.winnableSignal = on ? 1 : 0;
   setting.Save();
 }
 

@@ -28,6 +28,7 @@ class UIOption : public UIDialog {
   engine::Toggle* uiSound = nullptr;
   engine::Toggle* uiDraw3 = nullptr;
   engine::Toggle* uiHint = nullptr;
+  engine::Toggle* uiWinnable = nullptr;  // the top bar's mark: can the game still be won
   engine::Toggle* uiLeftHand = nullptr;
   std::array<engine::Toggle*, 3> uiOrientation{};  // portrait, landscape, automatic: one is on
   engine::Object* uiBackdropBtn = nullptr;
@@ -74,6 +75,7 @@ class UIOption : public UIDialog {
   void OnSoundChange(bool on);
   void OnDraw3Change(bool on);
   void OnHintChange(bool on);
+  void OnWinnableChange(bool on);
   void OnLeftHandChange(bool on);
   void OpenChooser(UIDialog* chooser, void (UIOption::*refresh)());
   void OnFinishMessage();

@@ -47,7 +47,8 @@ TEST_F(OptionScreenTest, EachSwitchStoresItsSettingWhenTapped) {
     int on, off;
   };
   for (Case c : {Case{"sound", &UIOption::uiSound, 1, 0}, Case{"cardMode", &UIOption::uiDraw3, 3, 1},
-                 Case{"hint", &UIOption::uiHint, 1, 0}, Case{"leftHanded", &UIOption::uiLeftHand, 1, 0}}) {
+                 Case{"hint", &UIOption::uiHint, 1, 0}, Case{"winnableSignal", &UIOption::uiWinnable, 1, 0},
+                 Case{"leftHanded", &UIOption::uiLeftHand, 1, 0}}) {
     SCOPED_TRACE(c.key);
     UIOption& option = Open();
     engine::Toggle* toggle = option.*c.toggle;

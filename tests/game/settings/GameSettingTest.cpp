@@ -66,7 +66,7 @@ TEST_F(GameSettingTest, SaveWritesAllNineteenKeysWithTheirTypes) {
   settings->lastDailyNotice = "03/05/2024";
   settings->Save();
 
-  EXPECT_EQ(store().writeCount(), 19u);
+  EXPECT_EQ(store().writeCount(), 20u);
   for (auto& k : kIntKeys) {
     EXPECT_TRUE(store().HasInt(k.key)) << k.key;
     EXPECT_FALSE(store().HasString(k.key)) << k.key;
@@ -117,7 +117,7 @@ TEST_F(GameSettingTest, SetOperationsWriteOnlyOnAChange) {
     EXPECT_EQ(store().writeCount(), before) << c.name << ": the same value writes nothing";
     c.setOther(*settings);
     EXPECT_TRUE(c.changed(*settings)) << c.name;
-    EXPECT_EQ(store().writeCount(), before + 19) << c.name << ": a change saves all nineteen";
+    EXPECT_EQ(store().writeCount(), before + 20) << c.name << ": a change saves all twenty";
     uint64_t after = store().writeCount();
     c.setOther(*settings);
     EXPECT_EQ(store().writeCount(), after) << c.name << ": setting it again writes nothing";

@@ -1,0 +1,53 @@
+#include "control/GameControl.h"
+#include "control/GameSetting.h"
+#include "control/WinnableSignal.h"
+#include "table/CardBase.h"
+#include "table/CardSlot.h"
+#include "table/MoveHistory.h"
+#include "table/MoveRule.h"
+#include "table/SolverSuit.h"
+
+namespace {
+
+solver::Card SolverCard(const CardBase& card) { return {ToSolverSuit(card.suit), card.rank}; }
+
+std::vector<solver::Card> SolverCards(const CardSlot& pile) {
+  std::vector<solver::Card> cards;
+  for (const CardBase* card : pile.cardStack) cards.push_back(SolverCard(*card));
+  return cards;
+}
+
+}  // namespace
+
+solver::Position GameControl::TablePosition() {
+  solver::Position position;
+  const std::vector<CardSlot*>& piles = MoveRule::Instance()->allCardSlot;
+  for (int i = 0; i < 4; ++i) position.foundations[i] = SolverCards(*piles[solver::kFirstFoundationPile + i]);
+  position.waste = SolverCards(*piles[solver::kWastePile]);
+  // The stock's first card is the next one turned, as the solver reads it.
+  position.stock = SolverCards(*piles[solver::kStockPile]);
+  for (int j = 0; j < 7; ++j) {
+    solver::Column& column = position.columns[j];
+    for (const CardBase* card : piles[solver::kFirstColumnPile + j]->cardStack)
+      (card->flip ? column.faceUp : column.faceDown).push_back(SolverCard(*card));
+  }
+  return position;
+}
+
+WinnableSignal::State GameControl::WinnableState() const {
+  return winnableSignal_ ? winnableSignal_->state() : WinnableSignal::State::off;
+}
+
+void GameControl::UpdateWinnableSignal() {
+  const GameSetting& setting = *GameSetting::Instance();
+  if (!setting.winnableSignal || isWin || gameInit || layingOutTable_) {
+    if (winnableSignal_) winnableSignal_->Clear();
+    askedAbout_.reset();
+    return;
+  }
+  const SignalQuestion question{MoveHistory::Instance()->changes(), setting.cardMode};
+  if (askedAbout_ == question) return;
+  askedAbout_ = question;
+  if (!winnableSignal_) winnableSignal_ = std::make_unique<WinnableSignal>(solveForSignal);
+  winnableSignal_->Ask(TablePosition(), setting.cardMode);
+}
