@@ -145,6 +145,7 @@ void GameControl::OnFrame() {
   // A prompt offered in one draw mode may not hold in the other.
   if (GameSetting::Instance()->cardMode != seenCardMode_ && !gameInit) CheckGamePoint();
   UpdateWinnableSignal();
+  CheckNoMoreMoves();
   // Desktop keys: undo, the bottom bar's Game button, the hint (the bar's Hint button), and
   // stand-ins for the menu's New Game and Restart.
   if (engine::Input::KeyPressed(kKeyZ, true)) UndoMove();

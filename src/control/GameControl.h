@@ -61,6 +61,7 @@ class GameControl : public engine::Component {
   UIMessageBox* uiMessageBox = nullptr;
   UIMessageBoxNY* uiMessageBoxNY = nullptr;
   UIMessageBoxNY* uiMessageBoxYN = nullptr;
+  UIMessageBoxNY* uiNoMoreMoves = nullptr;  // yes: a new game; no: a restart
   // The game menu, the win screen and the desktop's stand-in for the games services'
   // leaderboard.
   UIGameTipBox* uiGameTipBox = nullptr;
@@ -238,6 +239,8 @@ class GameControl : public engine::Component {
 
   // Asks the signal about the table when it changed since the last question.
   void UpdateWinnableSignal();
+  // Says so, once per table, when no move can change the game any more.
+  void CheckNoMoreMoves();
 
   void PlacePile(CardSlot* pile, const std::vector<engine::Object*>& positions, int index);
   // A deal, a restart or a restore is laying out the table: some cards may lie in no pile, so
@@ -257,5 +260,6 @@ class GameControl : public engine::Component {
     friend bool operator==(const SignalQuestion&, const SignalQuestion&) = default;
   };
   std::optional<SignalQuestion> askedAbout_;
+  std::optional<SignalQuestion> judgedStuck_;
   std::unique_ptr<WinnableSignal> winnableSignal_;
 };

@@ -1,8 +1,12 @@
 #include "control/GameControl.h"
 #include "control/GameSetting.h"
+#include "control/NoMoreMoves.h"
 #include "control/WinnableSignal.h"
 #include "table/CardBase.h"
 #include "table/CardSlot.h"
+#include "dialogs/UIConstantString.h"
+#include "dialogs/UIMessageBoxNY.h"
+#include "services/OldUiUtils.h"
 #include "table/MoveHistory.h"
 #include "table/MoveRule.h"
 #include "table/SolverSuit.h"
@@ -50,4 +54,19 @@ void GameControl::UpdateWinnableSignal() {
   askedAbout_ = question;
   if (!winnableSignal_) winnableSignal_ = std::make_unique<WinnableSignal>(solveForSignal);
   winnableSignal_->Ask(TablePosition(), setting.cardMode);
+}
+
+void GameControl::CheckNoMoreMoves() {
+  if (!uiNoMoreMoves || !Clickable() || gameInit || layingOutTable_) return;
+  const int drawCount = GameSetting::Instance()->cardMode;
+  const SignalQuestion table{MoveHistory::Instance()->changes(), drawCount};
+  if (judgedStuck_ == table) return;
+  judgedStuck_ = table;
+  if (!NoMoreMoves(TablePosition(), drawCount)) return;
+  uiNoMoreMoves->Show(true, OldUi::Utils::GetLocalizationValue(UIConstantString::NO_MORE_MOVES), [this](bool newGame) {
+    if (newGame)
+      StartNewGame();
+    else
+      RestartGame();
+  });
 }
