@@ -21,6 +21,17 @@ std::vector<solver::Card> SolverCards(const CardSlot& pile) {
   return cards;
 }
 
+// The whole stock has been turned over since the last play: every card in it was tried.
+bool StockCycledWithoutAPlay(const std::vector<Move>& moves) {
+  for (auto move = moves.rbegin(); move != moves.rend(); ++move) {
+    const bool recycle = move->from == solver::kWastePile && move->to == solver::kStockPile;
+    const bool draw = move->from == solver::kStockPile && move->to == solver::kWastePile;
+    if (recycle) return true;
+    if (!draw) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 solver::Position GameControl::TablePosition() {
@@ -62,7 +73,10 @@ void GameControl::CheckNoMoreMoves() {
   const SignalQuestion table{MoveHistory::Instance()->changes(), drawCount};
   if (judgedStuck_ == table) return;
   judgedStuck_ = table;
-  if (!NoMoreMoves(TablePosition(), drawCount)) return;
+  const solver::Position position = TablePosition();
+  const bool nothingToTurn = position.stock.empty() && position.waste.size() <= 1;
+  if (!nothingToTurn && !StockCycledWithoutAPlay(MoveHistory::Instance()->Get())) return;
+  if (!NoMoreMoves(position, drawCount)) return;
   uiNoMoreMoves->Show(true, OldUi::Utils::GetLocalizationValue(UIConstantString::NO_MORE_MOVES), [this](bool newGame) {
     if (newGame)
       StartNewGame();

@@ -100,8 +100,18 @@ class NoMoreMovesSceneTest : public TableFixture {
   bool Showing() const { return control->uiNoMoreMoves->IsShowing(); }
 };
 
-TEST_F(NoMoreMovesSceneTest, AStuckTableSaysSoAndOffersANewGame) {
+TEST_F(NoMoreMovesSceneTest, AStuckTableSaysSoOnceTheStockHasBeenTurnedOver) {
   DealStuck();
+  EXPECT_FALSE(Showing()) << "the stock has not been tried yet";
+  const int stock = Pile(MoveRule::deckIndex).Count();
+  for (int i = 0; i < stock; ++i) {
+    TapStock();
+    Settle();
+  }
+  ASSERT_EQ(Pile(MoveRule::deckIndex).Count(), 0);
+  EXPECT_FALSE(Showing()) << "the waste has not been turned over yet";
+  TapStock();
+  Settle();
   ASSERT_TRUE(Showing());
   const std::vector<std::string> before = Names(MoveRule::anchorIndex + 6);
   TapCentreOf(control->uiNoMoreMoves->uiConfirm->object());
