@@ -3,8 +3,9 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 DATA_DIR ?=
+PREFIX ?= /usr/local
 
-.PHONY: deps build run test test-fast test-asan bench fuzz clean
+.PHONY: deps build run install test test-fast test-asan bench fuzz soak clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -17,6 +18,11 @@ build: deps $(BUILD)/build.ninja
 
 run: build
 	./$(BUILD)/app/solitaire $(if $(DATA_DIR),--data-dir $(DATA_DIR))
+
+# The program, its assets, the desktop entry, icon and AppStream metadata under PREFIX; a DESTDIR
+# from the environment or the command line stages them there instead.
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 test-fast: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -38,12 +44,15 @@ FUZZ_SECONDS ?= 60
 
 # Fuzzes every parser of outside input for FUZZ_SECONDS each, starting from the shared corpus.
 fuzz: deps
-	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVAREN_FUZZ=ON -DTOLVAREN_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $$(cd tests/fuzz && ls *.cpp | grep -v replay | sed 's/^/fuzz_/;s/\.cpp$$//')
-	for target in $(FUZZ_BUILD)/tests/fuzz/fuzz_*; do \
-	  name=$${target##*/fuzz_}; mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
-	  $$target -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/$$name tests/fuzz/corpus/$$name || exit 1; \
-	done
+	JOBS=$(JOBS) bash scripts/fuzz.sh all $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+SOAK_GAMES ?= 1000
+SOAK_KILLS ?= 100
+
+# The long runs: SOAK_GAMES games of random play, SOAK_KILLS kills of the program on a real store.
+soak: build
+	TOLVAREN_SOAK_GAMES=$(SOAK_GAMES) ./$(BUILD)/tests/test_soak --gtest_filter='SoakFixture.*'
+	TOLVAREN_KILLS=$(SOAK_KILLS) ./$(BUILD)/tests/test_soak --gtest_filter='KillTest.*'
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

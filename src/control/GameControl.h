@@ -97,6 +97,8 @@ class GameControl : public engine::Component {
   engine::Date gameDateTime;
 
   static bool Clickable();
+  // A deal, a restart or a restore is laying out the table: cards may lie in no pile meanwhile.
+  bool LayingOutTable() const { return layingOutTable_; }
   // Whether the table shows its portrait layout now (the live display, not the stored choice).
   static bool TableIsPortrait();
   // The lowest y, in the cards' units, that a column may reach: the top of the bottom bar.
@@ -208,6 +210,9 @@ class GameControl : public engine::Component {
   // logged, cleared and not restored.
   bool LoadGame();
   void SetEmptyHistory();
+  // The table as it stands, for a tool outside (a SIGUSR1 logs it as "Table state: " + this):
+  // the flags, the draw mode, "Stats" and every pile's record by its type, as one JSON object.
+  std::string TableStateJson() const;
 
  protected:
   void OnCreate() override;
@@ -227,6 +232,7 @@ class GameControl : public engine::Component {
   // The eight first-position records (stock, then columns 0…6), or none with the reason
   // logged when one is missing or they do not hold each card exactly once.
   std::optional<std::vector<std::string>> ReadFirstPosition();
+  // Empties every pile and ends every pile's glide, for a table laid out anew.
   void ClearPiles();
   // Every pile laid out now rather than at its next frame, so no frame draws cards out of place.
   void LayOutPiles();
@@ -243,8 +249,7 @@ class GameControl : public engine::Component {
   void CheckNoMoreMoves();
 
   void PlacePile(CardSlot* pile, const std::vector<engine::Object*>& positions, int index);
-  // A deal, a restart or a restore is laying out the table: some cards may lie in no pile, so
-  // nothing is saved and no other game starts meanwhile.
+  // While set nothing is saved and no other game starts.
   bool layingOutTable_ = false;
   int dayChangedListener_ = 0;
   engine::RoutineHandle autoPlay_;

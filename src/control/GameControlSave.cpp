@@ -5,7 +5,9 @@
 
 #include "control/GameControl.h"
 #include "control/GameSaveData.h"
+#include "control/GameSetting.h"
 #include "engine/core/Log.h"
+#include "engine/data/Json.h"
 #include "engine/data/PrefsStore.h"
 #include "records/Stats.h"
 #include "table/CardAnchor.h"
@@ -15,6 +17,7 @@
 #include "table/CardDraw.h"
 #include "table/CardSite.h"
 #include "table/MoveHistory.h"
+#include "table/MoveRule.h"
 
 namespace {
 constexpr const char* kSavePrefix = "SaveHistory_";
@@ -65,6 +68,19 @@ void GameControl::SaveHistory() {
   saveValue(kDateTimeKey, gameDateTime.ToMdy());
   if (!transaction.Commit())
     engine::LogError("GameControl: the game could not be saved; the store keeps what it held before this save");
+}
+
+std::string GameControl::TableStateJson() const {
+  engine::Json state;
+  state["isWin"] = isWin;
+  state["autoPlaying"] = autoPlaying;
+  state["gameInit"] = gameInit;
+  state["gameType"] = static_cast<int>(gameType);
+  state["cardMode"] = GameSetting::Instance()->cardMode;
+  state["Stats"] = engine::Json::parse(Stats::Instance()->ToJsonString(), nullptr, false);
+  for (const CardSlot* pile : MoveRule::Instance()->allCardSlot)
+    if (pile) state[pile->type] = engine::Json::parse(pile->ToJsonString(), nullptr, false);
+  return state.dump();
 }
 
 void GameControl::SetEmptyHistory() {

@@ -98,12 +98,10 @@ engine::Routine GameControl::DoStartNewGame2(std::optional<CardSolvableRound> ro
   autoPlaying = true;
 
   stats.Reset();
-  cardDraw->Clear();
-  cardDeck->Clear();
+  ClearPiles();
   movingList.clear();
   GatherOnStock(deck, cardDeck->GetPosition());
   std::vector<CardBase*> cards = deck;
-  for (CardSite* site : cardSiteList) site->Clear();
 
   for (;;) {
     for (CardAnchor* column : cardAnchorList) column->Clear();
@@ -115,12 +113,16 @@ engine::Routine GameControl::DoStartNewGame2(std::optional<CardSolvableRound> ro
       next += count;
     }
     const std::vector<CardBase*> trialStock(cards.begin() + next, cards.end());
-    if (CheckAble2Win(trialStock, cardAnchorList)) break;
+    const bool accepted = CheckAble2Win(trialStock, cardAnchorList);
+    // No frame may find a trial layout on the columns: a column that a move left to be laid out
+    // would snap its trial cards there and stop their glide to the stock, and the wait below
+    // would never end.
+    for (CardAnchor* column : cardAnchorList) column->Clear();
+    if (accepted) break;
     co_await engine::NextFrame{};
   }
 
   while (!AllOnStock(deck, cardDeck->GetPosition())) co_await engine::NextFrame{};
-  for (CardAnchor* column : cardAnchorList) column->Clear();
   ResetCardDuration(kDealDuration);
   dealCardAni->StartDeal(std::move(cards), cardDeck, cardAnchorList, std::move(round));
   while (!dealCardAni->finish) co_await engine::NextFrame{};
@@ -213,10 +215,12 @@ void GameControl::LayOutPiles() {
 }
 
 void GameControl::ClearPiles() {
-  cardDeck->Clear();
-  cardDraw->Clear();
-  for (CardAnchor* column : cardAnchorList) column->Clear();
-  for (CardSite* site : cardSiteList) site->Clear();
+  // A glide still under way would wait for ever for a card the new layout puts elsewhere.
+  for (CardSlot* pile : MoveRule::Instance()->allCardSlot)
+    if (pile) {
+      pile->Clear();
+      if (pile->moveCtrl) pile->moveCtrl->Clear();
+    }
 }
 
 engine::Routine GameControl::DoRestartGame(std::vector<std::string> firstPosition) {

@@ -118,14 +118,18 @@ void UISystem::EndOfFrame() {
   bool changed = false;
   const auto& events = Input::pointerEvents();
   if (!events.empty()) {
-    changed = draw_.Walk(roots_, screen, ortho);
+    // The hit areas of the last walk still hold while nothing changed.
+    if (dirty_ || draw_.Stale(screen, ortho)) changed = draw_.Walk(roots_, screen, ortho);
     router_.Route(events, draw_);
   }
+  // An unchanged frame ends here, after comparing the transforms the last walk saw.
+  if (!dirty_ && !draw_.Stale(screen, ortho) && !changed) return;
   changed = draw_.Walk(roots_, screen, ortho) || changed;
   if (!changed && !dirty_) return;
   dirty_ = false;
   draw_.Build(*this, list_);
   backend_.Present(list_);
+  engine_.StayAwake();
 }
 
 }  // namespace engine

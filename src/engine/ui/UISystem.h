@@ -64,6 +64,7 @@ class UISystem {
   // --- the frame ---
   // Routes this frame's pointer events, then draws if anything changed since the last present.
   void EndOfFrame();
+  int walkCount() const { return draw_.walks(); }  // walks of the widget trees so far
 
  private:
   void LayOut();  // the screen changed size: the roots rescale
