@@ -21,17 +21,19 @@
 #include "platform/AppInfo.h"
 #include "platform/desktop/DesktopServices.h"
 #include "services/DesktopAdStandIns.h"
+#include "table/DealNumber.h"
 #include "table/TablePrefabs.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: solitaire [--data-dir DIR] [--debug-deal] [--daily YYYY-MM-DD] [--language NAME]\n"
-    "                 [--gallery OUT.png [--scale N]] [--help] [--version]\n"
+    "usage: solitaire [--data-dir DIR] [--debug-deal] [--daily YYYY-MM-DD | --deal N]\n"
+    "                 [--language NAME] [--gallery OUT.png [--scale N]] [--help] [--version]\n"
     "  --data-dir DIR      keep the settings, the game in progress and every other file of the\n"
     "                      player in DIR (default: the user data folder)\n"
     "  --debug-deal        deal the fixed debug deal for every free game\n"
     "  --daily YYYY-MM-DD  start that date's daily deal once the table is up\n"
+    "  --deal N            start free deal number N (1 to 999999) once the table is up\n"
     "  --language NAME     show the texts in NAME, a column of the localization table\n"
     "                      (French, Japanese, ChineseSimplified ...), for this run only\n"
     "  --gallery OUT.png   draw every card, card back, backdrop thumbnail and interface sprite\n"
@@ -74,6 +76,11 @@ CommandLine Parse(int argc, char** argv) {
       if (i + 1 >= argc) return line.error = "--daily needs a date YYYY-MM-DD", line;
       line.launch.daily = engine::Date::ParseYmd(argv[++i]);
       if (!line.launch.daily) return line.error = "--daily needs a real date YYYY-MM-DD", line;
+    } else if (arg == "--deal") {
+      const DealNumber::Parsed deal = DealNumber::Parse(i + 1 < argc ? argv[++i] : "");
+      if (deal.reading != DealNumber::Reading::ok)
+        return line.error = "--deal needs a deal number from 1 to 999999, digits only", line;
+      line.launch.deal = deal.number;
     } else if (arg == "--language") {
       if (i + 1 >= argc) return line.error = "--language needs a language name", line;
       line.launch.language = argv[++i];
@@ -90,6 +97,7 @@ CommandLine Parse(int argc, char** argv) {
     }
   }
   if (line.scale != 1 && line.gallery.empty()) line.error = "--scale goes with --gallery";
+  if (line.launch.daily && line.launch.deal) line.error = "--daily and --deal each start a game; give one of them";
   return line;
 }
 

@@ -93,11 +93,18 @@ class GameControl : public engine::Component {
   int64_t lastInputTimeStamp = 0;
   int64_t lastHintTimeStamp = 0;
   GameType gameType = GameType::normal;
+  // The number of the free deal on the table; none for a daily or the debug deal, and for a
+  // game saved before deals had numbers.
+  std::optional<int> dealNumber;
+  // Whether this game's result goes into the statistics and best scores: not when relax mode
+  // was on at any time during it.
+  bool recordGame = true;
   bool showRateFinish = false;  // a rating lifted the locks since the game last resumed
   engine::Date gameDateTime;
 
   static bool Clickable();
-  // A deal, a restart or a restore is laying out the table: cards may lie in no pile meanwhile.
+  // A deal, a restart or a restore is laying out the table: cards may lie in no pile meanwhile,
+  // and no other game starts.
   bool LayingOutTable() const { return layingOutTable_; }
   // Whether the table shows its portrait layout now (the live display, not the stored choice).
   static bool TableIsPortrait();
@@ -181,6 +188,8 @@ class GameControl : public engine::Component {
 
   // --- starting a game ---
   void StartNewGame();
+  // Deals free game `number` (DealNumber::kFirst … kLast): the same first position every time.
+  void StartNumberedGame(int number);
   void StartDailyGame(engine::Date dt);
   void RestartGame();
   // The filter that turns away shuffles with a poor start: `deck` is the trial stock.
@@ -199,6 +208,7 @@ class GameControl : public engine::Component {
   engine::Routine ChangeBackdropInDataPath(std::string fullPathName, platform::Callback<bool> shown = nullptr);
   void ChangeCardBack();
   void ChangeCardFront();
+  void ChangeCardColours();
 
   // --- the saved game ---
   // Writes the game in progress (dealt or restored, not won) as one whole; nothing while a
@@ -222,6 +232,7 @@ class GameControl : public engine::Component {
   void OnApplicationPause(bool paused) override;
 
  private:
+  void StartFreeGame(std::optional<CardSolvableRound> round, std::optional<int> number);
   engine::Routine DoStartNewGame2(std::optional<CardSolvableRound> round);
   engine::Routine DoRestartGame(std::vector<std::string> firstPosition);
   engine::Routine DoLoadGame2(std::string jStats, std::string jDeck, std::string jDraw, std::vector<std::string> jSite,

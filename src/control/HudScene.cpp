@@ -208,7 +208,11 @@ UITop* BuildTopBar(Object* parent, int orientation) {
   root->AddComponent<engine::Panel>()->SetDepth(kBarDepth);
   auto* top = root->AddComponent<UITop>();
   engine::Sprite* strip = AddStrip(root, "Bar-Top", h, engine::Anchor::Edge::Top, true);
-  Object* row = &strip->object();
+  Object* bar = &strip->object();
+  Object* row = Object::Create("Stats", bar);
+  top->uiStatsGo = row;
+  Object* relax = Object::Create("Relax", bar);
+  top->uiRelaxGo = relax;
   const int captionSize = orientation == Orientation::landscape ? 18 : 20;
   const int valueSize = orientation == Orientation::landscape ? 24 : 26;
   constexpr int kHalf = 112;
@@ -228,8 +232,12 @@ UITop* BuildTopBar(Object* parent, int orientation) {
     value->SetAlignment(engine::Label::Align::Left);
     top->*group.field = value;
   }
-  // Between the score and the time, where neither's text reaches.
-  top->uiWinnable = AddLabel(row, "Winnable", {-shape.topGroupX / 2.f, 0, 0}, 40, static_cast<int>(h) - 8, valueSize, kWhite);
+  // Between the score and the time, where neither's text reaches; on the bar itself, so relax
+  // mode keeps it, and the relax text stops short of it.
+  const float markX = -shape.topGroupX / 2.f;
+  top->uiWinnable = AddLabel(bar, "Winnable", {markX, 0, 0}, 40, static_cast<int>(h) - 8, valueSize, kWhite);
+  AddLabel(relax, "Text", {0, 0, 0}, static_cast<int>(2 * (-markX - 20)), static_cast<int>(h) - 8, valueSize, kMutedWhite)
+      ->SetKey("Relax mode");
   return top;
 }
 

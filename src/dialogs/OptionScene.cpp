@@ -244,7 +244,6 @@ UIOption* BuildOptionScreen(Object* parent, int orientation) {
   option->uiSound = AddSwitch(AddRow(grid, index++, w, "Icon-Sound", "Sound", 140), w);
   option->uiDraw3 = AddSwitch(AddRow(grid, index++, w, "Icon-Draw3", "Draw three", 140), w);
   option->uiHint = AddSwitch(AddRow(grid, index++, w, "Icon-Hint", "Hints", 140), w);
-  option->uiWinnable = AddSwitch(AddRow(grid, index++, w, "Icon-Check", "Still winnable?", 140), w);
   option->uiLeftHand = AddSwitch(AddRow(grid, index++, w, "Icon-LeftHand", "Left-handed", 140), w);
   AddRow(grid, index++, w, "Icon-Orientation", "Orientation", 0);
   Object* tabs = Object::Create((index < 10 ? "0" : "") + std::to_string(index), grid);
@@ -285,6 +284,12 @@ UIOption* BuildOptionScreen(Object* parent, int orientation) {
   current->SetKey("language");  // each language's own name for itself
   AddChevron(language, w);
   option->uiLanguageBtn = language;
+  option->uiRelax = AddSwitch(AddRow(grid, index++, w, "Icon-Info", "Relax mode", 140), w);
+  // After the choosers, so that the rows above keep their places.
+  option->uiFourColour = AddSwitch(AddRow(grid, index++, w, "Icon-CardFace", "Four-colour suits", 140), w);
+  Object* speech = AddRow(grid, index++, w, "Icon-Speech", "Speech", UIOption::kSwitchRoom);
+  option->uiSpeech = AddSwitch(speech, w);
+  option->uiSpeechCaption = speech->GetComponentsInChildren<engine::Label>().front();
 
   struct Action {
     const char* icon;
@@ -298,6 +303,8 @@ UIOption* BuildOptionScreen(Object* parent, int orientation) {
     MakeTappable(row, w, [option, handler = action.handler] { (option->*handler)(); });
     AddChevron(row, w);
   }
+  // Last of all, so that every row players and scripts already know keeps its place.
+  option->uiWinnable = AddSwitch(AddRow(grid, index++, w, "Icon-Check", "Still winnable?", 140), w);
 
   option->uiConfirm = AddButton(frame.box, "Done", "Done", {0, -shape.boxH / 2.f + 62, 0}, 300, true);
   option->uiLanguage = BuildLanguageChooser(parent, orientation);

@@ -3,7 +3,10 @@
 #include "control/NoMoreMoves.h"
 #include "control/GameSetting.h"
 #include "dialogs/UIMessageBoxNY.h"
+#include "engine/core/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/UISystem.h"
 #include "table/MoveRule.h"
 #include "../table/TableFixture.h"
 
@@ -98,6 +101,14 @@ class NoMoreMovesSceneTest : public TableFixture {
     Step(2);
   }
   bool Showing() const { return control->uiNoMoreMoves->IsShowing(); }
+  // Draws through the stock and turns the waste over: the box comes up.
+  void CycleTheStock() {
+    const int stock = Pile(MoveRule::deckIndex).Count();
+    for (int i = 0; i <= stock; ++i) {
+      TapStock();
+      Settle();
+    }
+  }
 };
 
 TEST_F(NoMoreMovesSceneTest, AStuckTableSaysSoOnceTheStockHasBeenTurnedOver) {
@@ -118,6 +129,26 @@ TEST_F(NoMoreMovesSceneTest, AStuckTableSaysSoOnceTheStockHasBeenTurnedOver) {
   Step(180);
   EXPECT_FALSE(Showing());
   EXPECT_NE(Names(MoveRule::anchorIndex + 6), before) << "a new deal";
+}
+
+TEST_F(NoMoreMovesSceneTest, TheKeyboardWalksBothButtonsAndEnterPressesTheFocusedOne) {
+  DealStuck();
+  CycleTheStock();
+  ASSERT_TRUE(Showing());
+  engine::KeyboardFocus& focus = engine::UISystem::current()->focus();
+  auto colliderOf = [](const engine::Button* button) { return button->object().GetComponent<engine::Collider>(); };
+  const UIMessageBoxNY& box = *control->uiNoMoreMoves;
+  // New game stands on the left, Restart on the right; the walk wraps round.
+  for (const engine::Button* expected : {box.uiConfirm, box.uiCancel, box.uiConfirm}) {
+    backend.PressKey(engine::keycode::Tab);
+    Step();
+    ASSERT_EQ(focus.focused(), colliderOf(expected));
+  }
+  const std::vector<std::string> before = Names(MoveRule::anchorIndex + 6);
+  backend.PressKey(engine::keycode::Return);
+  Step(180);
+  EXPECT_FALSE(Showing());
+  EXPECT_NE(Names(MoveRule::anchorIndex + 6), before) << "Enter on New game did not deal anew";
 }
 
 TEST_F(NoMoreMovesSceneTest, ATableWithAMoveLeftWaits) {

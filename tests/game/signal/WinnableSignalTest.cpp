@@ -116,6 +116,17 @@ TEST_F(WinnableSignalTest, TheMarkShowsEachAnswerAfterThinking) {
   }
 }
 
+TEST_F(WinnableSignalTest, RelaxModeHidesTheScoreButKeepsTheMark) {
+  GameSetting::Instance()->relax = 1;
+  scripted->Answer(solver::Outcome::Won);
+  StepUntil([&] { return control->WinnableState() == State::winnable; });
+  EXPECT_EQ(Mark(), "\u2713");
+  for (UITop* top : control->uiTopGo->GetComponentsInChildren<UITop>(false)) {
+    EXPECT_FALSE(top->uiScore->object().activeInHierarchy());
+    EXPECT_TRUE(top->uiWinnable->object().activeInHierarchy()) << "relax mode hid the mark";
+  }
+}
+
 TEST_F(WinnableSignalTest, AsksAboutTheTableAsItStands) {
   StepUntil([&] { return scripted->asked() == 1; });
   const solver::Position first = scripted->question(0);
