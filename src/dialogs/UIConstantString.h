@@ -22,6 +22,7 @@ class UIConstantString {
   static inline const std::string DAILY_CHALLENGE_NO_NET = "nonet";
   static inline const std::string QUIT_GAME = "quit game";
   static inline const std::string APPLY_BACKDROP = "apply backdrop";
+  static inline const std::string NO_MORE_MOVES = "No more moves";
   static inline const std::string STORE_SET_ASIDE =
       "Your saved data could not be read and was set aside. The game starts afresh.";
   // Language name → its own display name; filled on first use.
