@@ -68,6 +68,10 @@ struct Move {
     std::uint8_t count;
 };
 
+// Where the waste boundary sits in a key: after the four foundation ranks.
+constexpr int kWasteKeyShift = 16;
+constexpr std::uint64_t kWasteKeyMask = std::uint64_t{0x3F} << kWasteKeyShift;
+
 class KeyWriter {
 public:
     void Put(std::uint64_t value, int bits) {
@@ -116,6 +120,7 @@ private:
     void AutoPlay(Node& n, StepLog* steps);
     void Generate(const Node& n, std::vector<Move>& out) const;
     StateTable::Key KeyOf(const Node& n) const;
+    bool Dominated(StateTable::Key key) const;
     void Emit(Node& n, Move move, StepLog& steps);
     int FoundationPile(int suit);
     Result Replay(const std::vector<Move>& path);
@@ -187,7 +192,11 @@ private:
 };
 
 Search::Search(const Position& position, int drawCount, const Limits& limits, const Shortcuts& shortcuts)
-    : draw_(drawCount), limits_(limits), shortcuts_(shortcuts), bestFirstOn_(shortcuts.bestFirst) {
+    : draw_(drawCount),
+      limits_(limits),
+      shortcuts_(shortcuts),
+      seen_({~kWasteKeyMask, ~0ull, ~0ull, ~0ull}),
+      bestFirstOn_(shortcuts.bestFirst) {
     startPiles_.fill(-1);
     for (int pile = 0; pile < 4; ++pile) {
         const auto& cards = position.foundations[pile];
@@ -560,10 +569,10 @@ StateTable::Key Search::KeyOf(const Node& n) const {
     KeyWriter key;
     for (int suit = 0; suit < 4; ++suit) key.Put(n.found[suit], 4);
     // Only the cards within reach matter, so a waste boundary that reaches the same cards as an
-    // empty waste (a multiple of three, or the whole talon) is written as an empty waste.
+    // empty waste (a multiple of the draw, or the whole talon) is written as an empty waste.
     int waste = draw_ == 1 ? 0 : n.wasteLen;
-    if (waste > 0 && ReachableFrom(n.talonLen, waste) == ReachableFrom(n.talonLen, 0)) waste = 0;
-    key.Put(waste, 6);
+    if (waste % draw_ == 0 || waste == n.talonLen) waste = 0;
+    key.Put(static_cast<std::uint64_t>(waste), 6);  // at kWasteKeyShift
     key.Put(n.owed, 8);
     key.Put(n.talonMask, 52);
     for (int j = 0; j < 7; ++j) key.Put(n.down[j], 3);
@@ -686,9 +695,25 @@ bool Search::Admit(const Node& parent, const Node& child) {
         stopped_ = Outcome::Undecided;
         return false;
     }
-    if (!seen_.Insert(KeyOf(child))) return false;
+    const StateTable::Key key = KeyOf(child);
+    if (Dominated(key) || !seen_.Insert(key)) return false;
     ++states_;
     return true;
+}
+
+// With three cards per draw a waste boundary w reaches the cards a recycle reaches, w itself
+// and every third card after it; a boundary three lower reaches all of those and one more.
+// Everything playable from the higher boundary is playable, to the same result, from the
+// lower one, so a position is skipped while the same one with a lower boundary of the same
+// remainder is stored (its search covers this one's).
+bool Search::Dominated(StateTable::Key key) const {
+    if (draw_ == 1 || !shortcuts_.talonDominance) return false;
+    const auto waste = static_cast<int>((key[0] & kWasteKeyMask) >> kWasteKeyShift);
+    for (int lower = waste - 3; lower > 0; lower -= 3) {
+        key[0] = (key[0] & ~kWasteKeyMask) | static_cast<std::uint64_t>(lower) << kWasteKeyShift;
+        if (seen_.Contains(key)) return true;
+    }
+    return false;
 }
 
 bool Search::OverBudget() {

@@ -11,11 +11,12 @@ bool Free(const StateTable::Key& slot) { return (slot[0] | slot[1] | slot[2] | s
 
 }  // namespace
 
-StateTable::StateTable() : slots_(std::size_t{1} << 14, Key{}) {}
+StateTable::StateTable(const Key& hashed) : hashed_(hashed), slots_(std::size_t{1} << 14, Key{}) {}
 
-std::size_t StateTable::Hash(const Key& key) {
+std::size_t StateTable::Hash(const Key& key) const {
     std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    for (std::uint64_t word : key) {
+    for (int i = 0; i < 4; ++i) {
+        const std::uint64_t word = key[i] & hashed_[i];
         h ^= word + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
         h *= 0xBF58476D1CE4E5B9ull;
     }
@@ -32,6 +33,14 @@ bool StateTable::Insert(const Key& key) {
             ++size_;
             return true;
         }
+    }
+}
+
+bool StateTable::Contains(const Key& key) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+        if (Same(slots_[i], key)) return true;
+        if (Free(slots_[i])) return false;
     }
 }
 

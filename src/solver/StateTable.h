@@ -14,10 +14,13 @@ class StateTable {
 public:
     using Key = std::array<std::uint64_t, 4>;
 
-    StateTable();
+    // Only the bits set in `hashed` choose a key's slot: keys that differ elsewhere alone land
+    // side by side, so looking for one after another is cheap.
+    explicit StateTable(const Key& hashed = {~0ull, ~0ull, ~0ull, ~0ull});
 
     // True when `key` was new and is now stored.
     bool Insert(const Key& key);
+    bool Contains(const Key& key) const;
     std::size_t Size() const { return size_; }
     std::size_t Bytes() const { return slots_.size() * sizeof(Key); }
     // The memory the table holds while the next insertion grows it (old and new slots at once).
@@ -25,8 +28,9 @@ public:
 
 private:
     void Grow();
-    static std::size_t Hash(const Key& key);
+    std::size_t Hash(const Key& key) const;
 
+    Key hashed_;
     std::vector<Key> slots_;
     std::size_t size_ = 0;
 };
