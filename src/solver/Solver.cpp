@@ -120,7 +120,7 @@ private:
     void AutoPlay(Node& n, StepLog* steps);
     void Generate(const Node& n, std::vector<Move>& out) const;
     StateTable::Key KeyOf(const Node& n) const;
-    bool Dominated(StateTable::Key key) const;
+    bool Dominated(const StateTable::Key& key) const;
     void Emit(Node& n, Move move, StepLog& steps);
     int FoundationPile(int suit);
     Result Replay(const std::vector<Move>& path);
@@ -701,19 +701,20 @@ bool Search::Admit(const Node& parent, const Node& child) {
     return true;
 }
 
-// With three cards per draw a waste boundary w reaches the cards a recycle reaches, w itself
-// and every third card after it; a boundary three lower reaches all of those and one more.
-// Everything playable from the higher boundary is playable, to the same result, from the
-// lower one, so a position is skipped while the same one with a lower boundary of the same
-// remainder is stored (its search covers this one's).
-bool Search::Dominated(StateTable::Key key) const {
+// With three cards per draw a waste boundary w (keyed as 0 when it reaches what an empty
+// waste does) reaches what an empty waste reaches, and w itself with every third card after
+// it; a lower boundary of the same remainder reaches all of those and more, and every other
+// boundary more than an empty waste. Everything playable from the smaller reach is playable,
+// to the same result, from the larger one, so a position is skipped while the same one with
+// a larger reach is stored: its search covers this one's.
+bool Search::Dominated(const StateTable::Key& key) const {
     if (draw_ == 1 || !shortcuts_.talonDominance) return false;
-    const auto waste = static_cast<int>((key[0] & kWasteKeyMask) >> kWasteKeyShift);
-    for (int lower = waste - 3; lower > 0; lower -= 3) {
-        key[0] = (key[0] & ~kWasteKeyMask) | static_cast<std::uint64_t>(lower) << kWasteKeyShift;
-        if (seen_.Contains(key)) return true;
-    }
-    return false;
+    auto wasteOf = [](const StateTable::Key& k) { return static_cast<int>((k[0] & kWasteKeyMask) >> kWasteKeyShift); };
+    const int waste = wasteOf(key);
+    return seen_.AnySibling(key, [&](const StateTable::Key& stored) {
+        const int other = wasteOf(stored);
+        return other != 0 && (waste == 0 || (other < waste && other % 3 == waste % 3));
+    });
 }
 
 bool Search::OverBudget() {

@@ -36,14 +36,6 @@ bool StateTable::Insert(const Key& key) {
     }
 }
 
-bool StateTable::Contains(const Key& key) const {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
-        if (Same(slots_[i], key)) return true;
-        if (Free(slots_[i])) return false;
-    }
-}
-
 void StateTable::Grow() {
     std::vector<Key> old(slots_.size() * 2, Key{});
     old.swap(slots_);

@@ -20,7 +20,9 @@ public:
 
     // True when `key` was new and is now stored.
     bool Insert(const Key& key);
-    bool Contains(const Key& key) const;
+    // True when `covers` holds for a stored key whose hashed bits are those of `key`.
+    template <class Covers>
+    bool AnySibling(const Key& key, Covers covers) const;
     std::size_t Size() const { return size_; }
     std::size_t Bytes() const { return slots_.size() * sizeof(Key); }
     // The memory the table holds while the next insertion grows it (old and new slots at once).
@@ -34,5 +36,19 @@ private:
     std::vector<Key> slots_;
     std::size_t size_ = 0;
 };
+
+// Keys with the same hashed bits share a home slot, and with nothing ever removed every one
+// of them lies between that slot and the next free one.
+template <class Covers>
+bool StateTable::AnySibling(const Key& key, Covers covers) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+        const Key& slot = slots_[i];
+        if ((slot[0] | slot[1] | slot[2] | slot[3]) == 0) return false;
+        bool sibling = true;
+        for (int w = 0; w < 4 && sibling; ++w) sibling = ((slot[w] ^ key[w]) & hashed_[w]) == 0;
+        if (sibling && covers(slot)) return true;
+    }
+}
 
 }  // namespace solver
