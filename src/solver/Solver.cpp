@@ -387,28 +387,30 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
     // A card is free to move now when it is face up in a column, within reach in the talon or
     // on top of its foundation.
     const std::uint64_t reach = Reachable(n);
-    std::array<bool, 64> free{};
+    std::uint64_t free = 0;  // bit per card id
+    auto setFree = [&free](Id card) { free |= std::uint64_t{1} << card; };
+    auto isFree = [&free](int card) { return (free >> card & 1) != 0; };
     bool kingFree = false;  // a king that would gain from an empty column
     for (int j = 0; j < 7; ++j) {
         for (int k = n.down[j]; k < n.len[j]; ++k) {
-            free[n.col[j][k]] = true;
+            setFree(n.col[j][k]);
             kingFree = kingFree || (k > 0 && RankOf(n.col[j][k]) == 13);
         }
     }
     for (int q = 1; q <= n.talonLen; ++q) {
         if (!(reach >> q & 1)) continue;
-        free[n.talon[q - 1]] = true;
+        setFree(n.talon[q - 1]);
         kingFree = kingFree || RankOf(n.talon[q - 1]) == 13;
     }
     for (int suit = 0; suit < 4; ++suit) {
-        if (n.found[suit] > 0) free[n.found[suit] * 4 + suit] = true;
+        if (n.found[suit] > 0) setFree(static_cast<Id>(n.found[suit] * 4 + suit));
         kingFree = kingFree || n.found[suit] == 13;
     }
     auto twin = [](Id card) { return static_cast<Id>(card ^ 1); };
-    auto takesFreeCard = [&free](Id card) {
+    auto takesFreeCard = [&isFree](Id card) {
         const int below = RankOf(card) - 1;
         const int other = RedId(card) ? 2 : 0;
-        return below >= 1 && (free[below * 4 + other] || free[below * 4 + other + 1]);
+        return below >= 1 && (isFree(below * 4 + other) || isFree(below * 4 + other + 1));
     };
 
     for (int j = 0; j < 7; ++j) {
@@ -434,7 +436,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
                 // twin of the moved card on the freed one instead would only swap the two
                 // twin runs between the columns, which nothing needs.
                 const Id under = n.col[j][k - 1];
-                if (!fitsFoundation(under) && (shortcuts_.strictMoves || !free[twin(card)])) continue;
+                if (!fitsFoundation(under) && (shortcuts_.strictMoves || !isFree(twin(card)))) continue;
                 score = fitsFoundation(under) ? 60 : 45;
             }
             const auto count = static_cast<std::uint8_t>(n.len[j] - k);
