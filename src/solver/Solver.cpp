@@ -715,7 +715,7 @@ bool Search::Dominated(const StateTable::Key& key) const {
     const int waste = wasteOf(key);
     return seen_.AnySibling(key, [&](const StateTable::Key& stored) {
         const int other = wasteOf(stored);
-        return other != 0 && (waste == 0 || (other < waste && other % 3 == waste % 3));
+        return other != 0 && (waste == 0 || (other < waste && other % draw_ == waste % draw_));
     });
 }
 
