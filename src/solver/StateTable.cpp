@@ -24,7 +24,7 @@ std::uint64_t StateTable::Hash(const Key& key) const {
 }
 
 bool StateTable::Insert(const Key& key) {
-    if ((size_ + 1) * 2 > slots_.size()) Grow();
+    if (Full()) Grow();
     const std::uint64_t hash = Hash(key);
     const std::uint8_t tag = TagOf(hash);
     const std::size_t mask = slots_.size() - 1;

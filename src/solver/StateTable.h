@@ -27,9 +27,11 @@ public:
     std::size_t Size() const { return size_; }
     std::size_t Bytes() const { return slots_.size() * (sizeof(Key) + 1); }
     // The memory the table holds while the next insertion grows it (old and new slots at once).
-    std::size_t BytesToGrow() const { return (size_ + 1) * 2 > slots_.size() ? 3 * Bytes() : Bytes(); }
+    std::size_t BytesToGrow() const { return Full() ? 3 * Bytes() : Bytes(); }
 
 private:
+    // Three quarters full: probing runs over tags, so longer runs of used slots cost little.
+    bool Full() const { return (size_ + 1) * 4 > slots_.size() * 3; }
     void Grow();
     std::uint64_t Hash(const Key& key) const;
     static std::uint8_t TagOf(std::uint64_t hash) { return static_cast<std::uint8_t>(0x80 | hash >> 57); }
