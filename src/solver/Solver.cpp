@@ -72,6 +72,9 @@ struct Move {
 constexpr int kWasteKeyShift = 16;
 constexpr std::uint64_t kWasteKeyMask = std::uint64_t{0x3F} << kWasteKeyShift;
 
+// A run's code keeps its length in bits above the code itself.
+constexpr int kRunBitsShift = 24;
+
 class KeyWriter {
 public:
     void Put(std::uint64_t value, int bits) {
@@ -195,7 +198,7 @@ Search::Search(const Position& position, int drawCount, const Limits& limits, co
     : draw_(drawCount),
       limits_(limits),
       shortcuts_(shortcuts),
-      seen_({~kWasteKeyMask, ~0ull, ~0ull, ~0ull}),
+      seen_({~kWasteKeyMask, ~0ull, ~0ull}),
       bestFirstOn_(shortcuts.bestFirst) {
     startPiles_.fill(-1);
     for (int pile = 0; pile < 4; ++pile) {
@@ -541,10 +544,12 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
 }
 
 // Exact canonical key: foundations, the waste boundary (irrelevant with one card per draw),
-// which talon cards remain, the face-down count of each column (those cards never move, so
-// the count names them), and each column's face-up run as its first card, its length and one
-// bit per further card choosing between the two cards of the needed colour and rank. Columns
-// without face-down cards are interchangeable, so their runs are sorted.
+// the face-down count of each column (those cards never move, so the count names them), and
+// each column's face-up run as its first card and length in 9 bits and one bit per further
+// card choosing between the two cards of the needed colour and rank. Columns without
+// face-down cards are interchangeable, so their runs are sorted. Which cards remain in the
+// talon needs no bits: they are those neither up nor in a column, in their starting order.
+// Each run's bits follow its length, so the key is at most 51 + 7 · 9 + 52 bits.
 StateTable::Key Search::KeyOf(const Node& n) const {
     std::array<std::uint32_t, 7> runs{};
     std::array<std::uint32_t, 7> loose{};
@@ -557,7 +562,9 @@ StateTable::Key Search::KeyOf(const Node& n) const {
             const int rank = RankOf(run[0]);
             std::uint32_t code = 1 + 2 * (rank - 1) * rank + SuitOf(run[0]) * rank + (up - 1);
             for (int i = 1; i < up; ++i) code |= static_cast<std::uint32_t>(run[i] & 1) << (8 + i);
-            runs[j] = code;
+            runs[j] = code | static_cast<std::uint32_t>(8 + up) << kRunBitsShift;
+        } else {
+            runs[j] = std::uint32_t{9} << kRunBitsShift;
         }
         if (n.down[j] == 0) loose[looseCount++] = runs[j];
     }
@@ -576,9 +583,8 @@ StateTable::Key Search::KeyOf(const Node& n) const {
     if (waste % draw_ == 0 || waste == n.talonLen) waste = 0;
     key.Put(static_cast<std::uint64_t>(waste), 6);  // at kWasteKeyShift
     key.Put(n.owed, 8);
-    key.Put(n.talonMask, 52);
     for (int j = 0; j < 7; ++j) key.Put(n.down[j], 3);
-    for (int j = 0; j < 7; ++j) key.Put(runs[j], 21);
+    for (int j = 0; j < 7; ++j) key.Put(runs[j] & ((1u << kRunBitsShift) - 1), static_cast<int>(runs[j] >> kRunBitsShift));
     return key.Key();
 }
 

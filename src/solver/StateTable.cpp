@@ -6,7 +6,7 @@ namespace {
 constexpr std::size_t kFirstSlots = std::size_t{1} << 14;
 
 bool Same(const StateTable::Key& a, const StateTable::Key& b) {
-    return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2]) | (a[3] ^ b[3])) == 0;
+    return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2])) == 0;
 }
 
 }  // namespace
@@ -15,7 +15,7 @@ StateTable::StateTable(const Key& hashed) : hashed_(hashed), slots_(kFirstSlots)
 
 std::uint64_t StateTable::Hash(const Key& key) const {
     std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < key.size(); ++i) {
         const std::uint64_t word = key[i] & hashed_[i];
         h ^= word + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
         h *= 0xBF58476D1CE4E5B9ull;

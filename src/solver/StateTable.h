@@ -7,17 +7,17 @@
 
 namespace solver {
 
-// The positions a search has already seen, as exact 256-bit canonical keys (never a lossy
+// The positions a search has already seen, as exact 192-bit canonical keys (never a lossy
 // hash: a false "seen" could hide a win). Beside each slot a byte holds a few bits of its
 // key's hash (zero: free), so a look-up reads the small tag array and the keys only where a
 // tag matches: most looks at keys that do not match are spared.
 class StateTable {
 public:
-    using Key = std::array<std::uint64_t, 4>;
+    using Key = std::array<std::uint64_t, 3>;
 
     // Only the bits set in `hashed` choose a key's slot: keys that differ elsewhere alone land
     // side by side, so looking for one after another is cheap.
-    explicit StateTable(const Key& hashed = {~0ull, ~0ull, ~0ull, ~0ull});
+    explicit StateTable(const Key& hashed = {~0ull, ~0ull, ~0ull});
 
     // True when `key` was new and is now stored.
     bool Insert(const Key& key);
@@ -53,7 +53,7 @@ bool StateTable::AnySibling(const Key& key, Covers covers) const {
         if (tags_[i] != tag) continue;
         const Key& slot = slots_[i];
         bool sibling = true;
-        for (int w = 0; w < 4 && sibling; ++w) sibling = ((slot[w] ^ key[w]) & hashed_[w]) == 0;
+        for (std::size_t w = 0; w < key.size() && sibling; ++w) sibling = ((slot[w] ^ key[w]) & hashed_[w]) == 0;
         if (sibling && covers(slot)) return true;
     }
     return false;
