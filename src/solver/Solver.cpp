@@ -123,7 +123,7 @@ private:
     void AutoPlay(Node& n, StepLog* steps);
     void Generate(const Node& n, std::vector<Move>& out) const;
     StateTable::Key KeyOf(const Node& n) const;
-    bool Dominated(const StateTable::Key& key) const;
+    bool Dominated(const StateTable::Key& key, int talonLen) const;
     void Emit(Node& n, Move move, StepLog& steps);
     int FoundationPile(int suit);
     Result Replay(const std::vector<Move>& path);
@@ -704,25 +704,23 @@ bool Search::Admit(const Node& parent, const Node& child) {
         return false;
     }
     const StateTable::Key key = KeyOf(child);
-    if (Dominated(key) || !seen_.Insert(key)) return false;
+    if (Dominated(key, child.talonLen) || !seen_.Insert(key)) return false;
     ++states_;
     return true;
 }
 
-// With three cards per draw a waste boundary w (keyed as 0 when it reaches what an empty
-// waste does) reaches what an empty waste reaches, and w itself with every third card after
-// it; a lower boundary of the same remainder reaches all of those and more, and every other
-// boundary more than an empty waste. Everything playable from the smaller reach is playable,
-// to the same result, from the larger one, so a position is skipped while the same one with
-// a larger reach is stored: its search covers this one's.
-bool Search::Dominated(const StateTable::Key& key) const {
+// With three cards per draw two positions with the same cards may differ in their waste
+// boundary alone. Everything playable from the one that reaches fewer talon cards is playable,
+// to the same result, from the one whose reach holds all of those, so the first is skipped
+// while the second is stored: its search covers this one's. The larger reach comes from a
+// lower boundary of the same remainder, or from any boundary over one keyed as an empty waste.
+bool Search::Dominated(const StateTable::Key& key, int talonLen) const {
     if (draw_ == 1 || !shortcuts_.talonDominance) return false;
-    auto wasteOf = [](const StateTable::Key& k) { return static_cast<int>((k[0] & kWasteKeyMask) >> kWasteKeyShift); };
-    const int waste = wasteOf(key);
-    return seen_.AnySibling(key, [&](const StateTable::Key& stored) {
-        const int other = wasteOf(stored);
-        return other != 0 && (waste == 0 || (other < waste && other % draw_ == waste % draw_));
-    });
+    auto reachOf = [&](const StateTable::Key& k) {
+        return ReachableFrom(talonLen, static_cast<int>((k[0] & kWasteKeyMask) >> kWasteKeyShift));
+    };
+    const std::uint64_t reach = reachOf(key);
+    return seen_.AnySibling(key, [&](const StateTable::Key& stored) { return (reach & ~reachOf(stored)) == 0; });
 }
 
 bool Search::OverBudget() {
