@@ -68,6 +68,13 @@ struct Move {
     std::uint8_t count;
 };
 
+// Where the waste boundary sits in a key: after the four foundation ranks.
+constexpr int kWasteKeyShift = 16;
+constexpr std::uint64_t kWasteKeyMask = std::uint64_t{0x3F} << kWasteKeyShift;
+
+// A run's code keeps its length in bits above the code itself.
+constexpr int kRunBitsShift = 24;
+
 class KeyWriter {
 public:
     void Put(std::uint64_t value, int bits) {
@@ -116,12 +123,13 @@ private:
     void AutoPlay(Node& n, StepLog* steps);
     void Generate(const Node& n, std::vector<Move>& out) const;
     StateTable::Key KeyOf(const Node& n) const;
+    bool Dominated(const StateTable::Key& key, int talonLen) const;
     void Emit(Node& n, Move move, StepLog& steps);
     int FoundationPile(int suit);
     Result Replay(const std::vector<Move>& path);
     Result Finish(Outcome outcome);
 
-    bool Admit(StateTable& seen, const Node& parent, const Node& child);
+    bool Admit(const Node& parent, const Node& child);
     bool OverBudget();
     Packed Pack(const Node& n) const;
     Node Unpack(const Packed& packed) const;
@@ -129,7 +137,6 @@ private:
     std::size_t Bytes() const;
     std::size_t BestFirstBytes() const;
     std::size_t BestFirstCap() const;
-    void DropBestFirst();
     Progress DepthFirst(std::size_t slice);
     Progress BestFirst(std::size_t slice);
 
@@ -143,6 +150,7 @@ private:
 
     Clock::time_point started_;
     std::size_t states_ = 0;  // positions stored by both searches
+    std::size_t checks_ = 0;  // calls of OverBudget, which looks at the clock every 1,024
     std::size_t peakBytes_ = 0;
     std::optional<Outcome> stopped_;  // why the search must stop before a verdict
     std::vector<Move> won_;  // the winning line once found
@@ -154,7 +162,11 @@ private:
         std::size_t next;
         std::size_t end;
     };
-    StateTable depthSeen_;
+    // One table for both searches: a stored position belongs to the search that stored it,
+    // which expands it (the best-first search through its open list, which the depth-first
+    // search drains once its own stack is empty), so no position is searched twice.
+    StateTable seen_;
+    std::vector<Move> rootPath_;  // the line to the depth-first search's current root
     std::vector<Move> pool_;
     std::vector<Frame> frames_;
 
@@ -174,7 +186,8 @@ private:
             return estimate != other.estimate ? estimate > other.estimate : order < other.order;
         }
     };
-    StateTable bestSeen_;
+    Node NodeOf(const Open& entry);
+    std::vector<Move> PathTo(const Open& entry) const;
     std::vector<Expanded> expanded_;
     std::priority_queue<Open> open_;
     std::uint32_t order_ = 0;
@@ -182,7 +195,11 @@ private:
 };
 
 Search::Search(const Position& position, int drawCount, const Limits& limits, const Shortcuts& shortcuts)
-    : draw_(drawCount), limits_(limits), shortcuts_(shortcuts), bestFirstOn_(shortcuts.bestFirst) {
+    : draw_(drawCount),
+      limits_(limits),
+      shortcuts_(shortcuts),
+      seen_({~kWasteKeyMask, ~0ull, ~0ull}),
+      bestFirstOn_(shortcuts.bestFirst) {
     startPiles_.fill(-1);
     for (int pile = 0; pile < 4; ++pile) {
         const auto& cards = position.foundations[pile];
@@ -373,28 +390,30 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
     // A card is free to move now when it is face up in a column, within reach in the talon or
     // on top of its foundation.
     const std::uint64_t reach = Reachable(n);
-    std::array<bool, 64> free{};
+    std::uint64_t free = 0;  // bit per card id
+    auto setFree = [&free](Id card) { free |= std::uint64_t{1} << card; };
+    auto isFree = [&free](int card) { return (free >> card & 1) != 0; };
     bool kingFree = false;  // a king that would gain from an empty column
     for (int j = 0; j < 7; ++j) {
         for (int k = n.down[j]; k < n.len[j]; ++k) {
-            free[n.col[j][k]] = true;
+            setFree(n.col[j][k]);
             kingFree = kingFree || (k > 0 && RankOf(n.col[j][k]) == 13);
         }
     }
     for (int q = 1; q <= n.talonLen; ++q) {
         if (!(reach >> q & 1)) continue;
-        free[n.talon[q - 1]] = true;
+        setFree(n.talon[q - 1]);
         kingFree = kingFree || RankOf(n.talon[q - 1]) == 13;
     }
     for (int suit = 0; suit < 4; ++suit) {
-        if (n.found[suit] > 0) free[n.found[suit] * 4 + suit] = true;
+        if (n.found[suit] > 0) setFree(static_cast<Id>(n.found[suit] * 4 + suit));
         kingFree = kingFree || n.found[suit] == 13;
     }
     auto twin = [](Id card) { return static_cast<Id>(card ^ 1); };
-    auto takesFreeCard = [&free](Id card) {
+    auto takesFreeCard = [&isFree](Id card) {
         const int below = RankOf(card) - 1;
         const int other = RedId(card) ? 2 : 0;
-        return below >= 1 && (free[below * 4 + other] || free[below * 4 + other + 1]);
+        return below >= 1 && (isFree(below * 4 + other) || isFree(below * 4 + other + 1));
     };
 
     for (int j = 0; j < 7; ++j) {
@@ -420,7 +439,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
                 // twin of the moved card on the freed one instead would only swap the two
                 // twin runs between the columns, which nothing needs.
                 const Id under = n.col[j][k - 1];
-                if (!fitsFoundation(under) && (shortcuts_.strictMoves || !free[twin(card)])) continue;
+                if (!fitsFoundation(under) && (shortcuts_.strictMoves || !isFree(twin(card)))) continue;
                 score = fitsFoundation(under) ? 60 : 45;
             }
             const auto count = static_cast<std::uint8_t>(n.len[j] - k);
@@ -505,20 +524,32 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
             }
             return false;
         };
-        count = due < 0 && kind != kOwedFeedOrDrop
-                    ? 0
-                    : static_cast<int>(std::stable_partition(moves.begin(), moves.begin() + count, keeps) - moves.begin());
+        int kept = 0;
+        if (due >= 0 || kind == kOwedFeedOrDrop) {
+            for (int i = 0; i < count; ++i) {
+                if (keeps(moves[i])) moves[kept++] = moves[i];
+            }
+        }
+        count = kept;
     }
-    std::stable_sort(moves.begin(), moves.begin() + count,
-                     [](const Scored& x, const Scored& y) { return x.score > y.score; });
+    // Insertion sort, highest score first, ties in the order generated: a handful of moves,
+    // sorted without the buffer a library stable sort allocates.
+    for (int i = 1; i < count; ++i) {
+        const Scored scored = moves[i];
+        int k = i;
+        for (; k > 0 && moves[k - 1].score < scored.score; --k) moves[k] = moves[k - 1];
+        moves[k] = scored;
+    }
     for (int i = 0; i < count; ++i) out.push_back(moves[i].move);
 }
 
 // Exact canonical key: foundations, the waste boundary (irrelevant with one card per draw),
-// which talon cards remain, the face-down count of each column (those cards never move, so
-// the count names them), and each column's face-up run as its first card, its length and one
-// bit per further card choosing between the two cards of the needed colour and rank. Columns
-// without face-down cards are interchangeable, so their runs are sorted.
+// the face-down count of each column (those cards never move, so the count names them), and
+// each column's face-up run as its first card and length in 9 bits and one bit per further
+// card choosing between the two cards of the needed colour and rank. Columns without
+// face-down cards are interchangeable, so their runs are sorted. Which cards remain in the
+// talon needs no bits: they are those neither up nor in a column, in their starting order.
+// Each run's bits follow its length, so the key is at most 51 + 7 · 9 + 52 bits.
 StateTable::Key Search::KeyOf(const Node& n) const {
     std::array<std::uint32_t, 7> runs{};
     std::array<std::uint32_t, 7> loose{};
@@ -531,7 +562,9 @@ StateTable::Key Search::KeyOf(const Node& n) const {
             const int rank = RankOf(run[0]);
             std::uint32_t code = 1 + 2 * (rank - 1) * rank + SuitOf(run[0]) * rank + (up - 1);
             for (int i = 1; i < up; ++i) code |= static_cast<std::uint32_t>(run[i] & 1) << (8 + i);
-            runs[j] = code;
+            runs[j] = code | static_cast<std::uint32_t>(8 + up) << kRunBitsShift;
+        } else {
+            runs[j] = std::uint32_t{9} << kRunBitsShift;
         }
         if (n.down[j] == 0) loose[looseCount++] = runs[j];
     }
@@ -545,14 +578,13 @@ StateTable::Key Search::KeyOf(const Node& n) const {
     KeyWriter key;
     for (int suit = 0; suit < 4; ++suit) key.Put(n.found[suit], 4);
     // Only the cards within reach matter, so a waste boundary that reaches the same cards as an
-    // empty waste (a multiple of three, or the whole talon) is written as an empty waste.
+    // empty waste (a multiple of the draw, or the whole talon) is written as an empty waste.
     int waste = draw_ == 1 ? 0 : n.wasteLen;
-    if (waste > 0 && ReachableFrom(n.talonLen, waste) == ReachableFrom(n.talonLen, 0)) waste = 0;
-    key.Put(waste, 6);
+    if (waste % draw_ == 0 || waste == n.talonLen) waste = 0;
+    key.Put(static_cast<std::uint64_t>(waste), 6);  // at kWasteKeyShift
     key.Put(n.owed, 8);
-    key.Put(n.talonMask, 52);
     for (int j = 0; j < 7; ++j) key.Put(n.down[j], 3);
-    for (int j = 0; j < 7; ++j) key.Put(runs[j], 21);
+    for (int j = 0; j < 7; ++j) key.Put(runs[j] & ((1u << kRunBitsShift) - 1), static_cast<int>(runs[j] >> kRunBitsShift));
     return key.Key();
 }
 
@@ -648,11 +680,11 @@ Result Search::Finish(Outcome outcome) {
 }
 
 std::size_t Search::BestFirstBytes() const {
-    return bestSeen_.Bytes() + expanded_.capacity() * sizeof(Expanded) + open_.size() * sizeof(Open);
+    return expanded_.capacity() * sizeof(Expanded) + open_.size() * sizeof(Open);
 }
 
 std::size_t Search::Bytes() const {
-    return depthSeen_.Bytes() + frames_.capacity() * sizeof(Frame) + pool_.capacity() * sizeof(Move) + BestFirstBytes();
+    return seen_.Bytes() + frames_.capacity() * sizeof(Frame) + pool_.capacity() * sizeof(Move) + BestFirstBytes();
 }
 
 // The best-first search may hold half the memory allowed, and without a cap a fixed amount.
@@ -661,35 +693,39 @@ std::size_t Search::BestFirstCap() const {
     return limits_.maxBytes > 0 ? limits_.maxBytes / 2 : kWithoutCap;
 }
 
-void Search::DropBestFirst() {
-    bestFirstOn_ = false;
-    bestSeen_ = StateTable();
-    expanded_ = {};
-    open_ = {};
-}
-
 // A preparing move and its follow-up count as one step: the position between them is not
 // stored. A follow-up that prepares again is stored, so every cycle passes through a stored
 // position. True when `child` is to be searched.
-bool Search::Admit(StateTable& seen, const Node& parent, const Node& child) {
+bool Search::Admit(const Node& parent, const Node& child) {
     if (shortcuts_.foldPreparingMoves && child.owed != kOwedNothing && parent.owed == kOwedNothing) return true;
-    const std::size_t growth = seen.BytesToGrow() - seen.Bytes();
-    if (&seen == &bestSeen_ && BestFirstBytes() + growth > BestFirstCap()) {
-        DropBestFirst();
-        return false;
-    }
+    const std::size_t growth = seen_.BytesToGrow() - seen_.Bytes();
     if (limits_.maxBytes > 0 && Bytes() + growth > limits_.maxBytes) {
         stopped_ = Outcome::Undecided;
         return false;
     }
-    if (!seen.Insert(KeyOf(child))) return false;
+    const StateTable::Key key = KeyOf(child);
+    if (Dominated(key, child.talonLen) || !seen_.Insert(key)) return false;
     ++states_;
     return true;
 }
 
+// With three cards per draw two positions with the same cards may differ in their waste
+// boundary alone. Everything playable from the one that reaches fewer talon cards is playable,
+// to the same result, from the one whose reach holds all of those, so the first is skipped
+// while the second is stored: its search covers this one's. The larger reach comes from a
+// lower boundary of the same remainder, or from any boundary over one keyed as an empty waste.
+bool Search::Dominated(const StateTable::Key& key, int talonLen) const {
+    if (draw_ == 1 || !shortcuts_.talonDominance) return false;
+    auto reachOf = [&](const StateTable::Key& k) {
+        return ReachableFrom(talonLen, static_cast<int>((k[0] & kWasteKeyMask) >> kWasteKeyShift));
+    };
+    const std::uint64_t reach = reachOf(key);
+    return seen_.AnySibling(key, [&](const StateTable::Key& stored) { return (reach & ~reachOf(stored)) == 0; });
+}
+
 bool Search::OverBudget() {
     if (stopped_ || states_ >= limits_.maxStates) return true;
-    if ((states_ & 1023) == 0) {
+    if ((++checks_ & 1023) == 0) {
         peakBytes_ = std::max(peakBytes_, Bytes());
         if (limits_.stop.stop_requested()) {
             stopped_ = Outcome::Cancelled;
@@ -702,7 +738,25 @@ bool Search::OverBudget() {
 
 Search::Progress Search::DepthFirst(std::size_t slice) {
     for (const std::size_t until = states_ + slice; states_ < until;) {
-        if (frames_.empty()) return Progress::Exhausted;
+        if (frames_.empty()) {
+            // Own positions all searched: go on with those the best-first search has stored
+            // but not yet expanded; with none left, every position has been searched.
+            if (open_.empty()) return Progress::Exhausted;
+            if (OverBudget()) return Progress::Stopped;
+            const Open next = open_.top();
+            open_.pop();
+            const Node root = NodeOf(next);
+            rootPath_ = PathTo(next);
+            if (open_.empty()) {  // nothing is left for the best-first search to expand
+                bestFirstOn_ = false;
+                expanded_ = {};
+                open_ = {};
+            }
+            pool_.clear();
+            Generate(root, pool_);
+            frames_.push_back({root, 0, pool_.size()});
+            continue;
+        }
         Frame& frame = frames_.back();
         if (frame.next == frame.end) {
             pool_.resize(frames_.size() > 1 ? frames_[frames_.size() - 2].end : 0);
@@ -714,10 +768,11 @@ Search::Progress Search::DepthFirst(std::size_t slice) {
         Apply(child, move);
         AutoPlay(child, nullptr);
         if (Won(child)) {
+            won_ = rootPath_;
             for (const Frame& f : frames_) won_.push_back(pool_[f.next - 1]);
             return Progress::Won;
         }
-        if (!Admit(depthSeen_, frame.node, child)) {
+        if (!Admit(frame.node, child)) {
             if (stopped_) return Progress::Stopped;
             continue;
         }
@@ -770,22 +825,45 @@ int Search::Estimate(const Node& n) {
     return estimate;
 }
 
+// The position an open entry stands for: its parent with its move played.
+Node Search::NodeOf(const Open& entry) {
+    Node node = Unpack(expanded_[entry.parent].packed);
+    if (entry.order != 0) {  // the root is expanded_[0] itself
+        Apply(node, entry.move);
+        AutoPlay(node, nullptr);
+    }
+    return node;
+}
+
+std::vector<Move> Search::PathTo(const Open& entry) const {
+    std::vector<Move> path;
+    if (entry.order == 0) return path;
+    path.push_back(entry.move);
+    for (std::uint32_t at = entry.parent; at != 0; at = expanded_[at].parent) path.push_back(expanded_[at].move);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
 Search::Progress Search::BestFirst(std::size_t slice) {
     std::vector<Move> moves;
     for (const std::size_t until = states_ + slice; states_ < until && bestFirstOn_;) {
-        if (open_.empty()) return Progress::Exhausted;
+        if (open_.empty()) {
+            bestFirstOn_ = false;
+            break;
+        }
+        if (OverBudget()) return Progress::Stopped;
         const Open next = open_.top();
+        // At its share of the memory the best-first search stops; the depth-first search
+        // takes over what it left open.
+        if (next.order != 0 && expanded_.size() == expanded_.capacity() &&
+            BestFirstBytes() + expanded_.capacity() * sizeof(Expanded) > BestFirstCap()) {
+            bestFirstOn_ = false;
+            break;
+        }
         open_.pop();
-        Node node = Unpack(expanded_[next.parent].packed);
-        std::uint32_t index = 0;  // the root is expanded_[0] already
+        const Node node = NodeOf(next);
+        std::uint32_t index = 0;
         if (next.order != 0) {
-            Apply(node, next.move);
-            AutoPlay(node, nullptr);
-            if (expanded_.size() == expanded_.capacity() &&
-                BestFirstBytes() + expanded_.capacity() * sizeof(Expanded) > BestFirstCap()) {
-                DropBestFirst();
-                break;
-            }
             index = static_cast<std::uint32_t>(expanded_.size());
             expanded_.push_back({Pack(node), next.parent, next.move});
         }
@@ -801,8 +879,8 @@ Search::Progress Search::BestFirst(std::size_t slice) {
                 std::reverse(won_.begin(), won_.end());
                 return Progress::Won;
             }
-            if (!Admit(bestSeen_, node, child)) {
-                if (!bestFirstOn_) break;
+            if (!Admit(node, child)) {
+                if (stopped_) return Progress::Stopped;
                 continue;
             }
             open_.push({Estimate(child), ++order_, index, move});
@@ -812,20 +890,20 @@ Search::Progress Search::BestFirst(std::size_t slice) {
     return Progress::Going;
 }
 
-// The two searches take turns, the depth-first one with two thirds of the positions; either
-// one that runs out of positions to try proves a loss.
+// The two searches take turns, the depth-first one with two thirds of the positions. The
+// loss is proven once the depth-first search has run out of positions, its own and those the
+// best-first search left open.
 Result Search::Run() {
     started_ = Clock::now();
     Node root = start_;
     AutoPlay(root, nullptr);
     if (Won(root)) return Finish(Outcome::Won);
 
-    depthSeen_.Insert(KeyOf(root));
+    seen_.Insert(KeyOf(root));
     frames_.reserve(256);
     Generate(root, pool_);
     frames_.push_back({root, 0, pool_.size()});
     if (bestFirstOn_) {
-        bestSeen_.Insert(KeyOf(root));
         expanded_.push_back({Pack(root), 0, {}});
         open_.push({Estimate(root), 0, 0, {}});
     }

@@ -49,6 +49,7 @@ struct Shortcuts {
     bool strictMoves = true;         // no twin swaps, no move straight back
     bool stuckCards = true;          // a quick proof of loss before any search
     bool bestFirst = true;           // a best-first search beside the depth-first one
+    bool talonDominance = true;      // skip a position when one reaching more of a three-card talon is stored
 };
 
 // Decides whether `position` can be won with `drawCount` (1 or 3) cards per draw and

@@ -3,47 +3,54 @@
 namespace solver {
 namespace {
 
-bool Same(const StateTable::Key& a, const StateTable::Key& b) {
-    return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2]) | (a[3] ^ b[3])) == 0;
-}
+constexpr std::size_t kFirstSlots = std::size_t{1} << 14;
 
-bool Free(const StateTable::Key& slot) { return (slot[0] | slot[1] | slot[2] | slot[3]) == 0; }
+bool Same(const StateTable::Key& a, const StateTable::Key& b) {
+    return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2])) == 0;
+}
 
 }  // namespace
 
-StateTable::StateTable() : slots_(std::size_t{1} << 14, Key{}) {}
+StateTable::StateTable(const Key& hashed) : hashed_(hashed), slots_(kFirstSlots), tags_(kFirstSlots, 0) {}
 
-std::size_t StateTable::Hash(const Key& key) {
+std::uint64_t StateTable::Hash(const Key& key) const {
     std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    for (std::uint64_t word : key) {
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const std::uint64_t word = key[i] & hashed_[i];
         h ^= word + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
         h *= 0xBF58476D1CE4E5B9ull;
     }
-    return static_cast<std::size_t>(h ^ (h >> 29));
+    return h ^ (h >> 29);
 }
 
 bool StateTable::Insert(const Key& key) {
-    if ((size_ + 1) * 2 > slots_.size()) Grow();
+    if (Full()) Grow();
+    const std::uint64_t hash = Hash(key);
+    const std::uint8_t tag = TagOf(hash);
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
-        if (Same(slots_[i], key)) return false;
-        if (Free(slots_[i])) {
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        if (tags_[i] == 0) {
+            tags_[i] = tag;
             slots_[i] = key;
             ++size_;
             return true;
         }
+        if (tags_[i] == tag && Same(slots_[i], key)) return false;
     }
 }
 
 void StateTable::Grow() {
-    std::vector<Key> old(slots_.size() * 2, Key{});
-    old.swap(slots_);
+    std::vector<Key> oldSlots(slots_.size() * 2);
+    std::vector<std::uint8_t> oldTags(tags_.size() * 2, 0);
+    oldSlots.swap(slots_);
+    oldTags.swap(tags_);
     const std::size_t mask = slots_.size() - 1;
-    for (const Key& key : old) {
-        if (Free(key)) continue;
-        std::size_t i = Hash(key) & mask;
-        while (!Free(slots_[i])) i = (i + 1) & mask;
-        slots_[i] = key;
+    for (std::size_t k = 0; k < oldSlots.size(); ++k) {
+        if (oldTags[k] == 0) continue;
+        std::size_t i = Hash(oldSlots[k]) & mask;
+        while (tags_[i] != 0) i = (i + 1) & mask;
+        tags_[i] = oldTags[k];
+        slots_[i] = oldSlots[k];
     }
 }
 

@@ -106,6 +106,7 @@ TEST(Shortcuts, NeverChangeAVerdict) {
     none.strictMoves = false;
     none.stuckCards = false;
     none.bestFirst = false;
+    none.talonDominance = false;
     const Limits limits{.maxStates = 60'000};
     for (int drawCount : {1, 3}) {
         int won = 0;
@@ -143,6 +144,37 @@ TEST(Shortcuts, BestFirstFindsWinsTheMoveOrderReachesLate) {
         ASSERT_EQ(result.outcome, Outcome::Won) << "seed " << seed;
         EXPECT_EQ(ReplayProblem(deal, 3, result.steps), "") << "seed " << seed;
     }
+}
+
+// A draw-one deal lost after some 38,000 positions, none of which the quick proof catches.
+constexpr std::uint64_t kLostDeal = 0x5eed0000u + 33;
+
+// The two searches share one table, so a loss is proven after every position has been searched
+// once, by whichever search came to it first (the depth-first one taking over what the
+// best-first one left open): the same positions as the depth-first search alone.
+TEST(Shortcuts, BothSearchesTogetherSearchEachPositionOnce) {
+    const Position deal = testing::RandomDeal(kLostDeal);
+    Shortcuts depthFirstOnly;
+    depthFirstOnly.bestFirst = false;
+    const Result alone = Solve(deal, 1, {}, depthFirstOnly);
+    ASSERT_EQ(alone.outcome, Outcome::Lost);
+    ASSERT_GT(alone.states, 10'000u);
+    const Result together = Solve(deal, 1);
+    EXPECT_EQ(together.outcome, Outcome::Lost);
+    EXPECT_EQ(together.states, alone.states);
+}
+
+// With three cards per draw a position whose waste boundary reaches fewer talon cards than a
+// stored one's is skipped: fewer positions, the same verdicts (see NeverChangeAVerdict).
+TEST(Shortcuts, AStoredPositionReachingMoreOfTheTalonCoversOne) {
+    Shortcuts noDominance;
+    noDominance.talonDominance = false;
+    const Position deal = testing::RandomDeal(0x5eed0000u + 99);
+    const Result plain = Solve(deal, 3, {}, noDominance);
+    const Result fast = Solve(deal, 3);
+    ASSERT_EQ(plain.outcome, Outcome::Lost);
+    EXPECT_EQ(fast.outcome, Outcome::Lost);
+    EXPECT_LT(fast.states, plain.states);
 }
 
 // A deal whose search takes far longer than any test: it ends only when told to.
