@@ -178,6 +178,7 @@ std::string SdlBackend::Start(const Options& options) {
   if (std::string driver = SDL_GetCurrentVideoDriver(); IsInvisible(driver) && !Asked(driver))
     return fmt::format("SDL found no window system and fell back to its {} driver; {}", driver,
                        DisplayValue());
+  wakeEvent_ = SDL_RegisterEvents(1);
   counterStart_ = SDL_GetPerformanceCounter();
   counterSeconds_ = 1.0 / double(SDL_GetPerformanceFrequency());
 
@@ -314,7 +315,16 @@ void SdlBackend::WaitForEventsUntil(double seconds) {
   if (left <= 0) return;
   // On the window system's connection, so an idle table costs no wake-ups.
   const int milliseconds = int(std::ceil(left * 1000));
-  if (!WaitForWindowInput(window_, milliseconds)) SDL_WaitEventTimeout(nullptr, milliseconds);
+  if (!WaitForWindowInput(window_, milliseconds, wake_)) SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+void SdlBackend::WakeUp() {
+  wake_.Raise();
+  // An event in SDL's queue ends SDL's own wait (another window system) and the next wait.
+  if (wakeEvent_ == uint32_t(-1)) return;
+  SDL_Event event{};
+  event.type = wakeEvent_;
+  SDL_PushEvent(&event);
 }
 
 float SdlBackend::pixelDensity() const {

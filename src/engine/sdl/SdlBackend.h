@@ -10,6 +10,7 @@
 #include "engine/sdl/Audio.h"
 #include "engine/sdl/EventTranslator.h"
 #include "engine/sdl/FontCache.h"
+#include "engine/sdl/InputWait.h"
 #include "engine/sdl/RasterCache.h"
 
 struct SDL_Rect;
@@ -54,6 +55,7 @@ class SdlBackend : public Backend {
   double Now() const override;
   void SleepUntil(double seconds) override;
   void WaitForEventsUntil(double seconds) override;
+  void WakeUp() override;
   std::string userDataFolder() const override { return userDataFolder_; }
   float pixelDensity() const override;
   TextureId LoadImage(const std::string& path, int w, int h) override;
@@ -119,6 +121,8 @@ class SdlBackend : public Backend {
   FontCache fonts_;
   Audio audio_;
   EventTranslator events_;
+  WakeSignal wake_;
+  uint32_t wakeEvent_ = uint32_t(-1);  // SDL's event type for a wake-up; -1: none
   uint64_t counterStart_ = 0;
   double counterSeconds_ = 0;  // seconds per counter tick
   std::string userDataFolder_;

@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -442,6 +444,35 @@ TEST_F(SdlBackendTest, ClockSleepsUntilTheAskedTimeAndDataHasItsFolder) {
             (drivers_->dataHome / "Tolvaren" / "Solitaire Tolvaren").string() + "/");
   EXPECT_TRUE(fs::is_directory(backend->userDataFolder()));
   EXPECT_GT(backend->pixelDensity(), 0);
+}
+
+// A worker's wake-up ends the main loop's wait at once, however far off its end, and leaves no
+// input behind.
+TEST_F(SdlBackendTest, AWakeUpFromAnotherThreadEndsTheWaitForInput) {
+  std::vector<InputEvent> before;
+  backend->PollEvents(before);
+  const double start = backend->Now();
+  std::thread worker([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    backend->WakeUp();
+  });
+  backend->WaitForEventsUntil(start + 20);
+  worker.join();
+  EXPECT_LT(backend->Now() - start, 10) << "the wait ran to its end";
+  std::vector<InputEvent> after;
+  backend->PollEvents(after);
+  EXPECT_TRUE(after.empty());
+}
+
+// Raised any number of times, it is taken once, so the next wait sleeps again.
+TEST(WakeSignal, IsTakenOnceHoweverOftenRaised) {
+  const WakeSignal wake;
+  ASSERT_GE(wake.descriptor(), 0);
+  EXPECT_FALSE(wake.Take());
+  wake.Raise();
+  wake.Raise();
+  EXPECT_TRUE(wake.Take());
+  EXPECT_FALSE(wake.Take());
 }
 
 TEST_F(SdlBackendTest, OnlyOneBackendAtATime) {
