@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/backend/Backend.h"
@@ -97,7 +99,21 @@ class SdlBackend : public Backend {
     SDL_Texture* sdl = nullptr;
     Size size;
     Source source;
+    Size pixels;  // of `sdl`: smaller than `size` while a quick raster stands in
   };
+  // A large picture missing from the raster cache: a quick raster at a fraction of its size is
+  // drawn while a worker rasterises it whole, through the cache.
+  struct Sharpening {
+    TextureId id = 0;
+    std::string path;
+    int w = 0, h = 0;
+    std::future<SDL_Surface*> whole;
+    std::thread worker;
+  };
+  TextureId AddSharpLater(Source source);
+  // Puts each whole raster that has arrived in place of its quick one and shows it; `path` at
+  // w × h is waited for.
+  void TakeSharpened(const std::string& waitedPath = {}, int w = 0, int h = 0);
 
   SDL_Surface* ReadImage(const std::string& path, int w, int h);  // null: logged
   SDL_Surface* RasteriseSvg(const std::string& path, int w, int h);  // through the cache, if any
@@ -127,6 +143,7 @@ class SdlBackend : public Backend {
   double counterSeconds_ = 0;  // seconds per counter tick
   std::string userDataFolder_;
   std::optional<RasterCache> rasterCache_;
+  std::vector<Sharpening> sharpening_;
   bool presented_ = false;
   // The picture last presented, kept in a texture so that a change redraws only its own area.
   SDL_Texture* canvas_ = nullptr;
