@@ -37,7 +37,7 @@ bool WaitForWindowInput(SDL_Window* window, int milliseconds, const WakeSignal& 
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XPending(display) > 0) return true;
   pollfd watched[] = {{ConnectionNumber(display), POLLIN, 0}, {wake.descriptor(), POLLIN, 0}};
   poll(watched, wake.descriptor() >= 0 ? 2 : 1, milliseconds);
-  wake.Take();
+  if (watched[1].revents & POLLIN) wake.Take();
   return true;
 }
 

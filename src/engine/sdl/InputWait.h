@@ -23,7 +23,7 @@ class WakeSignal {
 };
 
 // Waits up to `milliseconds` for the window system to have input for `window`, or for `wake` to
-// be raised (taken again before it returns), without SDL's own wait: SDL wakes its wait by
+// be raised (then taken before it returns), without SDL's own wait: SDL wakes its wait by
 // sending an event to the window, which fails once the window is destroyed from outside, on a
 // connection whose error only shows when SDL closes it, after the handler of OutsideClose is
 // gone. On X11 this polls the connection; false when it cannot (another window system), so that
