@@ -577,7 +577,7 @@ TextureId SdlBackend::LoadImage(const std::string& path, int w, int h) {
   source.path = path;
   source.w = w;
   source.h = h;
-  if (!EndsWithSvg(path) || int64_t(w) * h < kSharpLaterPixels) return Add(std::move(source));
+  if (!quickRasters_ || !EndsWithSvg(path) || int64_t(w) * h < kSharpLaterPixels) return Add(std::move(source));
   TakeSharpened(path, w, h);  // one worker at a time writes a cache entry
   std::error_code error;
   const bool kept = rasterCache_ && std::filesystem::exists(rasterCache_->EntryPath(path, w, h), error);

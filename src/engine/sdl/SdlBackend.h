@@ -47,6 +47,8 @@ class SdlBackend : public Backend {
   Audio& audio() { return audio_; }
   // Keeps rasterised SVG pictures in `folder` and reads them back instead of rasterising again.
   void SetRasterCache(const std::filesystem::path& folder) { rasterCache_.emplace(folder); }
+  // Off: a large picture is rasterised whole before LoadImage returns (to time the rasteriser).
+  void SetQuickRasters(bool on) { quickRasters_ = on; }
 
   // --- Backend ---
   const char* name() const override { return "sdl"; }
@@ -144,6 +146,7 @@ class SdlBackend : public Backend {
   std::string userDataFolder_;
   std::optional<RasterCache> rasterCache_;
   std::vector<Sharpening> sharpening_;
+  bool quickRasters_ = true;
   bool presented_ = false;
   // The picture last presented, kept in a texture so that a change redraws only its own area.
   SDL_Texture* canvas_ = nullptr;
