@@ -175,19 +175,22 @@ TEST_F(GlideTest, UndoingADrawWhileTheUndoneTurnOverStillGlidesEndsEveryGlideOfT
   } cases[] = {{"draw one, four frames apart", 1, 4}, {"draw one, one frame apart", 1, 1}, {"draw three", 3, 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    // Six cards in the stock; the rest lie face down in the columns, so nothing else plays.
+    // Six cards in the stock; the rest lie face down in the columns but for an ace on top, a move
+    // left open so that the table is never out of moves.
     PileCards table;
     for (int column = 7; column < 14; ++column) table.push_back({column, {}});
     int placed = 0;
-    for (Suit suit : {H, S, C, D})
-      for (int rank = 1; rank <= 13 && placed < 46; ++rank, ++placed)
+    for (Suit suit : {S, C, D, H})
+      for (int rank = suit == H ? 2 : 1; rank <= 13 && placed < 45; ++rank, ++placed)
         table[placed % 7].second.push_back({suit, rank, false});
+    table[0].second.push_back({H, 1});
     SetDrawMode(c.mode);
     Deal(table);
-    while (Pile(kStock).Count() > 0) {
+    for (int i = 0; i < 6 && Pile(kStock).Count() > 0; ++i) {
       TapStock();
       Settle();
     }
+    ASSERT_EQ(Pile(kStock).Count(), 0);
     TapStock();  // the empty stock turns the waste over
     Settle();
     ASSERT_EQ(Pile(kStock).Count(), 6);
