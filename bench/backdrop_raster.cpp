@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
                 created.error.c_str());
     return 0;
   }
+  created.backend->SetQuickRasters(false);  // the whole raster is what a backdrop costs
   backend = created.backend.get();
   for (const auto& file : BackdropFiles(folder))
     benchmark::RegisterBenchmark(("BM_Backdrop/" + file.stem().string()).c_str(), BM_Backdrop,

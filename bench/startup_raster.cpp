@@ -178,6 +178,7 @@ int main(int argc, char** argv) {
                 created.error.c_str());
     return 0;
   }
+  created.backend->SetQuickRasters(false);  // what rasterising costs, all of it on the main thread
   Files::SetAssetsRoot(kAssets);
   Localization::Main().Load(kAssets / "localization.csv");
   CountingBackend counting(*created.backend);

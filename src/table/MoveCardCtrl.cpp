@@ -55,9 +55,11 @@ void MoveCardCtrl::GlideToPlaces() {
   for (size_t i = 0; i < cardList.size() && i < movePosition.size(); ++i) cardList[i]->MoveTo(movePosition[i], speedRate);
 }
 
-void MoveCardCtrl::LetGoOfDeparted() {
+void MoveCardCtrl::LetGoOfTakenCards() {
   for (size_t i = cardList.size(); i-- > 0;) {
-    if (cardList[i]->slot == sourceSlot) continue;
+    // A card aims where it was last sent or laid.
+    const bool aimedHere = i >= movePosition.size() || cardList[i]->myPosition == movePosition[i];
+    if (cardList[i]->slot == sourceSlot && aimedHere) continue;
     cardList.erase(cardList.begin() + static_cast<std::ptrdiff_t>(i));
     if (i < movePosition.size()) movePosition.erase(movePosition.begin() + static_cast<std::ptrdiff_t>(i));
   }
@@ -87,7 +89,7 @@ void MoveCardCtrl::OnUpdate() {
       break;
     case State::smart_move:
     case State::reverse_move:
-      LetGoOfDeparted();
+      LetGoOfTakenCards();
       if (cardList.empty()) Clear();  // every card went elsewhere: nothing arrives here
       else if (AllArrived()) Finish(state);
       break;

@@ -40,9 +40,10 @@ class MoveCardCtrl {
  private:
   // Starts each card's tween towards its place in `movePosition`.
   void GlideToPlaces();
-  // Drops the cards another move has taken to another pile mid-glide: they will never arrive
-  // here, and the glide ends when the cards that stayed have.
-  void LetGoOfDeparted();
+  // Drops the cards another move has taken mid-glide, to another pile or to another place of
+  // this one (a later glide or a layout of the pile): they will never arrive where this glide
+  // sends them, and the glide ends when the cards still on their way have.
+  void LetGoOfTakenCards();
   bool AllArrived() const;
   void Finish(State finished);
 };

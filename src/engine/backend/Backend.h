@@ -80,6 +80,8 @@ class Backend {
   virtual void SleepUntil(double seconds) = 0;
   // Sleeps like SleepUntil, but returns as soon as an event is waiting (left for PollEvents).
   virtual void WaitForEventsUntil(double seconds) { SleepUntil(seconds); }
+  // Safe on any thread: the WaitForEventsUntil under way, or else the next one, returns at once.
+  virtual void WakeUp() {}
   virtual std::string userDataFolder() const = 0;  // writable, ends with '/'; empty: none
   virtual float pixelDensity() const = 0;          // the display's dots per inch
 

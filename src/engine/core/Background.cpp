@@ -22,6 +22,7 @@ int nextCallId = 1;
 
 std::mutex postedMutex;
 std::vector<std::function<void()>> posted;  // guarded by postedMutex
+std::function<void()> wakeLoop;              // guarded by postedMutex
 
 }  // namespace
 
@@ -61,6 +62,12 @@ double Background::SecondsToNextCall() {
 void Background::Post(std::function<void()> call) {
   std::lock_guard lock(postedMutex);
   posted.push_back(std::move(call));
+  if (wakeLoop) wakeLoop();
+}
+
+void Background::SetWakeUp(std::function<void()> wakeUp) {
+  std::lock_guard lock(postedMutex);
+  wakeLoop = std::move(wakeUp);
 }
 
 void Background::Step(double now) {

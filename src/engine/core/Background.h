@@ -17,7 +17,8 @@ class Background {
   // Main thread only.
   static int After(double seconds, std::function<void()> call);
   // Hands `call` to the main loop from any thread (an SDK's, a worker's): it runs in the next
-  // step, before the delayed calls; calls posted arrive in the order they were posted.
+  // step, before the delayed calls; calls posted arrive in the order they were posted. An idle
+  // main loop wakes for it at once.
   static void Post(std::function<void()> call);
   static void Cancel(int id);
   static int pendingCalls();
@@ -27,6 +28,8 @@ class Background {
   friend class Engine;
   static void Step(double now);
   static void Reset();
+  // Called by every Post, under the lock that Post takes, so it never outlives its engine.
+  static void SetWakeUp(std::function<void()> wakeUp);
 };
 
 }  // namespace engine

@@ -60,11 +60,15 @@ Engine::Engine(Backend& backend) : backend_(backend) {
   Input::Reset();
   Screen::Reset(backend_.screenSize());
   Background::Reset();
+  Background::SetWakeUp([this] { backend_.WakeUp(); });
 }
 
 Engine::~Engine() {
   Shutdown();
-  if (currentEngine == this) currentEngine = nullptr;
+  if (currentEngine == this) {
+    Background::SetWakeUp(nullptr);
+    currentEngine = nullptr;
+  }
 }
 
 Engine* Engine::current() { return currentEngine; }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "engine/ui/ImageInfo.h"
 
@@ -121,7 +122,14 @@ void HeadlessBackend::MoveToBackground() {
 void HeadlessBackend::SleepUntil(double seconds) { now_ = std::max(now_, seconds); }
 
 void HeadlessBackend::WaitForEventsUntil(double seconds) {
-  if (batches_.empty()) SleepUntil(seconds);
+  if (auto call = std::exchange(duringNextWait_, nullptr)) call();
+  if (wakePending_.exchange(false) || !batches_.empty()) return;
+  SleepUntil(seconds);
+}
+
+void HeadlessBackend::WakeUp() {
+  ++wakeRequests_;
+  wakePending_ = true;
 }
 
 // --- images and text ---

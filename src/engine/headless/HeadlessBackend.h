@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,6 +49,10 @@ class HeadlessBackend : public Backend {
   // Any events; a Resized event carrying a size in `position` (w, h) takes that size.
   void Queue(std::vector<InputEvent> batch);
   size_t pendingBatches() const { return batches_.size(); }
+  // Runs `call` inside the next WaitForEventsUntil, before it decides to sleep, as if it came
+  // from another thread while the loop waits.
+  void DuringNextWait(std::function<void()> call) { duringNextWait_ = std::move(call); }
+  int wakeRequests() const { return wakeRequests_; }
 
   // --- inspection ---
   const DrawList& lastDrawList() const { return lastDrawList_; }
@@ -67,7 +73,8 @@ class HeadlessBackend : public Backend {
   void PollEvents(std::vector<InputEvent>& out) override;
   double Now() const override { return now_; }
   void SleepUntil(double seconds) override;
-  void WaitForEventsUntil(double seconds) override;  // queued input ends the wait at once
+  void WaitForEventsUntil(double seconds) override;  // queued input or a wake-up ends the wait at once
+  void WakeUp() override;
   std::string userDataFolder() const override { return {}; }
   float pixelDensity() const override { return 96; }
   TextureId LoadImage(const std::string& path, int w, int h) override;
@@ -95,6 +102,9 @@ class HeadlessBackend : public Backend {
   int channelLimit_ = 32;
   std::string locale_ = "en_US";
   std::deque<std::vector<InputEvent>> batches_;
+  std::function<void()> duringNextWait_;
+  std::atomic<int> wakeRequests_{0};
+  std::atomic<bool> wakePending_{false};
   std::map<TextureId, Texture> textures_;
   TextureId nextTexture_ = 1;
   int imageLoads_ = 0;

@@ -39,6 +39,13 @@ bool IsSoftwareOpenGl(SDL_Renderer* renderer) {
   return text.find("llvmpipe") != text.npos || text.find("softpipe") != text.npos;
 }
 
+// Mesa draws on a graphics card through a device under /dev/dri, NVIDIA's own driver through
+// /dev/nvidiactl; with neither, any OpenGL is a software one.
+bool MayHaveGraphicsCard() {
+  std::error_code error;
+  return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidiactl", error);
+}
+
 bool alive = false;  // SDL has one video subsystem; one backend owns it
 
 std::string DisplayValue() {
@@ -61,6 +68,10 @@ bool EndsWithSvg(const std::string& path) {
                  [](unsigned char c) { return std::tolower(c); });
   return end == ".svg";
 }
+
+// An SVG picture drawn at this many pixels or more (the backdrop) shows first from a quick raster.
+constexpr int64_t kSharpLaterPixels = 512 * 512;
+constexpr int kQuickRasterDivisor = 2;  // on each side
 
 // The asked size, a zero side following the image's own aspect.
 Size AskedSize(Size own, int w, int h) {
@@ -178,10 +189,17 @@ std::string SdlBackend::Start(const Options& options) {
   if (std::string driver = SDL_GetCurrentVideoDriver(); IsInvisible(driver) && !Asked(driver))
     return fmt::format("SDL found no window system and fell back to its {} driver; {}", driver,
                        DisplayValue());
+  wakeEvent_ = SDL_RegisterEvents(1);
   counterStart_ = SDL_GetPerformanceCounter();
   counterSeconds_ = 1.0 / double(SDL_GetPerformanceFrequency());
 
-  if (std::string error = OpenWindow(options, SDL_RENDERER_ACCELERATED); !error.empty()) return error;
+  // Without a graphics card SDL's own renderer is chosen at once: making the OpenGL one only to
+  // find it a software one costs a tenth of a second at start and Mesa's libraries stay mapped.
+  const bool card = MayHaveGraphicsCard();
+  if (!card) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (std::string error = OpenWindow(options, card ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
+      !error.empty())
+    return error;
   // A software OpenGL redraws and sends the whole window at every present. SDL's own renderer
   // keeps the window's picture, so that a change sends only its own area.
   if (IsSoftwareOpenGl(renderer_)) {
@@ -222,6 +240,10 @@ std::string SdlBackend::Start(const Options& options) {
 }
 
 SdlBackend::~SdlBackend() {
+  for (Sharpening& pending : sharpening_) {
+    pending.worker.join();
+    if (SDL_Surface* whole = pending.whole.get()) SDL_FreeSurface(whole);
+  }
   if (canvas_) SDL_DestroyTexture(canvas_);
   for (Texture& texture : textures_)
     if (texture.sdl) SDL_DestroyTexture(texture.sdl);
@@ -276,6 +298,7 @@ void SdlBackend::SetWindowShape(bool portrait) {
 void SdlBackend::MoveToBackground() { SDL_MinimizeWindow(window_); }
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
+  TakeSharpened();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_RENDER_DEVICE_RESET) RemakeTextures();
@@ -314,7 +337,16 @@ void SdlBackend::WaitForEventsUntil(double seconds) {
   if (left <= 0) return;
   // On the window system's connection, so an idle table costs no wake-ups.
   const int milliseconds = int(std::ceil(left * 1000));
-  if (!WaitForWindowInput(window_, milliseconds)) SDL_WaitEventTimeout(nullptr, milliseconds);
+  if (!WaitForWindowInput(window_, milliseconds, wake_)) SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+void SdlBackend::WakeUp() {
+  wake_.Raise();
+  // An event in SDL's queue ends SDL's own wait (another window system) and the next wait.
+  if (wakeEvent_ == uint32_t(-1)) return;
+  SDL_Event event{};
+  event.type = wakeEvent_;
+  SDL_PushEvent(&event);
 }
 
 float SdlBackend::pixelDensity() const {
@@ -463,8 +495,72 @@ TextureId SdlBackend::Add(Source source) {
   Size size;
   SDL_Texture* texture = Make(source, size);
   if (!texture) return 0;
-  textures_.push_back({texture, size, std::move(source)});
+  textures_.push_back({texture, size, std::move(source), size});
   return TextureId(textures_.size());
+}
+
+TextureId SdlBackend::AddSharpLater(Source source) {
+  SDL_Surface* quick = nullptr;
+  if (SDL_RWops* file = SDL_RWFromFile(source.path.c_str(), "rb")) {
+    quick = IMG_LoadSizedSVG_RW(file, std::max(1, source.w / kQuickRasterDivisor),
+                                std::max(1, source.h / kQuickRasterDivisor));
+    SDL_RWclose(file);
+  }
+  SDL_Texture* texture = quick ? SDL_CreateTextureFromSurface(renderer_, quick) : nullptr;
+  if (!texture) {
+    if (quick) SDL_FreeSurface(quick);
+    return Add(std::move(source));
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  const Size pixels{quick->w, quick->h};
+  SDL_FreeSurface(quick);
+  Sharpening& pending = sharpening_.emplace_back();
+  pending.path = source.path;
+  pending.w = source.w;
+  pending.h = source.h;
+  textures_.push_back({texture, {source.w, source.h}, std::move(source), pixels});
+  pending.id = TextureId(textures_.size());
+  std::promise<SDL_Surface*> whole;
+  pending.whole = whole.get_future();
+  pending.worker = std::thread([this, whole = std::move(whole), path = pending.path, w = pending.w,
+                                h = pending.h]() mutable {
+    whole.set_value(RasteriseSvg(path, w, h));
+    WakeUp();  // the loop may be waiting for input
+  });
+  return pending.id;
+}
+
+void SdlBackend::TakeSharpened(const std::string& waitedPath, int w, int h) {
+  bool arrived = false;
+  for (size_t i = 0; i < sharpening_.size();) {
+    Sharpening& pending = sharpening_[i];
+    const bool waited = pending.path == waitedPath && pending.w == w && pending.h == h;
+    if (!waited && pending.whole.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++i;
+      continue;
+    }
+    pending.worker.join();
+    SDL_Surface* whole = pending.whole.get();
+    Texture& texture = textures_[pending.id - 1];
+    SDL_Texture* sharp = whole && texture.sdl ? SDL_CreateTextureFromSurface(renderer_, whole) : nullptr;
+    if (sharp) {
+      SDL_SetTextureBlendMode(sharp, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(sharp, SDL_ScaleModeLinear);
+      SDL_DestroyTexture(texture.sdl);
+      texture.sdl = sharp;
+      texture.size = texture.pixels = {whole->w, whole->h};
+      arrived = true;
+    }
+    if (whole) SDL_FreeSurface(whole);
+    sharpening_.erase(sharpening_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  // Nothing else may change on screen for a while: the window shows the sharp picture now.
+  if (arrived && canvasHolds_) {
+    const DrawList shown = shown_;
+    canvasHolds_ = false;
+    Present(shown);
+  }
 }
 
 void SdlBackend::RemakeTextures() {
@@ -472,6 +568,7 @@ void SdlBackend::RemakeTextures() {
     if (!texture.sdl) continue;
     SDL_DestroyTexture(texture.sdl);
     texture.sdl = Make(texture.source, texture.size);
+    texture.pixels = texture.size;
   }
 }
 
@@ -480,7 +577,11 @@ TextureId SdlBackend::LoadImage(const std::string& path, int w, int h) {
   source.path = path;
   source.w = w;
   source.h = h;
-  return Add(std::move(source));
+  if (!quickRasters_ || !EndsWithSvg(path) || int64_t(w) * h < kSharpLaterPixels) return Add(std::move(source));
+  TakeSharpened(path, w, h);  // one worker at a time writes a cache entry
+  std::error_code error;
+  const bool kept = rasterCache_ && std::filesystem::exists(rasterCache_->EntryPath(path, w, h), error);
+  return kept ? Add(std::move(source)) : AddSharpLater(std::move(source));
 }
 
 TextureId SdlBackend::CreateTexture(int w, int h, const uint32_t* rgba) {
@@ -645,8 +746,12 @@ void SdlBackend::Draw(const DrawList& list, const SDL_Rect* area) {
     SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
                            Channel(item.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
-    SDL_Rect src{int(std::lround(item.src.x)), int(std::lround(item.src.y)),
-                 int(std::lround(item.src.w)), int(std::lround(item.src.h))};
+    // A quick raster standing in for a whole one takes the same part of itself.
+    const Texture& record = textures_[item.texture - 1];
+    const float sx = record.size.w > 0 ? float(record.pixels.w) / record.size.w : 1;
+    const float sy = record.size.h > 0 ? float(record.pixels.h) / record.size.h : 1;
+    SDL_Rect src{int(std::lround(item.src.x * sx)), int(std::lround(item.src.y * sy)),
+                 int(std::lround(item.src.w * sx)), int(std::lround(item.src.h * sy))};
     SDL_FRect dst{item.dst.x, item.dst.y, item.dst.w, item.dst.h};
     SDL_RenderCopyExF(renderer_, texture, item.src.w > 0 ? &src : nullptr, &dst, item.rotation,
                       nullptr, SDL_FLIP_NONE);

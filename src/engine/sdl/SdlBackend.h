@@ -1,15 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/backend/Backend.h"
 #include "engine/sdl/Audio.h"
 #include "engine/sdl/EventTranslator.h"
 #include "engine/sdl/FontCache.h"
+#include "engine/sdl/InputWait.h"
 #include "engine/sdl/RasterCache.h"
 
 struct SDL_Rect;
@@ -44,6 +47,8 @@ class SdlBackend : public Backend {
   Audio& audio() { return audio_; }
   // Keeps rasterised SVG pictures in `folder` and reads them back instead of rasterising again.
   void SetRasterCache(const std::filesystem::path& folder) { rasterCache_.emplace(folder); }
+  // Off: a large picture is rasterised whole before LoadImage returns (to time the rasteriser).
+  void SetQuickRasters(bool on) { quickRasters_ = on; }
 
   // --- Backend ---
   const char* name() const override { return "sdl"; }
@@ -54,6 +59,7 @@ class SdlBackend : public Backend {
   double Now() const override;
   void SleepUntil(double seconds) override;
   void WaitForEventsUntil(double seconds) override;
+  void WakeUp() override;
   std::string userDataFolder() const override { return userDataFolder_; }
   float pixelDensity() const override;
   TextureId LoadImage(const std::string& path, int w, int h) override;
@@ -95,7 +101,21 @@ class SdlBackend : public Backend {
     SDL_Texture* sdl = nullptr;
     Size size;
     Source source;
+    Size pixels;  // of `sdl`: smaller than `size` while a quick raster stands in
   };
+  // A large picture missing from the raster cache: a quick raster at a fraction of its size is
+  // drawn while a worker rasterises it whole, through the cache.
+  struct Sharpening {
+    TextureId id = 0;
+    std::string path;
+    int w = 0, h = 0;
+    std::future<SDL_Surface*> whole;
+    std::thread worker;
+  };
+  TextureId AddSharpLater(Source source);
+  // Puts each whole raster that has arrived in place of its quick one and shows it; `path` at
+  // w × h is waited for.
+  void TakeSharpened(const std::string& waitedPath = {}, int w = 0, int h = 0);
 
   SDL_Surface* ReadImage(const std::string& path, int w, int h);  // null: logged
   SDL_Surface* RasteriseSvg(const std::string& path, int w, int h);  // through the cache, if any
@@ -119,10 +139,14 @@ class SdlBackend : public Backend {
   FontCache fonts_;
   Audio audio_;
   EventTranslator events_;
+  WakeSignal wake_;
+  uint32_t wakeEvent_ = uint32_t(-1);  // SDL's event type for a wake-up; -1: none
   uint64_t counterStart_ = 0;
   double counterSeconds_ = 0;  // seconds per counter tick
   std::string userDataFolder_;
   std::optional<RasterCache> rasterCache_;
+  std::vector<Sharpening> sharpening_;
+  bool quickRasters_ = true;
   bool presented_ = false;
   // The picture last presented, kept in a texture so that a change redraws only its own area.
   SDL_Texture* canvas_ = nullptr;

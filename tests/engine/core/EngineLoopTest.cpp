@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <functional>
+#include <thread>
 
 #include "EngineFixture.h"
 #include "engine/core/Animator.h"
@@ -189,6 +190,41 @@ TEST_F(EngineTest, IdleRunWaitsForInputInsteadOfRunningEveryFrame) {
   EXPECT_NEAR(gaps[19], 0, 1e-9) << "the tap queued in frame 20 ended the wait at once";
   for (size_t i = 20; i < 22; ++i) EXPECT_NEAR(gaps[i], frame, 1e-9) << "gap " << i << ": awake after input";
   EXPECT_NEAR(gaps.back(), Engine::kIdleWait, 1e-9) << "idle again";
+}
+
+// A worker's answer, posted while the loop sits in an idle wait, ends that wait: it runs at once,
+// not at the loop's next idle wake-up.
+TEST_F(EngineTest, ACallPostedFromAnotherThreadDuringAnIdleWaitEndsTheWait) {
+  FixedClock clock(1'700'000'000);
+  std::vector<double> starts;
+  auto* frames = Object::Create("clock")->AddComponent<FrameClock>();
+  frames->backend = &backend;
+  frames->starts = &starts;
+  frames->quitAt = 40;  // a safety net: the posted call ends the run long before
+  double postedAt = -1, ranAt = -1;
+  struct Poster : Component {
+    std::function<void()> post;
+    int frames = 0;
+    void OnFrame() override {
+      if (++frames == 8) post();
+    }
+  };
+  Object::Create("poster")->AddComponent<Poster>()->post = [&] {
+    backend.DuringNextWait([&] {
+      postedAt = backend.Now();
+      std::thread([&] {
+        Background::Post([&] {
+          ranAt = backend.Now();
+          Application::Quit();
+        });
+      }).join();
+    });
+  };
+  engine.Run();
+  ASSERT_GE(postedAt, 0) << "the loop never waited";
+  ASSERT_GE(ranAt, 0) << "the posted call never ran";
+  EXPECT_EQ(backend.wakeRequests(), 1);
+  EXPECT_LT(ranAt - postedAt, Engine::kIdleWait / 2) << "the call waited for the idle wake-up";
 }
 
 struct MotionCase {

@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -247,6 +249,36 @@ TEST_F(SdlBackendTest, ImagesLoadAtTheAskedSize) {
   EXPECT_TRUE(Near(Pixel(48, 4), 0x00ff00ff)) << "the PNG's own colour";
 }
 
+// A large picture not rasterised before shows at once from a quick raster, the same part of it
+// however an item crops it, and then sharp, with no present asked for: the first frame does not
+// wait for the whole raster.
+TEST_F(SdlBackendTest, ALargePictureShowsAtOnceFromAQuickRasterThenSharp) {
+  // White, a black line one unit wide at x = 101, the right half blue.
+  WriteFile(Path("large.svg"),
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="1024" viewBox="0 0 1024 1024">)"
+            R"(<rect width="1024" height="1024" fill="#ffffff"/><rect x="101" width="1" height="1024" fill="#000000"/>)"
+            R"(<rect x="512" width="512" height="1024" fill="#0000ff"/></svg>)");
+  const TextureId large = backend->LoadImage(Path("large.svg"), 1024, 1024);
+  ASSERT_NE(large, 0u);
+  EXPECT_EQ(backend->TextureSize(large), (Size{1024, 1024}));
+  DrawList list;
+  list.items = {{large, {512, 0, 512, 512}, {0, 0, 80, 80}, {1, 1, 1, 1}, 0, {}},
+                {large, {}, {0, 100, 1024, 1024}, {1, 1, 1, 1}, 0, {}}};
+  backend->Present(list);
+  EXPECT_TRUE(Near(Pixel(40, 40), 0x0000ffff)) << "the cropped part, from the quick raster";
+  EXPECT_FALSE(Near(Pixel(101, 300), 0x000000ff)) << "the line is already sharp: no quick raster was drawn";
+
+  std::vector<InputEvent> events;
+  for (int i = 0; i < 1000 && !Near(Pixel(101, 300), 0x000000ff); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    backend->PollEvents(events);
+  }
+  EXPECT_TRUE(Near(Pixel(101, 300), 0x000000ff)) << "the whole raster never replaced the quick one";
+  EXPECT_TRUE(Near(Pixel(40, 40), 0x0000ffff)) << "the cropped part, from the whole raster";
+  EXPECT_TRUE(Near(Pixel(99, 300), 0xffffffff));
+  EXPECT_EQ(backend->TextureSize(large), (Size{1024, 1024}));
+}
+
 TEST_F(SdlBackendTest, UnreadableImagesGiveNoneAndOneLineNamingTheFile) {
   WriteFile(Path("broken.png"), "not an image");
   for (const char* file : {"missing.svg", "missing.png", "broken.png"}) {
@@ -437,6 +469,35 @@ TEST_F(SdlBackendTest, ClockSleepsUntilTheAskedTimeAndDataHasItsFolder) {
             (drivers_->dataHome / "Tolvaren" / "Solitaire Tolvaren").string() + "/");
   EXPECT_TRUE(fs::is_directory(backend->userDataFolder()));
   EXPECT_GT(backend->pixelDensity(), 0);
+}
+
+// A worker's wake-up ends the main loop's wait at once, however far off its end, and leaves no
+// input behind.
+TEST_F(SdlBackendTest, AWakeUpFromAnotherThreadEndsTheWaitForInput) {
+  std::vector<InputEvent> before;
+  backend->PollEvents(before);
+  const double start = backend->Now();
+  std::thread worker([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    backend->WakeUp();
+  });
+  backend->WaitForEventsUntil(start + 20);
+  worker.join();
+  EXPECT_LT(backend->Now() - start, 10) << "the wait ran to its end";
+  std::vector<InputEvent> after;
+  backend->PollEvents(after);
+  EXPECT_TRUE(after.empty());
+}
+
+// Raised any number of times, it is taken once, so the next wait sleeps again.
+TEST(WakeSignal, IsTakenOnceHoweverOftenRaised) {
+  const WakeSignal wake;
+  ASSERT_GE(wake.descriptor(), 0);
+  EXPECT_FALSE(wake.Take());
+  wake.Raise();
+  wake.Raise();
+  EXPECT_TRUE(wake.Take());
+  EXPECT_FALSE(wake.Take());
 }
 
 TEST_F(SdlBackendTest, OnlyOneBackendAtATime) {

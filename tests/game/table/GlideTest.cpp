@@ -164,6 +164,56 @@ TEST_F(GlideTest, ACardTakenElsewhereMidGlideEndsTheGlideItLeft) {
   }
 }
 
+// A waste brought back by undoing a turn-over is still gliding home when the draw before it is
+// undone too: the fan closes up over cards that glide still waits for. Every glide of the waste
+// must end, with the fan laid out.
+TEST_F(GlideTest, UndoingADrawWhileTheUndoneTurnOverStillGlidesEndsEveryGlideOfTheWaste) {
+  const struct {
+    const char* name;
+    int mode;
+    int framesApart;
+  } cases[] = {{"draw one, four frames apart", 1, 4}, {"draw one, one frame apart", 1, 1}, {"draw three", 3, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Six cards in the stock; the rest lie face down in the columns but for an ace on top, a move
+    // left open so that the table is never out of moves.
+    PileCards table;
+    for (int column = 7; column < 14; ++column) table.push_back({column, {}});
+    int placed = 0;
+    for (Suit suit : {S, C, D, H})
+      for (int rank = suit == H ? 2 : 1; rank <= 13 && placed < 45; ++rank, ++placed)
+        table[placed % 7].second.push_back({suit, rank, false});
+    table[0].second.push_back({H, 1});
+    SetDrawMode(c.mode);
+    Deal(table);
+    for (int i = 0; i < 6 && Pile(kStock).Count() > 0; ++i) {
+      TapStock();
+      Settle();
+    }
+    ASSERT_EQ(Pile(kStock).Count(), 0);
+    TapStock();  // the empty stock turns the waste over
+    Settle();
+    ASSERT_EQ(Pile(kStock).Count(), 6);
+
+    control->UndoMove();
+    Step(c.framesApart);
+    control->UndoMove();
+    ASSERT_EQ(Waste().Count(), 6 - c.mode);
+    CardBase& top = *Waste().GetTopCard();
+    CardBase& second = *Waste().cardStack[Waste().Count() - 2];
+    EXPECT_EQ(Heading(top), Waste().rightSlot);
+    EXPECT_EQ(Heading(second), Waste().centerSlot);
+    Settle();
+    EXPECT_EQ(Waste().moveCtrl->state, MoveCardCtrl::State::none) << "the waste's glide still waits";
+    EXPECT_EQ(Waste().stackMove->state, MoveCardCtrl::State::none);
+    EXPECT_EQ(top.GetPosition(), Waste().rightSlot);
+    EXPECT_EQ(second.GetPosition(), Waste().centerSlot);
+    EXPECT_EQ(Waste().cardStack.front()->GetPosition(), Waste().leftSlot);
+    EXPECT_EQ(Pile(kStock).Count(), c.mode);
+    ExpectDeckWhole();
+  }
+}
+
 TEST_F(GlideTest, ADragFollowsThePointerOnAScreenOfHalfAPixelPerUnit) {
   SetScreen({360, 640});
   const engine::UIRoot& root = *engine::UIRoot::Find();
