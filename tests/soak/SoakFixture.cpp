@@ -5,6 +5,7 @@
 
 #include "control/UIGameWin.h"
 #include "dialogs/UIAutoComplete.h"
+#include "dialogs/UIMessageBoxNY.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -234,8 +235,26 @@ std::string SoakFixture::UndoAll() {
   return Difference(anchor_, Snapshot());
 }
 
+void SoakFixture::AnswerNoMoreMoves() {
+  // The box deals or restarts: the player answers it, and that deal or restart is the new start.
+  const bool newGame = Chance(0.5);
+  Trail(newGame ? "no more moves: new game" : "no more moves: restart");
+  UIMessageBoxNY& box = *control->uiNoMoreMoves;
+  if (newGame) {
+    box.OnConfirmBtn();
+    Step();
+    return Begin();
+  }
+  box.OnCancelBtn();
+  const bool restarted = control->LayingOutTable();  // a refused restart leaves the game as it is
+  Step();
+  AwaitTable();
+  if (restarted) anchor_ = Snapshot();
+}
+
 void SoakFixture::Act(bool storeActions) {
   if (control->isWin) return FinishWin();
+  if (control->uiNoMoreMoves->IsShowing()) return AnswerNoMoreMoves();
   if (storeActions && control->uiAutoComplete->IsShowing() && Chance(0.5)) {
     AcceptAutoComplete();
     if (control->isWin) FinishWin();

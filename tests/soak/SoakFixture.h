@@ -32,6 +32,8 @@ class SoakFixture : public TableFixture {
   void AwaitTable();
   // Deals a new game and waits for it; the position it leaves is the one undo must bring back.
   void DealNewGame();
+  // Taps New Game or Restart in the no-more-moves box; what it leaves is the new start.
+  void AnswerNoMoreMoves();
   // One random action, then either the table settles or play goes on mid-motion. Without
   // `storeActions`, only moves, draws, undos and hints: nothing that saves, restarts, comes back
   // or takes the automatic finish.
