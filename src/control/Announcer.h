@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "table/Suit.h"
 
 namespace engine {
 class Collider;
@@ -26,9 +27,14 @@ class Announcer : public engine::Component {
 
   // "seven of hearts", in the current language.
   static std::string CardName(const CardBase& card);
+  static std::string CardName(Suit suit, int rank);
   // What `move`, just made, did to the table: "seven of hearts onto eight of spades; five of
   // clubs turned up".
   static std::string DescribeMove(const Move& move);
+  // What `move` did, from the names of the card it moved (for a draw, the card it turned onto
+  // the waste) and of the card it landed on (empty for none): "seven of hearts onto eight of
+  // spades".
+  static std::string DescribeMove(const Move& move, const std::string& moved, const std::string& onto);
 
  protected:
   void OnLateFrame() override;
