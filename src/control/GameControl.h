@@ -273,6 +273,7 @@ class GameControl : public engine::Component {
   void UpdateLostGameReview();
   void ShowReviewFinding(const LostGameReview::Finding& finding, const std::vector<Move>& moves,
                          const std::vector<solver::Position>& positions);
+  void OfferGoBack(bool offer);
   SolverWorker& Worker();
 
   void PlacePile(CardSlot* pile, const std::vector<engine::Object*>& positions, int index);

@@ -108,7 +108,7 @@ void GameControl::ShowLostGameReview() {
                    if (goBack && reviewFinding_) GoBackBefore(reviewFinding_->move);
                  });
   reviewFinding_.reset();
-  if (uiReview->uiConfirm) uiReview->uiConfirm->SetInteractive(false);
+  OfferGoBack(false);
   lostGameReview_->Start(positions, GameSetting::Instance()->cardMode,
                          [this, moves, positions](const LostGameReview::Finding& finding) {
                            ShowReviewFinding(finding, moves, positions);
@@ -137,7 +137,15 @@ void GameControl::ShowReviewFinding(const LostGameReview::Finding& finding, cons
     case Verdict::undecided: said = text("Which move lost this game could not be decided"); break;
   }
   if (uiReview->uiText) uiReview->uiText->SetText(said);
-  if (uiReview->uiConfirm) uiReview->uiConfirm->SetInteractive(finding.verdict == Verdict::lostAfter);
+  OfferGoBack(finding.verdict == Verdict::lostAfter);
+}
+
+void GameControl::OfferGoBack(bool offer) {
+  if (!uiReview->uiConfirm || !uiReview->uiCancel) return;
+  // Without a move to go back before, Close stands alone in the middle.
+  engine::Object& goBack = uiReview->uiConfirm->object();
+  goBack.SetActive(offer);
+  uiReview->uiCancel->object().localPosition.x = offer ? -goBack.localPosition.x : 0;
 }
 
 void GameControl::UpdateLostGameReview() {

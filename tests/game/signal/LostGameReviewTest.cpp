@@ -152,7 +152,7 @@ TEST_F(LostGameReviewTest, NamesTheLosingMoveAndGoesBackBeforeItByOrdinaryUndos)
   Review();
   EXPECT_EQ(BoxText(), "After move 3, nine of spades onto ten of hearts, this game could not be won");
   EXPECT_EQ(asked, (std::vector<int>{0, 5, 2, 3}));
-  ASSERT_TRUE((box().uiConfirm->state() != engine::Button::Disabled));
+  ASSERT_TRUE(box().uiConfirm->object().activeInHierarchy());
 
   const int moves = Stats::Instance()->moves;
   TapCentreOf(box().uiConfirm->object());
@@ -177,7 +177,8 @@ TEST_F(LostGameReviewTest, SaysSoWhenNoMoveLostTheGameOrTheSolverCouldNotTell) {
     solve = [&](const solver::Position&, const solver::Limits&) { return c.everywhere; };
     Review();
     EXPECT_EQ(BoxText(), c.text);
-    EXPECT_FALSE((box().uiConfirm->state() != engine::Button::Disabled)) << c.text << ": there is no move to go back before";
+    EXPECT_FALSE(box().uiConfirm->object().activeSelf()) << c.text << ": there is no move to go back before";
+    EXPECT_EQ(box().uiCancel->object().localPosition.x, 0) << "Close does not stand alone in the middle";
     TapCentreOf(box().uiCancel->object());
     Settle();
     Step(30);
