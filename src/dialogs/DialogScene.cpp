@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/FitInScreen.h"
 #include "engine/ui/Sprite.h"
 
 namespace {
@@ -73,7 +74,9 @@ UIGameTipBox* BuildGameMenu(Object* parent) {
   // row above keeps its place on the screen.
   constexpr float kRow = 86;
   Frame frame = BuildFrame(parent, "GameMenu", kMenuDepth, 500, static_cast<int>(760 + kRow));
-  frame.box->parent()->localPosition.y = -kRow / 2;
+  frame.box->localPosition.y = -kRow / 2;
+  // Fitted to the screen as if it reached as far above the middle as below it.
+  frame.box->parent()->GetComponent<engine::FitInScreen>()->size.y = 760 + 2 * kRow;
   Object* rows = Object::Create("Rows", frame.box);
   rows->localPosition.y = kRow / 2;
   AddPopOnShow(frame, "AM_UI_TipBox_OP", "AM_UI_TipBox_Close", 0.25f);
