@@ -102,7 +102,7 @@ void GameControl::ShowLostGameReview() {
   std::vector<solver::Position> positions = LostGameReview::HistoryPositions(TablePosition(), moves);
   if (!lostGameReview_) lostGameReview_ = std::make_unique<LostGameReview>(Worker(), solveForSignal);
   reviewedChanges_ = MoveHistory::Instance()->changes();
-  uiReview->Show(true, OldUi::Utils::GetLocalizationValue("Looking for the move that lost this game\u2026"),
+  uiReview->Show(true, OldUi::Utils::GetLocalizationValue("Looking for the move that lost this game…"),
                  [this](bool goBack) {
                    if (lostGameReview_) lostGameReview_->Cancel();
                    if (goBack && reviewFinding_) GoBackBefore(reviewFinding_->move);
