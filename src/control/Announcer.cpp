@@ -112,8 +112,11 @@ void Announcer::Watch(bool speaking) {
   engine::Panel* modal = ui ? ui->focus().topModal() : nullptr;
   engine::Collider* focus = ui && ui->focus().markShown() ? ui->focus().focused() : nullptr;
   std::string said;
+  const std::string modalText = speaking && modal ? FirstLabel(modal->object()) : std::string();
   if (speaking && watching_) {
-    if (modal != seenModal_) Join(said, modal ? FirstLabel(modal->object()) : Text("Table"));
+    if (modal != seenModal_) Join(said, modal ? modalText : Text("Table"));
+    // A box that answers while it stays open, as the review does, is read again.
+    else if (modalText != seenModalText_) Join(said, modalText);
     if (moves.size() > seenMoves_)
       for (size_t i = seenMoves_; i < moves.size(); ++i) Join(said, DescribeMove(moves[i]));
     else if (moves.size() + 1 == seenMoves_)
@@ -122,6 +125,7 @@ void Announcer::Watch(bool speaking) {
   }
   seenMoves_ = moves.size();
   seenModal_ = modal;
+  seenModalText_ = modalText;
   seenFocus_ = focus;
   watching_ = true;
   if (!said.empty()) {

@@ -15,8 +15,8 @@ class CardBase;
 struct Move;
 
 // Reads the game aloud while the speech setting is on: every move and the card it turned up,
-// every screen that opens (and the table when the last one closes), and where the keyboard's
-// focus moves. Texts are in the current language; what one frame brings is read as one.
+// every screen that opens (and the table when the last one closes) and its first text when it
+// changes, and where the keyboard's focus moves. Texts are in the current language; what one frame brings is read as one.
 class Announcer : public engine::Component {
  public:
   // The voice used; unset, the machine's.
@@ -45,6 +45,7 @@ class Announcer : public engine::Component {
 
   size_t seenMoves_ = 0;
   engine::Panel* seenModal_ = nullptr;
+  std::string seenModalText_;  // the open screen's first text, as last read
   engine::Collider* seenFocus_ = nullptr;
   bool watching_ = false;  // the counts above are current
 };
