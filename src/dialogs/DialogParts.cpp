@@ -28,7 +28,7 @@ engine::Clip PopClip(const Frame& frame, bool open, float length) {
   engine::Sprite* box = frame.boxSprite;
   clip.floats.push_back({[box](float a) { box->SetAlpha(a); }, {{0, from, true}, {length, to}}});
   ui_color_ani_setup* dim = frame.dim;
-  clip.floats.push_back({[dim](float a) { dim->Alpha = a; }, {{0, from * kDimAlpha, true}, {length, to * kDimAlpha}}});
+  clip.floats.push_back({[dim](float a) { dim->SetAlpha(a); }, {{0, from * kDimAlpha, true}, {length, to * kDimAlpha}}});
   return clip;
 }
 

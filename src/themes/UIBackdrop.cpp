@@ -65,7 +65,7 @@ void UIBackdrop::OnPhotoItemClick() {
 }
 
 void UIBackdrop::OnEscapeKeyDown() {
-  if (uiPhotoList && uiPhotoList->IsShowing()) {
+  if (uiPhotoList && uiPhotoList->TakesBackKey()) {
     uiPhotoList->OnEscapeKeyDown();
     return;
   }
