@@ -59,10 +59,21 @@ engine::Speech& Announcer::Voice() { return speech ? *speech : engine::Speech::S
 
 bool Announcer::SpeechAvailable() { return Voice().available(); }
 
-std::string Announcer::CardName(const CardBase& card) {
-  const int suit = static_cast<int>(card.suit);
-  if (suit < 0 || suit > 3 || card.rank < 1 || card.rank > 13) return {};
-  return Fill(kSuitKeys[suit], Text(kRankKeys[card.rank - 1]));
+std::string Announcer::CardName(const CardBase& card) { return CardName(card.suit, card.rank); }
+
+std::string Announcer::CardName(Suit suit, int rank) {
+  const int index = static_cast<int>(suit);
+  if (index < 0 || index > 3 || rank < 1 || rank > 13) return {};
+  return Fill(kSuitKeys[index], Text(kRankKeys[rank - 1]));
+}
+
+std::string Announcer::DescribeMove(const Move& move, const std::string& moved, const std::string& onto) {
+  if (move.from == MoveRule::drawIndex && move.to == MoveRule::deckIndex) return Text("Waste turned over");
+  if (moved.empty()) return {};
+  if (move.from == MoveRule::deckIndex) return Fill("{0} drawn", moved);
+  if (move.to < MoveRule::drawIndex) return Fill("{0} to the foundation", moved);
+  if (!onto.empty()) return Fill("{0} onto {1}", moved, onto);
+  return Fill("{0} to an empty column", moved);
 }
 
 std::string Announcer::DescribeMove(const Move& move) {
@@ -70,19 +81,16 @@ std::string Announcer::DescribeMove(const Move& move) {
   CardSlot* to = rule.GetSlot(move.to);
   CardSlot* from = rule.GetSlot(move.from);
   if (!to || !from) return {};
-  std::string said;
-  if (move.from == MoveRule::drawIndex && move.to == MoveRule::deckIndex) {
-    said = Text("Waste turned over");
-  } else if (move.from == MoveRule::deckIndex) {
-    if (CardBase* top = to->GetTopCard()) said = Fill("{0} drawn", CardName(*top));
-  } else {
+  std::string moved, onto;
+  if (move.from == MoveRule::deckIndex) {
+    if (CardBase* top = to->GetTopCard()) moved = CardName(*top);
+  } else if (!(move.from == MoveRule::drawIndex && move.to == MoveRule::deckIndex)) {
     const int first = to->Count() - move.count;
     if (first < 0 || move.count <= 0) return {};
-    const std::string moved = CardName(*to->cardStack[first]);
-    if (move.to < MoveRule::drawIndex) said = Fill("{0} to the foundation", moved);
-    else if (first > 0) said = Fill("{0} onto {1}", moved, CardName(*to->cardStack[first - 1]));
-    else said = Fill("{0} to an empty column", moved);
+    moved = CardName(*to->cardStack[first]);
+    if (first > 0) onto = CardName(*to->cardStack[first - 1]);
   }
+  std::string said = DescribeMove(move, moved, onto);
   if (move.flip)
     if (CardBase* turned = from->GetTopCard()) Join(said, Fill("{0} turned up", CardName(*turned)));
   return said;
@@ -104,8 +112,11 @@ void Announcer::Watch(bool speaking) {
   engine::Panel* modal = ui ? ui->focus().topModal() : nullptr;
   engine::Collider* focus = ui && ui->focus().markShown() ? ui->focus().focused() : nullptr;
   std::string said;
+  const std::string modalText = speaking && modal ? FirstLabel(modal->object()) : std::string();
   if (speaking && watching_) {
-    if (modal != seenModal_) Join(said, modal ? FirstLabel(modal->object()) : Text("Table"));
+    if (modal != seenModal_) Join(said, modal ? modalText : Text("Table"));
+    // A box that answers while it stays open, as the review does, is read again.
+    else if (modalText != seenModalText_) Join(said, modalText);
     if (moves.size() > seenMoves_)
       for (size_t i = seenMoves_; i < moves.size(); ++i) Join(said, DescribeMove(moves[i]));
     else if (moves.size() + 1 == seenMoves_)
@@ -114,6 +125,7 @@ void Announcer::Watch(bool speaking) {
   }
   seenMoves_ = moves.size();
   seenModal_ = modal;
+  seenModalText_ = modalText;
   seenFocus_ = focus;
   watching_ = true;
   if (!said.empty()) {

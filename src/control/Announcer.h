@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "table/Suit.h"
 
 namespace engine {
 class Collider;
@@ -14,8 +15,8 @@ class CardBase;
 struct Move;
 
 // Reads the game aloud while the speech setting is on: every move and the card it turned up,
-// every screen that opens (and the table when the last one closes), and where the keyboard's
-// focus moves. Texts are in the current language; what one frame brings is read as one.
+// every screen that opens (and the table when the last one closes) and its first text when it
+// changes, and where the keyboard's focus moves. Texts are in the current language; what one frame brings is read as one.
 class Announcer : public engine::Component {
  public:
   // The voice used; unset, the machine's.
@@ -26,9 +27,14 @@ class Announcer : public engine::Component {
 
   // "seven of hearts", in the current language.
   static std::string CardName(const CardBase& card);
+  static std::string CardName(Suit suit, int rank);
   // What `move`, just made, did to the table: "seven of hearts onto eight of spades; five of
   // clubs turned up".
   static std::string DescribeMove(const Move& move);
+  // What `move` did, from the names of the card it moved (for a draw, the card it turned onto
+  // the waste) and of the card it landed on (empty for none): "seven of hearts onto eight of
+  // spades".
+  static std::string DescribeMove(const Move& move, const std::string& moved, const std::string& onto);
 
  protected:
   void OnLateFrame() override;
@@ -39,6 +45,7 @@ class Announcer : public engine::Component {
 
   size_t seenMoves_ = 0;
   engine::Panel* seenModal_ = nullptr;
+  std::string seenModalText_;  // the open screen's first text, as last read
   engine::Collider* seenFocus_ = nullptr;
   bool watching_ = false;  // the counts above are current
 };

@@ -114,7 +114,9 @@ void GameControl::OnDestroy() {
   }
   platform::Messenger::RemoveListener(platform::MessageDefine::DayChangedMessage, dayChangedListener_);
   StopListeningToLockFinishes();
+  lostGameReview_.reset();
   winnableSignal_.reset();
+  solverWorker_.reset();
   if (gameControl == this) gameControl = nullptr;
 }
 
@@ -152,6 +154,7 @@ void GameControl::OnFrame() {
   if (GameSetting::Instance()->cardMode != seenCardMode_ && !gameInit) CheckGamePoint();
   UpdateWinnableSignal();
   CheckNoMoreMoves();
+  UpdateLostGameReview();
   // Desktop keys: undo, the bottom bar's Game button, the hint (the bar's Hint button), and
   // stand-ins for the menu's New Game and Restart.
   if (engine::Input::KeyPressed(kKeyZ, true)) UndoMove();

@@ -9,6 +9,8 @@
 #include "engine/core/Date.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "control/LostGameReview.h"
+#include "control/SolverWorker.h"
 #include "control/WinnableSignal.h"
 #include "platform/Callback.h"
 #include "table/CardSolvableRound.h"
@@ -16,6 +18,7 @@
 #include "table/MoveCardCtrl.h"
 
 namespace engine {
+class Button;
 class Texture;
 class UIRoot;
 }  // namespace engine
@@ -62,6 +65,8 @@ class GameControl : public engine::Component {
   UIMessageBoxNY* uiMessageBoxNY = nullptr;
   UIMessageBoxNY* uiMessageBoxYN = nullptr;
   UIMessageBoxNY* uiNoMoreMoves = nullptr;  // yes: a new game; no: a restart
+  engine::Button* uiNoMoreMovesReviewBtn = nullptr;  // below them: the review instead
+  UIMessageBoxNY* uiReview = nullptr;       // yes: back to before the losing move; no: close
   // The game menu, the win screen and the desktop's stand-in for the games services'
   // leaderboard.
   UIGameTipBox* uiGameTipBox = nullptr;
@@ -179,12 +184,18 @@ class GameControl : public engine::Component {
   void ShowDailyBottomTip();
 
   // --- can the game still be won ---
-  // The solver the signal asks; unset, the real one. Set before the first move is judged.
+  // The solver the signal and the review ask; unset, the real one. Set before the first move
+  // is judged.
   WinnableSignal::SolveFunction solveForSignal;
   // The top bar's mark: off unless the option is on and a game is in play.
   WinnableSignal::State WinnableState() const;
   // The table as the solver reads it.
   static solver::Position TablePosition();
+  // Opens the review of the game on the table: a thinking line until the worker finds the move
+  // after which it could no longer be won, then that move and the offer to go back before it.
+  void ShowLostGameReview();
+  // Undoes, one ordinary undo at a time, every move from move `move` (counted from 1) on.
+  void GoBackBefore(int move);
 
   // --- starting a game ---
   void StartNewGame();
@@ -258,6 +269,12 @@ class GameControl : public engine::Component {
   void UpdateWinnableSignal();
   // Says so, once per table, when no move can change the game any more.
   void CheckNoMoreMoves();
+  // Drops the review once the table has changed under it or its box has closed.
+  void UpdateLostGameReview();
+  void ShowReviewFinding(const LostGameReview::Finding& finding, const std::vector<Move>& moves,
+                         const std::vector<solver::Position>& positions);
+  void OfferGoBack(bool offer);
+  SolverWorker& Worker();
 
   void PlacePile(CardSlot* pile, const std::vector<engine::Object*>& positions, int index);
   // While set nothing is saved and no other game starts.
@@ -277,5 +294,10 @@ class GameControl : public engine::Component {
   };
   std::optional<SignalQuestion> askedAbout_;
   std::optional<SignalQuestion> judgedStuck_;
+  // The worker outlives the signal and the review, which cancel their lanes as they go.
+  std::unique_ptr<SolverWorker> solverWorker_;
   std::unique_ptr<WinnableSignal> winnableSignal_;
+  std::unique_ptr<LostGameReview> lostGameReview_;
+  std::uint64_t reviewedChanges_ = 0;  // the history the review in flight looks at
+  std::optional<LostGameReview::Finding> reviewFinding_;  // the losing move the box offers to undo
 };

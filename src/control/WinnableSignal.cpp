@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/Background.h"
-
 namespace {
 
 constexpr std::chrono::milliseconds kQuestionTime{1000};
@@ -18,70 +16,34 @@ solver::Limits WinnableSignal::QuestionLimits() {
   return limits;
 }
 
-WinnableSignal::WinnableSignal(SolveFunction solve) : solve_(std::move(solve)), shared_(std::make_shared<Shared>()) {
-  if (!solve_) {
-    solve_ = [](const solver::Position& position, int drawCount, const solver::Limits& limits) {
-      return solver::Solve(position, drawCount, limits).outcome;
-    };
-  }
-  shared_->state = &state_;
-  worker_ = std::jthread([this](std::stop_token quit) { Work(quit); });
+solver::Outcome WinnableSignal::Solve(const solver::Position& position, int drawCount, const solver::Limits& limits) {
+  return solver::Solve(position, drawCount, limits).outcome;
 }
 
-WinnableSignal::~WinnableSignal() {
-  {
-    std::lock_guard lock(shared_->mutex);
-    shared_->current.request_stop();
-    shared_->pending.reset();
-    shared_->state = nullptr;
-  }
-  worker_.request_stop();
-  shared_->wake.notify_all();
-  worker_.join();
-}
+WinnableSignal::WinnableSignal(SolverWorker& worker, SolveFunction solve)
+    : worker_(worker), solve_(solve ? std::move(solve) : SolveFunction(&WinnableSignal::Solve)) {}
+
+WinnableSignal::~WinnableSignal() { worker_.Cancel(SolverWorker::Lane::signal); }
 
 void WinnableSignal::Ask(solver::Position position, int drawCount) {
   state_ = State::thinking;
-  std::lock_guard lock(shared_->mutex);
-  shared_->current.request_stop();
-  shared_->current = std::stop_source();
-  shared_->pending = Question{++shared_->latest, std::move(position), drawCount, shared_->current.get_token()};
-  shared_->wake.notify_all();
+  worker_.Run(SolverWorker::Lane::signal,
+              [this, solve = solve_, position = std::move(position), drawCount](std::stop_token stop) -> SolverWorker::Answer {
+                solver::Limits limits = QuestionLimits();
+                limits.stop = stop;
+                const solver::Outcome outcome = solve(position, drawCount, limits);
+                if (outcome == solver::Outcome::Cancelled) return {};
+                return [this, outcome] {
+                  switch (outcome) {
+                    case solver::Outcome::Won: state_ = State::winnable; break;
+                    case solver::Outcome::Lost: state_ = State::lost; break;
+                    default: state_ = State::undecided; break;
+                  }
+                };
+              });
 }
 
 void WinnableSignal::Clear() {
   state_ = State::off;
-  std::lock_guard lock(shared_->mutex);
-  ++shared_->latest;
-  shared_->current.request_stop();
-  shared_->pending.reset();
-}
-
-void WinnableSignal::Work(std::stop_token quit) {
-  std::weak_ptr<Shared> weak = shared_;
-  for (;;) {
-    Question question;
-    {
-      std::unique_lock lock(shared_->mutex);
-      shared_->wake.wait(lock, quit, [this] { return shared_->pending.has_value(); });
-      if (quit.stop_requested()) return;
-      question = std::move(*shared_->pending);
-      shared_->pending.reset();
-    }
-    solver::Limits limits = QuestionLimits();
-    limits.stop = question.stop;
-    const solver::Outcome outcome = solve_(question.position, question.drawCount, limits);
-    if (outcome == solver::Outcome::Cancelled) continue;
-    engine::Background::Post([weak, number = question.number, outcome] { Deliver(weak, number, outcome); });
-  }
-}
-
-void WinnableSignal::Deliver(const std::weak_ptr<Shared>& weak, std::uint64_t number, solver::Outcome outcome) {
-  const std::shared_ptr<Shared> shared = weak.lock();
-  if (!shared || !shared->state || number != shared->latest) return;
-  switch (outcome) {
-    case solver::Outcome::Won: *shared->state = State::winnable; break;
-    case solver::Outcome::Lost: *shared->state = State::lost; break;
-    default: *shared->state = State::undecided; break;
-  }
+  worker_.Cancel(SolverWorker::Lane::signal);
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/FitInScreen.h"
 #include "engine/ui/Sprite.h"
 
 namespace {
@@ -36,39 +37,54 @@ constexpr int kYesNoDepth = 3000;
 constexpr int kNoYesDepth = 3010;
 constexpr int kMessageDepth = 3020;
 constexpr int kNoMoreMovesDepth = 3030;
+constexpr int kReviewDepth = 3040;
 constexpr int kSetAsideDepth = 3070;  // told at the start, over whatever else opens then
 
 constexpr const char* kMessageOpenClip = "AM_MessageBox_Open";
 constexpr const char* kMessageCloseClip = "AM_MessageBox_Close";
 
-// One message box: the text above its buttons. `yesFirst` orders a yes/no box's buttons.
+// One message box: the text above its buttons. `yesFirst` orders a yes/no box's buttons;
+// `below`, when given, receives a wide button with `belowKey` under the two, in a box one row
+// taller.
 template <class Box>
 Box* BuildMessageBox(Object* parent, const char* name, int depth, bool twoButtons, bool yesFirst,
-                     const char* yesKey = "Yes", const char* noKey = "No") {
-  Frame frame = BuildFrame(parent, name, depth, 580, 340);
+                     const char* yesKey = "Yes", const char* noKey = "No", engine::Button** below = nullptr,
+                     const char* belowKey = nullptr) {
+  constexpr float kBelowRow = 100;
+  const float lift = below ? kBelowRow / 2 : 0;
+  Frame frame = BuildFrame(parent, name, depth, 580, static_cast<int>(340 + 2 * lift));
   AddPopClips(frame, kMessageOpenClip, kMessageCloseClip, 0.2f);
   auto* box = frame.root->AddComponent<Box>();
   box->animation = frame.animator;
   box->aniOpenName = kMessageOpenClip;
   box->aniCloseName = kMessageCloseClip;
-  box->uiText = AddLabel(frame.box, "Text", {0, 50, 0}, 500, 180, 34, kInk);
+  box->uiText = AddLabel(frame.box, "Text", {0, 50 + lift, 0}, 500, 180, 34, kInk);
   if (!twoButtons) {
     box->uiConfirm = AddButton(frame.box, "Confirm", "OK", {0, -100, 0}, 240, true);
   } else {
     const float yesX = yesFirst ? -130.f : 130.f;
-    box->uiConfirm = AddButton(frame.box, "Yes", yesKey, {yesX, -100, 0}, 230, true);
-    box->uiCancel = AddButton(frame.box, "No", noKey, {-yesX, -100, 0}, 230, false);
+    box->uiConfirm = AddButton(frame.box, "Yes", yesKey, {yesX, -100 + lift, 0}, 230, true);
+    box->uiCancel = AddButton(frame.box, "No", noKey, {-yesX, -100 + lift, 0}, 230, false);
   }
+  if (below) *below = AddButton(frame.box, "Below", belowKey, {0, -100 - lift, 0}, 490, false);
   frame.root->SetActive(false);
   return box;
 }
 
 UIGameTipBox* BuildGameMenu(Object* parent) {
-  Frame frame = BuildFrame(parent, "GameMenu", kMenuDepth, 500, 760);
+  // The review's row was added below the others: the box grows downwards by one row and every
+  // row above keeps its place on the screen.
+  constexpr float kRow = 86;
+  Frame frame = BuildFrame(parent, "GameMenu", kMenuDepth, 500, static_cast<int>(760 + kRow));
+  frame.box->localPosition.y = -kRow / 2;
+  // Fitted to the screen as if it reached as far above the middle as below it.
+  frame.box->parent()->GetComponent<engine::FitInScreen>()->size.y = 760 + 2 * kRow;
+  Object* rows = Object::Create("Rows", frame.box);
+  rows->localPosition.y = kRow / 2;
   AddPopOnShow(frame, "AM_UI_TipBox_OP", "AM_UI_TipBox_Close", 0.25f);
-  AddLabel(frame.box, "Title", {0, 312, 0}, 420, 64, 40, kInk)->SetKey("Game");
+  AddLabel(rows, "Title", {0, 312, 0}, 420, 64, 40, kInk)->SetKey("Game");
   auto* menu = frame.root->AddComponent<UIGameTipBox>();
-  menu->uiDealNumber = AddLabel(frame.box, "DealNumber", {0, 256, 0}, 420, 36, 26, kMutedInk);
+  menu->uiDealNumber = AddLabel(rows, "DealNumber", {0, 256, 0}, 420, 36, 26, kMutedInk);
   constexpr int kWidth = 420;
   float y = 188;
   auto next = [&y] {
@@ -76,13 +92,14 @@ UIGameTipBox* BuildGameMenu(Object* parent) {
     y -= 86;
     return at;
   };
-  menu->uiNewGameBtn = AddButton(frame.box, "NewGame", "New game", next(), kWidth, true, "Icon-NewGame");
-  menu->uiRestartBtn = AddButton(frame.box, "Restart", "Restart", next(), kWidth, false, "Icon-Restart");
-  menu->uiStatsBtn = AddButton(frame.box, "Statistics", "Statistics", next(), kWidth, false, "Icon-Statistics");
-  menu->uiScoreBtn = AddButton(frame.box, "Score", "Leaderboard", next(), kWidth, false, "Icon-Leaderboard");
-  menu->uiDaily7Btn = AddButton(frame.box, "Daily7", "7-day challenge", next(), kWidth, false, "Icon-Daily");
-  menu->uiDealNumberBtn = AddButton(frame.box, "DealNumber", "Deal number", next(), kWidth, false, "Icon-Play");
-  menu->uiCancelBtn = AddButton(frame.box, "Cancel", "Continue", next(), kWidth, false, "Icon-Back");
+  menu->uiNewGameBtn = AddButton(rows, "NewGame", "New game", next(), kWidth, true, "Icon-NewGame");
+  menu->uiRestartBtn = AddButton(rows, "Restart", "Restart", next(), kWidth, false, "Icon-Restart");
+  menu->uiStatsBtn = AddButton(rows, "Statistics", "Statistics", next(), kWidth, false, "Icon-Statistics");
+  menu->uiScoreBtn = AddButton(rows, "Score", "Leaderboard", next(), kWidth, false, "Icon-Leaderboard");
+  menu->uiDaily7Btn = AddButton(rows, "Daily7", "7-day challenge", next(), kWidth, false, "Icon-Daily");
+  menu->uiDealNumberBtn = AddButton(rows, "DealNumber", "Deal number", next(), kWidth, false, "Icon-Play");
+  menu->uiCancelBtn = AddButton(rows, "Cancel", "Continue", next(), kWidth, false, "Icon-Back");
+  menu->uiReviewBtn = AddButton(rows, "Review", "What lost this game?", next(), kWidth, false, "Icon-Check");
   menu->uiBackground = frame.dimObject;
   menu->animation = frame.animator;
   frame.root->SetActive(false);
@@ -281,8 +298,14 @@ void BuildDialogs(Object* uiRoot, GameControl& control) {
   control.uiMessageBox = BuildMessageBox<UIMessageBox>(dialogs, "MessageBox", kMessageDepth, false, true);
   control.uiMessageBoxNY = BuildMessageBox<UIMessageBoxNY>(dialogs, "MessageBoxNY", kNoYesDepth, true, false);
   control.uiMessageBoxYN = BuildMessageBox<UIMessageBoxNY>(dialogs, "MessageBoxYN", kYesNoDepth, true, true);
-  control.uiNoMoreMoves = BuildMessageBox<UIMessageBoxNY>(dialogs, "NoMoreMoves", kNoMoreMovesDepth, true, true,
-                                                          "New game", "Restart");
+  control.uiNoMoreMoves = BuildMessageBox<UIMessageBoxNY>(dialogs, "NoMoreMoves", kNoMoreMovesDepth, true, true, "New game",
+                                                          "Restart", &control.uiNoMoreMovesReviewBtn, "What lost this game?");
+  UIMessageBoxNY* stuck = control.uiNoMoreMoves;
+  control.uiNoMoreMovesReviewBtn->onClick.Add([stuck, &control] {
+    stuck->Show(false, "", nullptr);
+    control.ShowLostGameReview();
+  });
+  control.uiReview = BuildMessageBox<UIMessageBoxNY>(dialogs, "Review", kReviewDepth, true, true, "Go back", "Close");
   BuildRatePrompts(dialogs, control);
   dialogs->AddComponent<SetAsideNotice>()->box =
       BuildMessageBox<UIMessageBox>(dialogs, "SetAsideBox", kSetAsideDepth, false, true);

@@ -32,6 +32,7 @@ void UIGameTipBox::OnCreate() {
   if (uiCancelBtn) uiCancelBtn->onClick.Add(live(&UIGameTipBox::Close));
   if (uiDaily7Btn) uiDaily7Btn->onClick.Add(live(&UIGameTipBox::Close));
   if (uiDealNumberBtn) uiDealNumberBtn->onClick.Add(live(&UIGameTipBox::OnDealNumberBtn));
+  if (uiReviewBtn) uiReviewBtn->onClick.Add(live(&UIGameTipBox::OnReviewBtn));
   if (uiBackground) engine::EventListener::Get(*uiBackground).onClick = [this](engine::Object&) { Show(false); };
 }
 
@@ -45,6 +46,7 @@ void UIGameTipBox::Show(bool show) {
   object().SetActive(true);
   const GameControl* control = GameControl::gameControl;
   if (uiRestartBtn) uiRestartBtn->SetInteractive(control && CanRestart(*control));
+  if (uiReviewBtn) uiReviewBtn->SetInteractive(control && !control->gameInit && !control->isWin);
   if (uiDealNumber) {
     const bool numbered = control && !control->gameInit && control->dealNumber;
     uiDealNumber->SetText(numbered ? DealNumber::Title(*control->dealNumber) : "");
@@ -76,6 +78,11 @@ void UIGameTipBox::OnScoreBtn() {
 void UIGameTipBox::OnDealNumberBtn() {
   Close();
   if (uiDealNumberBox) uiDealNumberBox->Show(true, nullptr);
+}
+
+void UIGameTipBox::OnReviewBtn() {
+  Close();
+  if (GameControl* control = GameControl::gameControl) control->ShowLostGameReview();
 }
 
 void UIGameTipBox::AskForInterstitial() {

@@ -12,8 +12,8 @@ class Object;
 class UIDealNumber;
 
 // The game menu: the number of the deal on the table, a new game, a deal by its number, a
-// restart of this deal, the statistics, the leaderboard, the seven-day challenge, and back to
-// the table. Its buttons are ignored while it closes, so a
+// restart of this deal, the statistics, the leaderboard, the seven-day challenge, back to the
+// table, and the review of the game on it. Its buttons are ignored while it closes, so a
 // double tap on New Game deals once.
 class UIGameTipBox : public UIBase {
  public:
@@ -23,6 +23,7 @@ class UIGameTipBox : public UIBase {
   engine::Button* uiScoreBtn = nullptr;
   engine::Button* uiCancelBtn = nullptr;
   engine::Button* uiDaily7Btn = nullptr;
+  engine::Button* uiReviewBtn = nullptr;  // which move lost the game on the table
   engine::Label* uiDealNumber = nullptr;        // "Deal #…"; empty for a game without a number
   engine::Button* uiDealNumberBtn = nullptr;    // opens the number entry
   UIDealNumber* uiDealNumberBox = nullptr;
@@ -45,6 +46,7 @@ class UIGameTipBox : public UIBase {
   void OnRestartBtn();
   void OnScoreBtn();
   void OnDealNumberBtn();
+  void OnReviewBtn();
   void Close();
   void AskForInterstitial();
   engine::Routine DoClose();

@@ -96,7 +96,7 @@ TEST_F(KeyboardDialogsTest, TheGameMenuWalksEveryButtonButNotItsBackdropAndEnter
   const std::set<engine::Collider*> buttons{ColliderOf(menu.uiNewGameBtn), ColliderOf(menu.uiRestartBtn),
                                             ColliderOf(menu.uiStatsBtn),   ColliderOf(menu.uiScoreBtn),
                                             ColliderOf(menu.uiCancelBtn),  ColliderOf(menu.uiDaily7Btn),
-                                            ColliderOf(menu.uiDealNumberBtn)};
+                                            ColliderOf(menu.uiDealNumberBtn), ColliderOf(menu.uiReviewBtn)};
   std::set<engine::Collider*> visited;
   for (int i = 0; i < 12; ++i) {
     Press(key::Down);

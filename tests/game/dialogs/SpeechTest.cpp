@@ -1,9 +1,11 @@
 // What is read aloud, through a voice that records instead of speaking.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "OptionFixture.h"
+#include "../signal/ScriptedSolver.h"
 #include "control/Announcer.h"
 #include "control/GameSetting.h"
 #include "dialogs/UIMessageBox.h"
@@ -12,6 +14,7 @@
 #include "engine/core/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "solver/Solver.h"
 #include "table/MoveHistory.h"
 
 namespace {
@@ -138,6 +141,25 @@ TEST_F(SpeechTest, AScreenIsReadAsItOpensAndTheTableAsItCloses) {
               StepSeconds(0.3);
             }),
             std::vector<std::string>{"No more moves"});
+}
+
+TEST_F(SpeechTest, TheReviewIsReadAsItOpensAndAgainWhenItHasItsAnswer) {
+  auto scripted = std::make_shared<ScriptedSolver>();
+  control->solveForSignal = [scripted](const solver::Position& position, int, const solver::Limits& limits) {
+    return scripted->Solve(position, limits);
+  };
+  control->StartNewGame();
+  FinishDeal();
+  const auto opened = SaidAfter([&] {
+    control->ShowLostGameReview();
+    StepUntil([&] { return scripted->asked() == 1; });
+  });
+  EXPECT_EQ(opened, std::vector<std::string>{"Looking for the move that lost this game\u2026"});
+  const auto answered = SaidAfter([&] {
+    scripted->Answer(solver::Outcome::Lost);
+    StepUntil([&] { return !voice.said.empty(); });
+  });
+  EXPECT_EQ(answered, std::vector<std::string>{"This deal could not be won from the start"});
 }
 
 TEST_F(SpeechTest, WithTheSettingOffNothingIsReadAndTheVoiceIsNeverAsked) {

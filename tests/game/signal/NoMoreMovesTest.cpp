@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UISystem.h"
 #include "table/MoveRule.h"
 #include "../table/TableFixture.h"
@@ -131,24 +132,38 @@ TEST_F(NoMoreMovesSceneTest, AStuckTableSaysSoOnceTheStockHasBeenTurnedOver) {
   EXPECT_NE(Names(MoveRule::anchorIndex + 6), before) << "a new deal";
 }
 
-TEST_F(NoMoreMovesSceneTest, TheKeyboardWalksBothButtonsAndEnterPressesTheFocusedOne) {
+TEST_F(NoMoreMovesSceneTest, TheKeyboardWalksEveryButtonAndEnterPressesTheFocusedOne) {
   DealStuck();
   CycleTheStock();
   ASSERT_TRUE(Showing());
   engine::KeyboardFocus& focus = engine::UISystem::current()->focus();
-  auto colliderOf = [](const engine::Button* button) { return button->object().GetComponent<engine::Collider>(); };
   const UIMessageBoxNY& box = *control->uiNoMoreMoves;
-  // New game stands on the left, Restart on the right; the walk wraps round.
-  for (const engine::Button* expected : {box.uiConfirm, box.uiCancel, box.uiConfirm}) {
+  auto colliderOf = [](const engine::Button* button) { return button->object().GetComponent<engine::Collider>(); };
+  engine::Collider* review = colliderOf(control->uiNoMoreMovesReviewBtn);
+  // New game on the left and Restart on the right, the review below them; the walk wraps round.
+  for (engine::Collider* expected : {colliderOf(box.uiConfirm), colliderOf(box.uiCancel), review, colliderOf(box.uiConfirm)}) {
     backend.PressKey(engine::keycode::Tab);
     Step();
-    ASSERT_EQ(focus.focused(), colliderOf(expected));
+    ASSERT_EQ(focus.focused(), expected);
   }
   const std::vector<std::string> before = Names(MoveRule::anchorIndex + 6);
   backend.PressKey(engine::keycode::Return);
   Step(180);
   EXPECT_FALSE(Showing());
   EXPECT_NE(Names(MoveRule::anchorIndex + 6), before) << "Enter on New game did not deal anew";
+}
+
+TEST_F(NoMoreMovesSceneTest, TheReviewButtonOpensTheReviewInItsPlace) {
+  DealStuck();
+  CycleTheStock();
+  ASSERT_TRUE(Showing());
+  control->solveForSignal = [](const solver::Position&, int, const solver::Limits&) { return solver::Outcome::Lost; };
+  TapCentreOf(control->uiNoMoreMovesReviewBtn->object());
+  Step(30);
+  EXPECT_FALSE(Showing());
+  ASSERT_TRUE(control->uiReview->IsShowing());
+  StepUntil([&] { return control->uiReview->uiText->text() == "This deal could not be won from the start"; });
+  EXPECT_EQ(control->uiReview->uiText->text(), "This deal could not be won from the start");
 }
 
 TEST_F(NoMoreMovesSceneTest, ATableWithAMoveLeftWaits) {
