@@ -16,6 +16,9 @@
 #include "engine/sdl/Offscreen.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/UISystem.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/Browser.h"
+#endif
 #include "platform/AppInfo.h"
 #include "platform/desktop/DesktopServices.h"
 #include "table/TablePrefabs.h"
@@ -130,7 +133,15 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+#ifdef __EMSCRIPTEN__
+  // The page is the window: the canvas's size in CSS pixels, drawn at the device's pixel ratio.
+  engine::sdl::Options options;
+  options.windowSize = engine::web::Viewport();
+  engine::web::IgnoreOtherFingers();
+  auto created = engine::sdl::CreateBackend(options);
+#else
   auto created = engine::sdl::CreateBackend({});
+#endif
   if (!created.backend) {
     std::fprintf(stderr, "solitaire: no display can be opened: %s\n", created.error.c_str());
     return 1;
@@ -149,9 +160,20 @@ int main(int argc, char** argv) {
   }
   if (!line.gallery.empty())
     return DrawGallery(*created.backend, assets, line.gallery, line.scale);
+#ifdef __EMSCRIPTEN__
+  engine::Files::SetPersistentDataPath(engine::web::kDataFolder);
+  if (engine::web::StorageKept()) {
+    engine::web::KeepStoreSynced();
+    engine::PrefsStore::Install(engine::PrefsStore::Open(engine::Files::persistentDataPath()));
+  } else {
+    std::fprintf(stderr, "solitaire: the browser keeps no storage for this page; nothing will be saved\n");
+    engine::PrefsStore::Install(engine::PrefsStore::OpenUnsaved());
+  }
+#else
   engine::Files::SetPersistentDataPath(line.dataDir.empty() ? std::filesystem::path(backend.userDataFolder())
                                                             : line.dataDir);
   engine::PrefsStore::Install(engine::PrefsStore::Open(engine::Files::persistentDataPath()));
+#endif
   const platform::DesktopServices services(engine::Files::persistentDataPath());
   if (!language.empty()) texts.SetLanguage(language);
 
@@ -159,6 +181,10 @@ int main(int argc, char** argv) {
   engine::UISystem ui(engine, assets.string());
   RegisterScenes(line.launch);
   engine::SceneManager::Load(0);
+#ifdef __EMSCRIPTEN__
+  engine::web::RunInBrowser(engine);  // does not return: main's frame lives on with the page
+#else
   engine.Run();
+#endif
   return 0;
 }

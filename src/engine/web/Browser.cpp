@@ -1,0 +1,143 @@
+#include "engine/web/Browser.h"
+
+#include <SDL2/SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/Url.h"
+#include "engine/sdl/OutsideClose.h"
+
+namespace engine::web {
+namespace {
+
+// The page's script (app/web/pre.js) mounts the storage, loads it and keeps the copies going.
+EM_JS(int, PageStorageKept, (), { return Module.storageKept ? 1 : 0; });
+EM_JS(void, PersistPageStorage, (), { Module.persistStorage(); });
+
+// The query of an absolute URL by the browser's own parser; null for text that is not one.
+EM_JS(char*, BrowserUrlQuery, (const char* text), {
+  var url;
+  try {
+    url = new URL(UTF8ToString(text));
+  } catch (notAUrl) {
+    return 0;
+  }
+  var query = url.search.charAt(0) == '?' ? url.search.substring(1) : url.search;
+  var size = lengthBytesUTF8(query) + 1;
+  var copy = _malloc(size);
+  stringToUTF8(query, copy, size);
+  return copy;
+});
+
+sqlite3_vfs syncedVfs;
+sqlite3_vfs* plainVfs = nullptr;
+
+// Outside WAL (which the browser build leaves out) a transaction lands when its journal is
+// deleted: that is the moment the store's folder has something new to keep.
+int DeleteThenPersist(sqlite3_vfs*, const char* name, int syncDirectory) {
+  const int result = plainVfs->xDelete(plainVfs, name, syncDirectory);
+  if (result == SQLITE_OK && StorageKept()) PersistPageStorage();
+  return result;
+}
+
+SDL_FingerID heldFinger = 0;
+bool fingerHeld = false;
+
+int PageEvents(void*, SDL_Event* event) {
+  switch (event->type) {
+    case SDL_FINGERDOWN:
+      if (fingerHeld) return event->tfinger.fingerId == heldFinger;
+      fingerHeld = true;
+      heldFinger = event->tfinger.fingerId;
+      return 1;
+    case SDL_FINGERMOTION:
+      return fingerHeld && event->tfinger.fingerId == heldFinger;
+    case SDL_FINGERUP:
+      if (!fingerHeld || event->tfinger.fingerId != heldFinger) return 0;
+      fingerHeld = false;
+      return 1;
+    case SDL_WINDOWEVENT:
+      // A hidden page is a phone's application in the background.
+      if (event->window.event == SDL_WINDOWEVENT_HIDDEN) event->window.event = SDL_WINDOWEVENT_MINIMIZED;
+      if (event->window.event == SDL_WINDOWEVENT_SHOWN) event->window.event = SDL_WINDOWEVENT_RESTORED;
+      return 1;
+    default:
+      return 1;
+  }
+}
+
+struct Loop {
+  Engine* engine = nullptr;
+  double last = 0;
+};
+Loop loop;
+
+void Frame(void*) {
+  Engine& engine = *loop.engine;
+  const double now = engine.backend().Now();
+  // A display faster than the target rate skips callbacks instead of running extra frames.
+  if (now - loop.last < 0.9 / engine.targetFrameRate()) return;
+  engine.Step(now - loop.last);
+  loop.last = now;
+  if (engine.quitting()) {
+    emscripten_cancel_main_loop();
+    engine.Shutdown();
+  }
+}
+
+}  // namespace
+
+Size Viewport() {
+  double w = 0, h = 0;
+  emscripten_get_element_css_size("#canvas", &w, &h);
+  return {std::max(1, int(std::lround(w))), std::max(1, int(std::lround(h)))};
+}
+
+bool StorageKept() { return PageStorageKept() != 0; }
+
+void KeepStoreSynced() {
+  if (plainVfs) return;
+  sqlite3_initialize();
+  plainVfs = sqlite3_vfs_find(nullptr);
+  if (!plainVfs) return;
+  syncedVfs = *plainVfs;
+  syncedVfs.zName = "synced";
+  syncedVfs.xDelete = DeleteThenPersist;
+  sqlite3_vfs_register(&syncedVfs, 1);
+}
+
+void IgnoreOtherFingers() { SDL_SetEventFilter(PageEvents, nullptr); }
+
+void RunInBrowser(Engine& engine) {
+  loop.engine = &engine;
+  loop.last = engine.backend().Now() - 1.0 / engine.targetFrameRate();
+  // 0: the browser's frame callback; true: main's frame is kept, never unwound.
+  emscripten_set_main_loop_arg(Frame, nullptr, 0, true);
+}
+
+}  // namespace engine::web
+
+namespace engine {
+
+std::optional<std::string> Url::AbsoluteQuery(std::string_view url) {
+  char* query = engine::web::BrowserUrlQuery(std::string(url).c_str());
+  if (!query) return std::nullopt;
+  std::string copy(query);
+  std::free(query);
+  return copy;
+}
+
+}  // namespace engine
+
+// No window system can close the page's canvas from outside.
+namespace engine::sdl {
+void WatchForOutsideClose(SDL_Window*) {}
+bool TakeOutsideClose() { return false; }
+void SettleOutsideClose() {}
+}  // namespace engine::sdl
