@@ -19,7 +19,7 @@ add_dependencies(solitaire web_fonts)
 target_compile_definitions(solitaire PRIVATE TOLVAREN_ASSETS_DIR="/assets")
 target_link_options(solitaire PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web -sMAX_WEBGL_VERSION=2
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free -lidbfs.js
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sEXPORTED_RUNTIME_METHODS=FS -lidbfs.js
   # SDL's audio resumes the browser's sound at the first touch with these helpers (their names
   # begin with "$", so they come from a file rather than through the shell).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${page_dir}/audio-helpers.json

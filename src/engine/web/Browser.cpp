@@ -19,6 +19,7 @@ namespace {
 // The page's script (app/web/pre.js) mounts the storage, loads it and keeps the copies going.
 EM_JS(int, PageStorageKept, (), { return Module.storageKept ? 1 : 0; });
 EM_JS(void, PersistPageStorage, (), { Module.persistStorage(); });
+EM_JS(void, KeepBeforeLeaving, (), { Module.keepBeforeLeaving(); });
 
 // The query of an absolute URL by the browser's own parser; null for text that is not one.
 EM_JS(char*, BrowserUrlQuery, (const char* text), {
@@ -62,6 +63,10 @@ int PageEvents(void*, SDL_Event* event) {
       if (!fingerHeld || event->tfinger.fingerId != heldFinger) return 0;
       fingerHeld = false;
       return 1;
+    case SDL_APP_TERMINATING:
+      // Leaving the page (SDL's "before unload") is no quit: the player may stay, or come back
+      // to this very page; the pause on leaving saves the game.
+      return 0;
     case SDL_WINDOWEVENT:
       // A hidden page is a phone's application in the background.
       if (event->window.event == SDL_WINDOWEVENT_HIDDEN) event->window.event = SDL_WINDOWEVENT_MINIMIZED;
@@ -78,11 +83,9 @@ struct Loop {
 };
 Loop loop;
 
-void Frame(void*) {
+void Step() {
   Engine& engine = *loop.engine;
   const double now = engine.backend().Now();
-  // A display faster than the target rate skips callbacks instead of running extra frames.
-  if (now - loop.last < 0.9 / engine.targetFrameRate()) return;
   engine.Step(now - loop.last);
   loop.last = now;
   if (engine.quitting()) {
@@ -90,6 +93,38 @@ void Frame(void*) {
     engine.Shutdown();
   }
 }
+
+void Frame(void*) {
+  // A display faster than the target rate skips callbacks instead of running extra frames.
+  if (loop.engine->backend().Now() - loop.last < 0.9 / loop.engine->targetFrameRate()) return;
+  Step();
+}
+
+// A hidden page gets no more frame callbacks and may be closed without another, so the pause
+// (and the save it makes) runs at once, in one frame of its own.
+}  // namespace
+
+void PauseNow() {
+  if (!loop.engine || loop.engine->inFrame() || loop.engine->quitting()) return;
+  SDL_Event hidden{};
+  hidden.type = SDL_WINDOWEVENT;
+  hidden.window.event = SDL_WINDOWEVENT_MINIMIZED;  // the backend pauses once, however often told
+  SDL_PushEvent(&hidden);
+  Step();
+  if (StorageKept()) KeepBeforeLeaving();
+}
+
+namespace {
+
+EM_BOOL PageVisibility(int, const EmscriptenVisibilityChangeEvent* change, void*) {
+  if (change->hidden) PauseNow();
+  return false;
+}
+
+// A reload or a closed tab: some browsers leave the page without hiding it first.
+EM_JS(void, PauseOnPageHide, (), {
+  window.addEventListener('pagehide', function() { _TolvarenPauseNow(); });
+});
 
 }  // namespace
 
@@ -117,11 +152,15 @@ void IgnoreOtherFingers() { SDL_SetEventFilter(PageEvents, nullptr); }
 void RunInBrowser(Engine& engine) {
   loop.engine = &engine;
   loop.last = engine.backend().Now() - 1.0 / engine.targetFrameRate();
+  emscripten_set_visibilitychange_callback(nullptr, false, PageVisibility);
+  PauseOnPageHide();
   // 0: the browser's frame callback; true: main's frame is kept, never unwound.
   emscripten_set_main_loop_arg(Frame, nullptr, 0, true);
 }
 
 }  // namespace engine::web
+
+extern "C" EMSCRIPTEN_KEEPALIVE void TolvarenPauseNow() { engine::web::PauseNow(); }
 
 namespace engine {
 

@@ -29,6 +29,9 @@ void KeepStoreSynced();
 // A phone's touch is the pointer: while one finger is down, other fingers are ignored.
 void IgnoreOtherFingers();
 
+// Pauses the game at once, in a frame of its own (the page is being hidden or left).
+void PauseNow();
+
 // Runs `engine` from the browser's frame callback and returns at once; the engine and
 // everything it uses must outlive main (main's frame is never unwound).
 void RunInBrowser(Engine& engine);
