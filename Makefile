@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 DATA_DIR ?=
 
-.PHONY: deps build run test test-fast test-asan bench fuzz clean
+.PHONY: deps build run test test-fast test-asan test-web web serve-web bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -28,7 +28,29 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -LE slow
 
-test: test-fast test-asan
+test: test-fast test-asan test-web
+
+# The browser build: its libraries from Debian's sources (once, into $(WEB_BUILD)/deps), then the
+# game and its page in $(WEB_BUILD)/page.
+WEB_BUILD ?= build-web
+WEB_DEPS = $(abspath $(WEB_BUILD))/deps
+HOST ?= 127.0.0.1
+PORT ?= 8080
+export NODE_PATH = /usr/share/nodejs
+
+$(WEB_BUILD)/build.ninja: | deps
+	JOBS=$(JOBS) bash scripts/build-web-deps.sh $(WEB_DEPS)
+	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVAREN_WEB_DEPS=$(WEB_DEPS)/prefix
+
+web: deps $(WEB_BUILD)/build.ninja
+	JOBS=$(JOBS) bash scripts/build-web-deps.sh $(WEB_DEPS)
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+serve-web: web
+	python3 scripts/serve-web.py --host $(HOST) --port $(PORT) $(WEB_BUILD)/page
+
+test-web: web
+	bash tests/web/run.sh $(WEB_BUILD)/page
 
 bench: build
 	bash scripts/run-benchmarks.sh $(BUILD)
@@ -46,4 +68,4 @@ fuzz: deps
 	done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
