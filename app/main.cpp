@@ -21,6 +21,7 @@
 #endif
 #include "platform/AppInfo.h"
 #include "platform/desktop/DesktopServices.h"
+#include "services/DesktopAdStandIns.h"
 #include "table/TablePrefabs.h"
 
 namespace {
@@ -175,6 +176,7 @@ int main(int argc, char** argv) {
   engine::PrefsStore::Install(engine::PrefsStore::Open(engine::Files::persistentDataPath()));
 #endif
   const platform::DesktopServices services(engine::Files::persistentDataPath());
+  const DesktopAdStandIns ads(platform::RemoteSettings::Current());
   if (!language.empty()) texts.SetLanguage(language);
 
   engine::Engine engine(backend);

@@ -63,6 +63,9 @@ class CountingBackend : public Backend {
   TextureId CreateTexture(int w, int h, const uint32_t* rgba) override {
     return inner_.CreateTexture(w, h, rgba);
   }
+  std::optional<Pixels> DecodeImage(const std::string& path, int shortSide) override {
+    return inner_.DecodeImage(path, shortSide);
+  }
   Size TextureSize(TextureId texture) const override { return inner_.TextureSize(texture); }
   void FreeTexture(TextureId texture) override { inner_.FreeTexture(texture); }
   TextureId RenderText(const TextStyle& style, const std::string& utf8) override {

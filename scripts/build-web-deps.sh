@@ -3,7 +3,7 @@
 # build-web/deps/prefix (a later run finds each library installed and skips it).
 # Sources come through a private deb-src list, so the system's apt configuration is untouched.
 # Lean on purpose: only the codecs and features the game uses (PNG through stb_image and SVG in
-# SDL2_image, WAV in SDL2_mixer, FreeType without extra codecs in SDL2_ttf).
+# SDL2_image, WAV in SDL2_mixer, FreeType without extra codecs in SDL2_ttf, libjpeg for photos).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 deps=${1:-$root/build-web/deps}
@@ -68,6 +68,10 @@ built sdl2_mixer || cmake_lib sdl2_mixer "$(source_of libsdl2-mixer)" -DSDL2MIXE
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_WAVE=ON \
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
   -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
+
+# libjpeg: the player's own photos as backdrops (no SIMD: the browser build has none).
+built jpeg || cmake_lib jpeg "$(source_of libjpeg-turbo)" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
+  -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF
 
 built fmt || cmake_lib fmt "$(source_of fmtlib)" -DFMT_DOC=OFF -DFMT_TEST=OFF
 

@@ -19,6 +19,7 @@ endfunction()
 tolvaren_web_library(PkgConfig::SDL2 SDL2_ttf SDL2_image SDL2_mixer freetype SDL2)
 target_include_directories(PkgConfig::SDL2 INTERFACE "${deps}/include/SDL2")
 tolvaren_web_library(PkgConfig::SQLITE3 sqlite3)
+tolvaren_web_library(PkgConfig::JPEG jpeg)
 tolvaren_web_library(PkgConfig::LIBMD md)
 # The browser parses URLs itself (engine/web), so no URL library is built for it.
 add_library(PkgConfig::URIPARSER INTERFACE IMPORTED)

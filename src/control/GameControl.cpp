@@ -20,6 +20,8 @@
 #include "platform/Messenger.h"
 #include "records/Stats.h"
 #include "records/TotalStats.h"
+#include "services/AdLogicManager.h"
+#include "services/AdSdk.h"
 #include "services/VanteloUtils.h"
 #include "table/CardAnchor.h"
 #include "table/CardBase.h"
@@ -54,6 +56,8 @@ float GameControl::TableBottom() {
 void GameControl::OnCreate() {
   if (engine::Engine* engine = engine::Engine::current()) engine->SetTargetFrameRate(60);
   gameControl = this;
+  AdLogicManager::Instance()->Init(uiRoot ? &uiRoot->object() : nullptr);
+  showSmartInterstitial = [](int times) { AdSdk::Instance()->ShowSmartInterstitial(times); };
   SolvableData::Instance();  // the deal tables start loading now
   gameInit = true;
   hintCtrl = std::make_unique<HintMoveCtrl>();
@@ -162,7 +166,7 @@ void GameControl::OnEscapeKeyDown() {
   }
   // Nothing on the plain table takes the back key: save, then go to the background.
   SaveGameState();
-  if (engine::Engine* engine = engine::Engine::current()) engine->backend().MoveToBackground();
+  AdSdk::Instance()->SentToBack();
 }
 
 void GameControl::UndoMove() {

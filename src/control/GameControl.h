@@ -70,7 +70,7 @@ class GameControl : public engine::Component {
   UITipInvite* uiTipInvite = nullptr;
   // Screens that are not on the table yet set these when they arrive; unset, a call goes nowhere.
   platform::Callback<bool> showGameButtonFlashing;  // the bottom bar's Game button
-  platform::Callback<int> showSmartInterstitial;    // the ad facade, with the games played
+  platform::Callback<int> showSmartInterstitial;    // the ad facade's interstitial, with the games played
   platform::Callback<> showGameWin;  // the win screen
   platform::Callback<> showDailyNotice;             // the daily notice dialog
   platform::Callback<bool> showDailyBottomTip;      // the bottom bar's daily tip mark
@@ -121,6 +121,14 @@ class GameControl : public engine::Component {
   void PromptQuitGame();
   // The games services' leaderboard, signing in first when needed.
   void ShowLeaderBoard();
+
+  // --- ads ---
+  // Asks "Watch video to unlock this item?"; on yes plays a rewarded video when one is ready
+  // (else says none is available). `finishCallback` runs once the video has been watched to
+  // the end; no, or a video closed early, calls nothing.
+  void ShowRewardedVideoPrompt(platform::Callback<> finishCallback);
+  // Banners follow the configuration, not the table.
+  void ShowBanner(bool show) {}
 
   // --- the end of a game ---
   bool CheckGameWin();
@@ -174,8 +182,9 @@ class GameControl : public engine::Component {
   // --- themes ---
   // Puts the stored backdrop on the table: a built-in one, else a picture file by full path.
   void ChangeBackdrop();
-  // The picture at `fullPathName` on the table; one that does not load leaves the backdrop.
-  engine::Routine ChangeBackdropInDataPath(std::string fullPathName);
+  // The picture at `fullPathName` on the table, decoded off the main thread; one that does not
+  // load leaves the backdrop (or, with none shown yet, shows the default). `shown` hears which.
+  engine::Routine ChangeBackdropInDataPath(std::string fullPathName, platform::Callback<bool> shown = nullptr);
   void ChangeCardBack();
   void ChangeCardFront();
 

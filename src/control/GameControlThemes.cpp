@@ -2,6 +2,7 @@
 #include "control/GameControl.h"
 #include "control/GameSetting.h"
 #include "engine/core/Log.h"
+#include "engine/ui/PictureRequest.h"
 #include "engine/ui/Texture.h"
 #include "table/CardBase.h"
 #include "themes/DataBackdrop.h"
@@ -15,14 +16,20 @@ void GameControl::ChangeBackdrop() {
   StartRoutine(ChangeBackdropInDataPath(name));
 }
 
-engine::Routine GameControl::ChangeBackdropInDataPath(std::string fullPathName) {
-  co_await engine::NextFrame{};
-  auto picture = engine::TextureResource::LoadFile(fullPathName);
+engine::Routine GameControl::ChangeBackdropInDataPath(std::string fullPathName, platform::Callback<bool> shown) {
+  engine::PictureRequest request(fullPathName);
+  while (!request.done()) co_await engine::NextFrame{};
+  auto picture = request.Take();
   if (!picture) {
     engine::LogWarning("ChangeBackdropInDataPath: cannot read " + fullPathName);
+    // A photo gone since the last run: the table is not left bare.
+    if (uiBackgroud && !uiBackgroud->texture())
+      uiBackgroud->SetTexture(std::string(DataBackdrop::kFolder) + "/" + DataBackdrop::kDefault);
+    if (shown) shown(false);
     co_return;
   }
   if (uiBackgroud) uiBackgroud->SetTexture(std::move(picture));
+  if (shown) shown(true);
 }
 
 void GameControl::ChangeCardBack() {

@@ -48,7 +48,8 @@ struct BarShape {
 
 BarShape ShapeFor(int orientation) {
   if (orientation == Orientation::landscape) return {72, 120, {580, 460, 340}, -160, 34, 17, 400};
-  return {112, 104, {300, 190, 80}, 0, 48, 20, 240};
+  // Seven places across the 720 units: the more-games button takes the middle one.
+  return {112, 96, {300, 200, 100}, 0, 48, 20, 240};
 }
 
 engine::Sprite* AddSprite(Object* object, const char* name, int w, int h, int layer, engine::Color color = kWhite) {
@@ -185,7 +186,9 @@ UIBottom* BuildBottomBar(Object* parent, int orientation, UIGameTipBox* menu) {
   engine::Sprite* tabBack = AddSprite(tab, "Bar-Bottom", static_cast<int>(tabW), static_cast<int>(tabH), kStripLayer);
   tabBack->SetType(engine::Sprite::Type::Sliced);
   tabBack->SetBorder({8, 8, 8, 8});
-  tab->AddComponent<engine::Collider>(engine::Vec2{0, 0}, engine::Vec2{tabW + 24, tabH + 24});
+  // In portrait the tab rides over the more-games icon: its tap area reaches up, not down.
+  const float tapDown = landscape ? 12.f : 4.f, tapUp = 12.f;
+  tab->AddComponent<engine::Collider>(engine::Vec2{0, (tapUp - tapDown) / 2}, engine::Vec2{tabW + 24, tabH + tapUp + tapDown});
   bar->uiUpDownBtn = tab->AddComponent<engine::Button>();
   Object* arrow = Object::Create("Arrow", tab);
   AddSprite(arrow, "Icon-Collapse", 26, 26, kIconLayer);

@@ -22,6 +22,7 @@
 #include "engine/ui/UIRoot.h"
 #include "platform/MessengerHelper.h"
 #include "records/RecordsScene.h"
+#include "services/MoreGamesScene.h"
 #include "table/CardBase.h"
 #include "table/CardDebug.h"
 #include "table/DealCardsAni.h"
@@ -101,6 +102,7 @@ void BuildGameScene(const LaunchOptions& options) {
   BuildDailyScreens(root, *control, *uiControl);
   BuildThemeChoosers(root, *uiControl, BuildOptionScreens(root, *uiControl, *control));
   BuildRecordsScreens(root, *uiControl);
+  BuildMoreGames(root, *uiControl);
   BuildSavingNotice(root);
   if (!options.language.empty())
     Object::Create("RunLanguage")->AddComponent<RunLanguage>()->language = options.language;

@@ -13,6 +13,7 @@
 #include "engine/ui/EventListener.h"
 #include "platform/MessageDefine.h"
 #include "platform/Messenger.h"
+#include "services/AdConfig.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ void UIBottom::OnCreate() {
   });
   on(uiUndoBtn, [] {
     if (GameControl* control = GameControl::gameControl) control->UndoMove();
+  });
+  on(uiAdMoreGamesBtn, [] {
+    if (UIControl* ui = UIControl::uiControl) ui->ShowMoreGames();
   });
   on(uiUpDownBtn, [this] { ShowMenu(); });
   if (uiBackGroundGo) engine::EventListener::Get(*uiBackGroundGo).onClick = [this](engine::Object&) { ShowMenu(); };
@@ -92,10 +96,19 @@ void UIBottom::HideMissingScreens() {
 }
 
 void UIBottom::OnShow() {
-  // The remote configuration that opens the cross-promotion is not in the game yet.
-  if (uiAdMoreGames) uiAdMoreGames->SetActive(false);
+  ShowMoreGamesButton();
   HideMissingScreens();
   SetLayout();
+}
+
+void UIBottom::OnFrame() {
+  if (!moreGamesSettled_) ShowMoreGamesButton();
+}
+
+void UIBottom::ShowMoreGamesButton() {
+  const AdConfig* config = AdConfig::Instance();
+  if (uiAdMoreGames) uiAdMoreGames->SetActive(config && config->recommendIsOpen);
+  moreGamesSettled_ = config && config->ready;
 }
 
 void UIBottom::ShowFlashing(bool show) {

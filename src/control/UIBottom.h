@@ -78,9 +78,13 @@ class UIBottom : public UIBase {
 
  protected:
   void OnCreate() override;
+  // Until the remote configuration has been read, which may end after the bar first shows.
+  void OnFrame() override;
   void OnDestroy() override;
 
  private:
+  // More games shows only while the remote configuration opens the cross-promotion.
+  void ShowMoreGamesButton();
   void OnOptionBtn();
   void OnRankBtn();
   // Hides the buttons whose screens are not in the scene.
@@ -91,4 +95,5 @@ class UIBottom : public UIBase {
   void Listen(std::string_view event, platform::Callback<Args...> listener);
 
   std::vector<std::pair<std::string_view, int>> listeners_;
+  bool moreGamesSettled_ = false;  // the configuration was read when the button was last set
 };

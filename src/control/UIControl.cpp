@@ -6,6 +6,7 @@
 #include "control/UIBottom.h"
 #include "control/UIGameWin.h"
 #include "engine/core/Log.h"
+#include "services/UIAdMoreGames.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UIRoot.h"
 
@@ -42,8 +43,19 @@ bool UIControl::OnEscapeKeyDown() {
     uiGameWin->OnConfrimBtn();
     return true;
   }
+  // Only the win screen lies above the more-games dialog.
+  for (UIAdMoreGames* dialog : uiAdMoreGames) {
+    if (dialog && dialog->IsShowing()) {
+      dialog->OnEscapeKeyDown();
+      return true;
+    }
+  }
   UIBottom* bar = bottom();
   return bar && bar->OnEscapeKeyDown();
+}
+
+void UIControl::ShowMoreGames() {
+  if (UIAdMoreGames* dialog = uiAdMoreGames[currentOrientation]) dialog->Show(true, nullptr);
 }
 
 bool UIControl::IsLeftHanded() { return GameSetting::Instance()->leftHanded == 1; }

@@ -16,6 +16,7 @@ class UIRoot;
 }  // namespace engine
 
 class DeviceEvent;
+class UIAdMoreGames;
 class UIBottom;
 class UIDialog;
 class UIGameTipBox;
@@ -56,12 +57,15 @@ class UIControl : public engine::Component {
   std::vector<UIGameTipBox*> uiGameTipBox;
   std::vector<UIDialog*> uiOption, uiStatistics, uiDaily, ui7Day;
   UIGameWin* uiGameWin = nullptr;
+  std::array<UIAdMoreGames*, 2> uiAdMoreGames{};  // the cross-promotion dialog of each display
   int currentOrientation = Orientation::portrait;  // which copy of each list is live
 
   // The live bottom bar; null before the scene has one.
   UIBottom* bottom() const;
-  // The back key: the win screen confirms, else the live bar's chain; false when nothing took it.
+  // The back key: the win screen confirms, else the live bar's chain, else the more-games
+  // dialog closes; false when nothing took it.
   bool OnEscapeKeyDown();
+  void ShowMoreGames();
 
   // Screens join in the order they are handed over: bars, game menus, options screens, the
   // options' sub-screens, statistics, daily calendars, seven-day screens, cross-promotion.

@@ -20,6 +20,7 @@
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollMoreMark.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
@@ -69,6 +70,30 @@ engine::Grid* AddList(Object* box, const Shape& shape, int cellH, engine::Scroll
   grid->columns = shape.columns;
   (*view)->content = gridObject;
   return grid;
+}
+
+// While rows lie below the list's window its bottom edge fades into the box and a small arrow
+// sits under it, in the gap above Done; both go once the list is scrolled to its end.
+void AddMoreBelowMark(engine::ScrollView* view, const Shape& shape) {
+  Object* window = &view->object();
+  Object* more = Object::Create("MoreBelow", window->parent());
+  const float bottom = window->localPosition.y - shape.viewH / 2.f;
+  more->localPosition = {0, bottom, 0};
+  constexpr int kFadeH = 36;
+  Object* fade = Object::Create("Fade", more);
+  fade->localPosition = {0, kFadeH / 2.f, 0};
+  UiSprite(fade, "List-Fade", shape.viewW, kFadeH, kTextLayer + 2);
+  Object* arrow = Object::Create("Arrow", more);
+  arrow->localPosition = {0, -20, 0};
+  auto* pill = UiSprite(arrow, "Button-Primary", 72, 36, kTextLayer + 2);
+  pill->SetType(engine::Sprite::Type::Sliced);
+  pill->SetBorder({16, 16, 16, 16});
+  Object* chevron = Object::Create("Chevron", arrow);
+  chevron->localPosition = {0, 2, 0};
+  UiSprite(chevron, "Icon-Collapse", 30, 30, kTextLayer + 3)->SetColor(kOnPrimary);
+  auto* mark = window->AddComponent<engine::ScrollMoreMark>();
+  mark->view = view;
+  mark->mark = more;
 }
 
 // A row of the options list: its panel, icon and caption, with room on the right for its control.
@@ -212,6 +237,7 @@ UIOption* BuildOptionScreen(Object* parent, int orientation) {
   Frame frame = BuildScreenFrame(parent, orientation ? "Option-Landscape" : "Option", kOptionDepth, shape, "Options");
   auto* option = AddDialog<UIOption>(frame);
   option->uiGrid = AddList(frame.box, shape, kRowHeight, &option->uiScrollview);
+  AddMoreBelowMark(option->uiScrollview, shape);
   Object* grid = &option->uiGrid->object();
   const int w = shape.cellW - 16;
   int index = 0;

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/PictureRequest.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
@@ -110,9 +111,15 @@ void UIOption::SetBackdrop() {
       uiBackdropTexture->SetTexture(kBackdropFolder + name);
     return;
   }
-  engine::Log("ChangeBackdropInDataPath fullPathName = " + name);
+  StartRoutine(DoBackdropFromFile(name));
+}
+
+engine::Routine UIOption::DoBackdropFromFile(std::string fullPathName) {
+  engine::Log("ChangeBackdropInDataPath fullPathName = " + fullPathName);
+  engine::PictureRequest request(fullPathName);
+  while (!request.done()) co_await engine::NextFrame{};
   // A picture that cannot be read leaves the preview as it was.
-  if (auto picture = engine::TextureResource::LoadFile(name)) uiBackdropTexture->SetTexture(std::move(picture));
+  if (auto picture = request.Take()) uiBackdropTexture->SetTexture(std::move(picture));
 }
 
 void UIOption::OpenChooser(UIDialog* chooser, void (UIOption::*refresh)()) {

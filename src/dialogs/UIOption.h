@@ -78,6 +78,7 @@ class UIOption : public UIDialog {
   void OpenChooser(UIDialog* chooser, void (UIOption::*refresh)());
   void OnFinishMessage();
   engine::Routine DoResetScroll();
+  engine::Routine DoBackdropFromFile(std::string fullPathName);
 
   int rateListener_ = 0, inviteListener_ = 0;
 };

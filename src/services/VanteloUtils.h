@@ -47,6 +47,7 @@ class Utils {
   // The value of `parameterKey` in an absolute URL's query, undecoded; the last match wins;
   // empty when there is none or `url` is not an absolute URL.
   static std::string GetUrlParameter(std::string_view url, std::string_view parameterKey);
+  static bool IsAbsoluteUrl(std::string_view url);  // a scheme and a well-formed rest
   static std::string Md5Sum(std::string_view text);  // 32 lower-case hex digits
 
   // --- files ---

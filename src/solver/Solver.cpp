@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <queue>
 
 #include "solver/StateTable.h"
+#include "solver/StuckCards.h"
 
 namespace solver {
 namespace {
@@ -81,16 +84,31 @@ private:
     int pos_ = 0;
 };
 
+// A position as the best-first search keeps it: the column cards back to back and the talon
+// as the cards still in it (its order only ever loses cards).
+struct Packed {
+    std::array<Id, kCardCount> cards{};
+    std::array<std::uint8_t, 7> len{};
+    std::array<std::uint8_t, 7> down{};
+    std::array<std::uint8_t, 4> found{};
+    std::uint64_t talonMask = 0;
+    std::uint8_t wasteLen = 0;
+    std::uint8_t owed = 0;
+};
+
+using Clock = std::chrono::steady_clock;
+
 class Search {
 public:
-    // `shuffle` other than 0 perturbs the move order by a fixed pseudo-random amount per move.
-    Search(const Position& position, int drawCount, const Limits& limits, unsigned shuffle);
+    Search(const Position& position, int drawCount, const Limits& limits, const Shortcuts& shortcuts);
     Result Run();
 
 private:
     using StepLog = std::vector<Step>;
+    enum class Progress { Going, Won, Exhausted, Stopped };
 
     std::uint64_t Reachable(const Node& n) const;
+    std::uint64_t ReachableFrom(int total, int wasteLen) const;
     bool SafeToFoundation(const Node& n, Id card) const;
     bool Won(const Node& n) const;
     void Apply(Node& n, Move move) const;
@@ -101,18 +119,70 @@ private:
     void Emit(Node& n, Move move, StepLog& steps);
     int FoundationPile(int suit);
     Result Replay(const std::vector<Move>& path);
+    Result Finish(Outcome outcome);
+
+    bool Admit(StateTable& seen, const Node& parent, const Node& child);
+    bool OverBudget();
+    Packed Pack(const Node& n) const;
+    Node Unpack(const Packed& packed) const;
+    static int Estimate(const Node& n);
+    std::size_t Bytes() const;
+    std::size_t BestFirstBytes() const;
+    std::size_t BestFirstCap() const;
+    void DropBestFirst();
+    Progress DepthFirst(std::size_t slice);
+    Progress BestFirst(std::size_t slice);
 
     const int draw_;
     const Limits limits_;
-    const unsigned shuffle_;
+    const Shortcuts shortcuts_;
     Node start_;
     std::array<std::uint8_t, 64> talonBit_{};
     std::array<int, 4> startPiles_{};  // foundation pile of each suit at the start, −1 for none
     std::array<int, 4> piles_{};       // the same while replaying a line
+
+    Clock::time_point started_;
+    std::size_t states_ = 0;  // positions stored by both searches
+    std::size_t peakBytes_ = 0;
+    std::optional<Outcome> stopped_;  // why the search must stop before a verdict
+    std::vector<Move> won_;  // the winning line once found
+
+    // Depth first, in the move order: finds most wins at once and proves losses with little
+    // memory.
+    struct Frame {
+        Node node;
+        std::size_t next;
+        std::size_t end;
+    };
+    StateTable depthSeen_;
+    std::vector<Move> pool_;
+    std::vector<Frame> frames_;
+
+    // Best first, by an estimate of what is left to do: finds wins the move order reaches
+    // late. It keeps every position it expands, so it stops at its share of the memory.
+    struct Expanded {
+        Packed packed;
+        std::uint32_t parent;
+        Move move;
+    };
+    struct Open {
+        int estimate;
+        std::uint32_t order;
+        std::uint32_t parent;
+        Move move;
+        bool operator<(const Open& other) const {
+            return estimate != other.estimate ? estimate > other.estimate : order < other.order;
+        }
+    };
+    StateTable bestSeen_;
+    std::vector<Expanded> expanded_;
+    std::priority_queue<Open> open_;
+    std::uint32_t order_ = 0;
+    bool bestFirstOn_ = true;
 };
 
-Search::Search(const Position& position, int drawCount, const Limits& limits, unsigned shuffle)
-    : draw_(drawCount), limits_(limits), shuffle_(shuffle) {
+Search::Search(const Position& position, int drawCount, const Limits& limits, const Shortcuts& shortcuts)
+    : draw_(drawCount), limits_(limits), shortcuts_(shortcuts), bestFirstOn_(shortcuts.bestFirst) {
     startPiles_.fill(-1);
     for (int pile = 0; pile < 4; ++pile) {
         const auto& cards = position.foundations[pile];
@@ -141,12 +211,12 @@ Search::Search(const Position& position, int drawCount, const Limits& limits, un
 // that end a draw, on the way to the end of the stock and on one full pass after a recycle
 // (a second pass repeats the first). A recycle needs two waste cards, but a lone waste card is
 // reachable where it lies, so the rule never hides a card.
-std::uint64_t Search::Reachable(const Node& n) const {
-    const int total = n.talonLen;
+std::uint64_t Search::Reachable(const Node& n) const { return ReachableFrom(n.talonLen, n.wasteLen); }
+
+std::uint64_t Search::ReachableFrom(int total, int q) const {
     if (total == 0) return 0;
     if (draw_ == 1) return ((std::uint64_t{1} << total) - 1) << 1;
     std::uint64_t bits = 0;
-    int q = n.wasteLen;
     if (q > 0) bits |= std::uint64_t{1} << q;
     for (bool recycled = false;;) {
         if (q < total) {
@@ -271,15 +341,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
     };
     std::array<Scored, 640> moves;
     int count = 0;
-    auto add = [&](Move move, int score) {
-        if (shuffle_ != 0) {
-            const unsigned mix = (static_cast<unsigned>(move.kind) * 131u + move.a * 31u + move.b * 7u + move.count +
-                                  shuffle_ * 2654435761u) *
-                                 2246822519u;
-            score += static_cast<int>((mix >> 16) % 30);
-        }
-        moves[count++] = {move, score};
-    };
+    auto add = [&](Move move, int score) { moves[count++] = {move, score}; };
 
     std::array<std::int8_t, 64> columnOfTop;
     columnOfTop.fill(-1);
@@ -354,16 +416,12 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
                 score = 50;
             } else {
                 // Moving part of a run onto the twin of the card below it only swaps which
-                // twin lies free; that pays only when the freed card can go up or take the
-                // twin of the moved run's first card.
+                // twin lies free; that pays only when the freed card can go up. Laying the
+                // twin of the moved card on the freed one instead would only swap the two
+                // twin runs between the columns, which nothing needs.
                 const Id under = n.col[j][k - 1];
-                if (fitsFoundation(under)) {
-                    score = 60;
-                } else if (free[twin(card)]) {
-                    score = 45;
-                } else {
-                    continue;
-                }
+                if (!fitsFoundation(under) && (shortcuts_.strictMoves || !free[twin(card)])) continue;
+                score = fitsFoundation(under) ? 60 : 45;
             }
             const auto count = static_cast<std::uint8_t>(n.len[j] - k);
             targets(card, j, [&](int t) {
@@ -424,10 +482,23 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
             }
             return readied != 0 && RankOf(readied) == RankOf(card) && RedId(readied) != RedId(below);
         };
+        // The card just moved off a freed card lies on the freed card's twin; moving it back
+        // would only undo the move.
+        Id justMoved = 0;
+        if (kind == kOwedFeedOrLift) {
+            for (int j = 0; j < 7 && justMoved == 0; ++j) {
+                for (int k = n.down[j]; k + 1 < n.len[j]; ++k) {
+                    if (n.col[j][k] == twin(card)) justMoved = n.col[j][k + 1];
+                }
+            }
+        }
         auto keeps = [&](const Scored& scored) {
             const Move& m = scored.move;
             const bool ontoDue = m.kind != Kind::TalonToFoundation && m.kind != Kind::ColumnToFoundation && m.b == due;
-            if (ontoDue) return true;
+            if (ontoDue) {
+                return !(shortcuts_.strictMoves && m.kind == Kind::ColumnToColumn &&
+                         n.col[m.a][n.len[m.a] - m.count] == justMoved);
+            }
             if (kind == kOwedFeedOrLift) return m.kind == Kind::ColumnToFoundation && m.a == due;
             if (kind == kOwedFeedOrDrop) {
                 return (m.kind == Kind::FoundationToColumn && m.a == SuitOf(card)) || readiesDrop(m);
@@ -473,7 +544,11 @@ StateTable::Key Search::KeyOf(const Node& n) const {
 
     KeyWriter key;
     for (int suit = 0; suit < 4; ++suit) key.Put(n.found[suit], 4);
-    key.Put(draw_ == 1 ? 0 : n.wasteLen, 6);
+    // Only the cards within reach matter, so a waste boundary that reaches the same cards as an
+    // empty waste (a multiple of three, or the whole talon) is written as an empty waste.
+    int waste = draw_ == 1 ? 0 : n.wasteLen;
+    if (waste > 0 && ReachableFrom(n.talonLen, waste) == ReachableFrom(n.talonLen, 0)) waste = 0;
+    key.Put(waste, 6);
     key.Put(n.owed, 8);
     key.Put(n.talonMask, 52);
     for (int j = 0; j < 7; ++j) key.Put(n.down[j], 3);
@@ -563,65 +638,215 @@ Result Search::Replay(const std::vector<Move>& path) {
     return result;
 }
 
-Result Search::Run() {
-    using Clock = std::chrono::steady_clock;
-    const auto started = Clock::now();
-    Node root = start_;
-    AutoPlay(root, nullptr);
-    if (Won(root)) return Replay({});
+Result Search::Finish(Outcome outcome) {
+    peakBytes_ = std::max(peakBytes_, Bytes());
+    Result result = outcome == Outcome::Won ? Replay(won_) : Result{};
+    result.outcome = outcome;
+    result.states = states_;
+    result.peakBytes = peakBytes_;
+    return result;
+}
 
-    struct Frame {
-        Node node;
-        std::size_t next;
-        std::size_t end;
-    };
-    StateTable seen;
-    seen.Insert(KeyOf(root));
-    std::vector<Move> pool;
-    std::vector<Frame> frames;
-    frames.reserve(256);
-    Generate(root, pool);
-    frames.push_back({root, 0, pool.size()});
+std::size_t Search::BestFirstBytes() const {
+    return bestSeen_.Bytes() + expanded_.capacity() * sizeof(Expanded) + open_.size() * sizeof(Open);
+}
 
-    while (!frames.empty()) {
-        Frame& frame = frames.back();
+std::size_t Search::Bytes() const {
+    return depthSeen_.Bytes() + frames_.capacity() * sizeof(Frame) + pool_.capacity() * sizeof(Move) + BestFirstBytes();
+}
+
+// The best-first search may hold half the memory allowed, and without a cap a fixed amount.
+std::size_t Search::BestFirstCap() const {
+    constexpr std::size_t kWithoutCap = std::size_t{64} << 20;
+    return limits_.maxBytes > 0 ? limits_.maxBytes / 2 : kWithoutCap;
+}
+
+void Search::DropBestFirst() {
+    bestFirstOn_ = false;
+    bestSeen_ = StateTable();
+    expanded_ = {};
+    open_ = {};
+}
+
+// A preparing move and its follow-up count as one step: the position between them is not
+// stored. A follow-up that prepares again is stored, so every cycle passes through a stored
+// position. True when `child` is to be searched.
+bool Search::Admit(StateTable& seen, const Node& parent, const Node& child) {
+    if (shortcuts_.foldPreparingMoves && child.owed != kOwedNothing && parent.owed == kOwedNothing) return true;
+    const std::size_t growth = seen.BytesToGrow() - seen.Bytes();
+    if (&seen == &bestSeen_ && BestFirstBytes() + growth > BestFirstCap()) {
+        DropBestFirst();
+        return false;
+    }
+    if (limits_.maxBytes > 0 && Bytes() + growth > limits_.maxBytes) {
+        stopped_ = Outcome::Undecided;
+        return false;
+    }
+    if (!seen.Insert(KeyOf(child))) return false;
+    ++states_;
+    return true;
+}
+
+bool Search::OverBudget() {
+    if (stopped_ || states_ >= limits_.maxStates) return true;
+    if ((states_ & 1023) == 0) {
+        peakBytes_ = std::max(peakBytes_, Bytes());
+        if (limits_.stop.stop_requested()) {
+            stopped_ = Outcome::Cancelled;
+            return true;
+        }
+        if (limits_.maxTime.count() > 0 && Clock::now() - started_ > limits_.maxTime) return true;
+    }
+    return false;
+}
+
+Search::Progress Search::DepthFirst(std::size_t slice) {
+    for (const std::size_t until = states_ + slice; states_ < until;) {
+        if (frames_.empty()) return Progress::Exhausted;
+        Frame& frame = frames_.back();
         if (frame.next == frame.end) {
-            pool.resize(frames.size() > 1 ? frames[frames.size() - 2].end : 0);
-            frames.pop_back();
+            pool_.resize(frames_.size() > 1 ? frames_[frames_.size() - 2].end : 0);
+            frames_.pop_back();
             continue;
         }
-        const Move move = pool[frame.next++];
+        const Move move = pool_[frame.next++];
         Node child = frame.node;
         Apply(child, move);
         AutoPlay(child, nullptr);
         if (Won(child)) {
-            std::vector<Move> path;
-            for (const Frame& f : frames) path.push_back(pool[f.next - 1]);
-            Result result = Replay(path);
-            result.states = seen.Size();
-            return result;
+            for (const Frame& f : frames_) won_.push_back(pool_[f.next - 1]);
+            return Progress::Won;
         }
-        if (!seen.Insert(KeyOf(child))) continue;
-        if (seen.Size() >= limits_.maxStates ||
-            (limits_.maxTime.count() > 0 && (seen.Size() & 1023) == 0 && Clock::now() - started > limits_.maxTime)) {
-            Result result;
-            result.outcome = Outcome::Undecided;
-            result.states = seen.Size();
-            return result;
+        if (!Admit(depthSeen_, frame.node, child)) {
+            if (stopped_) return Progress::Stopped;
+            continue;
         }
-        const std::size_t begin = pool.size();
-        Generate(child, pool);
-        frames.push_back({child, begin, pool.size()});
+        if (OverBudget()) return Progress::Stopped;
+        const std::size_t begin = pool_.size();
+        Generate(child, pool_);
+        frames_.push_back({child, begin, pool_.size()});
     }
-    Result result;
-    result.outcome = Outcome::Lost;
-    result.states = seen.Size();
-    return result;
+    return Progress::Going;
+}
+
+Packed Search::Pack(const Node& n) const {
+    Packed packed;
+    for (int j = 0, at = 0; j < 7; ++j) {
+        std::copy(n.col[j].begin(), n.col[j].begin() + n.len[j], packed.cards.begin() + at);
+        at += n.len[j];
+    }
+    packed.len = n.len;
+    packed.down = n.down;
+    packed.found = n.found;
+    packed.talonMask = n.talonMask;
+    packed.wasteLen = n.wasteLen;
+    packed.owed = n.owed;
+    return packed;
+}
+
+Node Search::Unpack(const Packed& packed) const {
+    Node n;
+    for (int j = 0, at = 0; j < 7; ++j) {
+        std::copy(packed.cards.begin() + at, packed.cards.begin() + at + packed.len[j], n.col[j].begin());
+        at += packed.len[j];
+    }
+    n.len = packed.len;
+    n.down = packed.down;
+    n.found = packed.found;
+    n.talonMask = packed.talonMask;
+    n.wasteLen = packed.wasteLen;
+    n.owed = packed.owed;
+    for (int i = 0; i < start_.talonLen; ++i) {
+        if (packed.talonMask >> i & 1) n.talon[n.talonLen++] = start_.talon[i];
+    }
+    return n;
+}
+
+// Smaller is closer to a win: face-down cards weigh most, then every card not yet up.
+int Search::Estimate(const Node& n) {
+    int estimate = 0;
+    for (int j = 0; j < 7; ++j) estimate += 4 * n.down[j];
+    for (int suit = 0; suit < 4; ++suit) estimate += 13 - n.found[suit];
+    return estimate;
+}
+
+Search::Progress Search::BestFirst(std::size_t slice) {
+    std::vector<Move> moves;
+    for (const std::size_t until = states_ + slice; states_ < until && bestFirstOn_;) {
+        if (open_.empty()) return Progress::Exhausted;
+        const Open next = open_.top();
+        open_.pop();
+        Node node = Unpack(expanded_[next.parent].packed);
+        std::uint32_t index = 0;  // the root is expanded_[0] already
+        if (next.order != 0) {
+            Apply(node, next.move);
+            AutoPlay(node, nullptr);
+            if (expanded_.size() == expanded_.capacity() &&
+                BestFirstBytes() + expanded_.capacity() * sizeof(Expanded) > BestFirstCap()) {
+                DropBestFirst();
+                break;
+            }
+            index = static_cast<std::uint32_t>(expanded_.size());
+            expanded_.push_back({Pack(node), next.parent, next.move});
+        }
+        moves.clear();
+        Generate(node, moves);
+        for (const Move move : moves) {
+            Node child = node;
+            Apply(child, move);
+            AutoPlay(child, nullptr);
+            if (Won(child)) {
+                won_.push_back(move);
+                for (std::uint32_t at = index; at != 0; at = expanded_[at].parent) won_.push_back(expanded_[at].move);
+                std::reverse(won_.begin(), won_.end());
+                return Progress::Won;
+            }
+            if (!Admit(bestSeen_, node, child)) {
+                if (!bestFirstOn_) break;
+                continue;
+            }
+            open_.push({Estimate(child), ++order_, index, move});
+            if (OverBudget()) return Progress::Stopped;
+        }
+    }
+    return Progress::Going;
+}
+
+// The two searches take turns, the depth-first one with two thirds of the positions; either
+// one that runs out of positions to try proves a loss.
+Result Search::Run() {
+    started_ = Clock::now();
+    Node root = start_;
+    AutoPlay(root, nullptr);
+    if (Won(root)) return Finish(Outcome::Won);
+
+    depthSeen_.Insert(KeyOf(root));
+    frames_.reserve(256);
+    Generate(root, pool_);
+    frames_.push_back({root, 0, pool_.size()});
+    if (bestFirstOn_) {
+        bestSeen_.Insert(KeyOf(root));
+        expanded_.push_back({Pack(root), 0, {}});
+        open_.push({Estimate(root), 0, 0, {}});
+    }
+    states_ = 1;
+
+    constexpr std::size_t kSlice = 4096;
+    for (;;) {
+        Progress progress = DepthFirst(2 * kSlice);
+        if (progress == Progress::Going && bestFirstOn_) progress = BestFirst(kSlice);
+        switch (progress) {
+            case Progress::Going: continue;
+            case Progress::Won: return Finish(Outcome::Won);
+            case Progress::Exhausted: return Finish(Outcome::Lost);
+            case Progress::Stopped: return Finish(stopped_.value_or(Outcome::Undecided));
+        }
+    }
 }
 
 }  // namespace
 
-Result Solve(const Position& position, int drawCount, const Limits& limits) {
+Result Solve(const Position& position, int drawCount, const Limits& limits, const Shortcuts& shortcuts) {
     Result result;
     if (drawCount != 1 && drawCount != 3) {
         result.reason = "the draw count must be 1 or 3";
@@ -629,30 +854,11 @@ Result Solve(const Position& position, int drawCount, const Limits& limits) {
     }
     result.reason = CheckPosition(position);
     if (!result.reason.empty()) return result;
-
-    // Short searches in differently shuffled move orders find most of the wins that one order
-    // misses for long; the last search, in the plain order, has the rest of the budget (three
-    // quarters of the positions and of the time) to prove a loss. Any search that runs out of
-    // positions proves one.
-    using Clock = std::chrono::steady_clock;
-    const auto started = Clock::now();
-    constexpr unsigned kProbes = 8;
-    std::size_t searched = 0;
-    for (unsigned probe = 0; probe <= kProbes; ++probe) {
-        Limits part = limits;
-        part.maxStates = probe < kProbes ? std::max<std::size_t>(limits.maxStates / 32, 1)
-                                         : (searched < limits.maxStates ? limits.maxStates - searched : 1);
-        if (limits.maxTime.count() > 0) {
-            const auto left = limits.maxTime - std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
-            if (left.count() <= 0) break;
-            part.maxTime = probe < kProbes ? std::max(std::min(left, limits.maxTime / 32), std::chrono::milliseconds(1)) : left;
-        }
-        result = Search(position, drawCount, part, probe < kProbes ? probe + 1 : 0).Run();
-        searched += result.states;
-        if (result.outcome != Outcome::Undecided) break;
+    if (shortcuts.stuckCards && HasStuckCard(position)) {
+        result.outcome = Outcome::Lost;
+        return result;
     }
-    result.states = searched;
-    return result;
+    return Search(position, drawCount, limits, shortcuts).Run();
 }
 
 }  // namespace solver

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 
 namespace solver {
 
-enum class Outcome { Won, Lost, Undecided, Invalid };
+// `Cancelled`: the caller asked the search to stop before it reached a verdict.
+enum class Outcome { Won, Lost, Undecided, Invalid, Cancelled };
 
 // One step on the game's own piles, named by registry index. A draw turns `count` cards from
 // the stock (6) onto the waste (5); a recycle turns the whole waste (`count` cards) back onto
@@ -27,17 +29,30 @@ struct Step {
 struct Limits {
     std::size_t maxStates = 2'000'000;           // positions searched, all searches together
     std::chrono::milliseconds maxTime{0};        // zero: no clock, the answer depends on nothing else
+    std::size_t maxBytes = 0;                    // memory for the searches' tables; zero: no cap
+    std::stop_token stop;                        // a stop request from another thread cancels the search
 };
 
 struct Result {
     Outcome outcome = Outcome::Invalid;
     std::vector<Step> steps;   // the winning line when won
     std::size_t states = 0;    // positions searched
+    std::size_t peakBytes = 0; // the most memory the searches held at once
     std::string reason;        // why the position was refused when invalid
 };
 
+// The search's shortcuts, each of which only skips work that cannot change the verdict. All
+// are taken unless turned off; turning them off gives the plain search they are checked
+// against.
+struct Shortcuts {
+    bool foldPreparingMoves = true;  // a preparing move and its follow-up make one step
+    bool strictMoves = true;         // no twin swaps, no move straight back
+    bool stuckCards = true;          // a quick proof of loss before any search
+    bool bestFirst = true;           // a best-first search beside the depth-first one
+};
+
 // Decides whether `position` can be won with `drawCount` (1 or 3) cards per draw and
-// unlimited passes through the stock.
-Result Solve(const Position& position, int drawCount, const Limits& limits = {});
+// unlimited passes through the stock. Safe to call from any thread; calls share nothing.
+Result Solve(const Position& position, int drawCount, const Limits& limits = {}, const Shortcuts& shortcuts = {});
 
 }  // namespace solver

@@ -19,6 +19,9 @@ public:
     // True when `key` was new and is now stored.
     bool Insert(const Key& key);
     std::size_t Size() const { return size_; }
+    std::size_t Bytes() const { return slots_.size() * sizeof(Key); }
+    // The memory the table holds while the next insertion grows it (old and new slots at once).
+    std::size_t BytesToGrow() const { return (size_ + 1) * 2 > slots_.size() ? 3 * Bytes() : Bytes(); }
 
 private:
     void Grow();

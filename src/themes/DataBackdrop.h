@@ -11,6 +11,7 @@
 class DataBackdrop : public platform::Singleton<DataBackdrop> {
  public:
   static constexpr const char* kFolder = "Textures/UI/BG";
+  static constexpr const char* kDefault = "BG01";
   // A backdrop's small picture beside it in the folder: its name plus this; never a backdrop.
   static constexpr std::string_view kThumbnailSuffix = "-thumb";
 

@@ -18,6 +18,7 @@
 #include "themes/UICardBack.h"
 #include "themes/UICardBackItem.h"
 #include "themes/UICardFront.h"
+#include "themes/UIPhotoList.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ using namespace dialog_parts;
 constexpr int kBackdropDepth = 2160;
 constexpr int kCardBackDepth = 2170;
 constexpr int kCardFrontDepth = 2180;
+constexpr int kPhotoListDepth = 2190;  // over the backdrop chooser that opens it
 
 constexpr int kThumb = 170;               // a backdrop's square thumbnail
 constexpr int kBackW = 100, kBackH = 140;  // a card back, at the cards' shape
@@ -39,6 +41,7 @@ struct Shape {
   int columns;
 };
 constexpr Shape kBackdropShape[2] = {{640, 1060, 600, 820, 3}, {1160, 640, 1120, 420, 6}};
+constexpr Shape kPhotoListShape[2] = {{640, 1000, 580, 700, 1}, {900, 640, 840, 360, 1}};
 constexpr Shape kCardBackShape[2] = {{640, 1060, 600, 820, 5}, {1160, 640, 1120, 420, 9}};
 
 struct Chooser {
@@ -124,6 +127,56 @@ Object* BuildCardBackItem(Object* parent) {
   return root;
 }
 
+// "Your photo": a tile like the thumbnails, the last cell of the backdrop grid.
+Object* BuildPhotoItem(Object* grid) {
+  Object* root = Object::Create("~YourPhoto", grid);  // '~' sorts after every backdrop name
+  root->AddComponent<engine::Collider>(engine::Vec2{}, engine::Vec2{kThumb, kThumb});
+  auto* tile = UiSprite(root, "Button-Primary", kThumb, kThumb, kButtonLayer);
+  tile->SetType(engine::Sprite::Type::Sliced);
+  tile->SetBorder({24, 24, 24, 24});
+  Object* icon = Object::Create("Icon", root);
+  icon->localPosition = {0, 28, 0};
+  UiSprite(icon, "Icon-Backdrop", 64, 64, kTextLayer)->SetColor(kOnPrimary);
+  AddLabel(root, "Caption", {0, -42, 0}, kThumb - 20, 56, 28, kOnPrimary)->SetKey("Your photo");
+  return root;
+}
+
+UIPhotoList* BuildPhotoList(Object* parent, int orientation) {
+  engine::CreationBatch batch;  // OnCreate sees the dialog wired
+  const Shape& shape = kPhotoListShape[orientation == 1 ? 1 : 0];
+  constexpr int kRowH = 76;
+  Frame frame = BuildFrame(parent, "PhotoList", kPhotoListDepth, shape.boxW, shape.boxH);
+  AddPopOnShow(frame, kOpenClip, "AM_BoxClose", 0.25f);
+  Object* box = frame.box;
+  AddLabel(box, "Title", {0, shape.boxH / 2.f - 60, 0}, shape.boxW - 80, 64, 40, kInk)->SetKey("Your photo");
+  auto* dialog = AddDialog<UIPhotoList>(frame);
+  dialog->uiFolder = AddLabel(box, "Folder", {0, shape.boxH / 2.f - 110, 0}, shape.boxW - 80, 36, 24, kMutedInk);
+  dialog->uiFolder->SetWrap(false);
+
+  Object* window = Object::Create("Scroll View", box);
+  window->localPosition = {0, -5, 0};
+  dialog->uiScrollView = window->AddComponent<engine::ScrollView>();
+  dialog->uiScrollView->size = {static_cast<float>(shape.viewW), static_cast<float>(shape.viewH)};
+  window->AddComponent<engine::Collider>(engine::Vec2{}, dialog->uiScrollView->size);
+  Object* content = Object::Create("Content", window);
+  dialog->uiScrollView->content = content;
+  Object* gridObject = Object::Create("Grid", content);
+  gridObject->localPosition = {0, shape.viewH / 2.f - kRowH / 2.f, 0};
+  dialog->uiGrid = gridObject->AddComponent<engine::Grid>();
+  dialog->uiGrid->cellWidth = static_cast<float>(shape.viewW);
+  dialog->uiGrid->cellHeight = kRowH;
+  dialog->uiGrid->columns = 1;
+  dialog->rowWidth = static_cast<float>(shape.viewW);
+  dialog->rowHeight = kRowH;
+  dialog->uiEmpty = AddLabel(box, "Empty", {0, 10, 0}, shape.viewW - 40, 200, 32, kMutedInk);
+  dialog->uiEmpty->SetKey("There are no PNG or JPEG pictures in this folder.");
+  dialog->uiEmpty->object().SetActive(false);
+
+  dialog->uiCloseBtn = AddButton(box, "Close", "Close", {0, -shape.boxH / 2.f + 70, 0}, 260, false);
+  frame.root->SetActive(false);
+  return dialog;
+}
+
 void RegisterItemTemplates() {
   if (!engine::Prefabs::Has(UIBackdropItem::kTemplate)) engine::Prefabs::Register(UIBackdropItem::kTemplate, BuildBackdropItem);
   if (!engine::Prefabs::Has(UICardBackItem::kTemplate)) engine::Prefabs::Register(UICardBackItem::kTemplate, BuildCardBackItem);
@@ -159,6 +212,8 @@ UIBackdrop* BuildBackdropChooser(Object* parent, int orientation) {
   Chooser chooser = BuildChooser(parent, "Backdrop", kBackdropDepth, "Backdrops", shape, kThumb + 16, kThumb + 16,
                                  kThumb + 14, kThumb + 14);
   auto* dialog = WireChooser<UIBackdrop>(chooser);
+  dialog->uiPhotoItem = BuildPhotoItem(&chooser.grid->object());
+  dialog->uiPhotoList = BuildPhotoList(parent, orientation);
   chooser.frame.root->SetActive(false);
   return dialog;
 }
@@ -222,6 +277,7 @@ void BuildThemeChoosers(Object* parent, UIControl& uiControl, const std::array<U
     option.refreshCardBack = [cardBack] { cardBack->RefreshCardBack(); };
   }
   AddCopies(uiControl, backdrops[0], backdrops[1]);
+  AddCopies(uiControl, backdrops[0]->uiPhotoList, backdrops[1]->uiPhotoList);
   AddCopies(uiControl, cardBacks[0], cardBacks[1]);
   AddCopies(uiControl, cardFronts[0], cardFronts[1]);
 }

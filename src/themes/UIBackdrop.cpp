@@ -3,6 +3,7 @@
 #include <string>
 
 #include "control/GameControl.h"
+#include "engine/core/Scene.h"
 #include "control/GameSetting.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
@@ -11,10 +12,16 @@
 #include "engine/ui/TextureResource.h"
 #include "themes/DataBackdrop.h"
 #include "themes/UIBackdropItem.h"
-#include "themes/VideoUnlock.h"
+#include "themes/UIPhotoList.h"
 
 void UIBackdrop::OnCreate() {
   if (uiDoneBtn) uiDoneBtn->onClick.Add([this] { OnCloseBtn(); });
+  if (uiPhotoItem) engine::EventListener::Get(*uiPhotoItem).onClick = [this](engine::Object&) { OnPhotoItemClick(); };
+  if (uiPhotoList)
+    uiPhotoList->onChosen = [this] {
+      currentSelected = nullptr;
+      FrameAt(uiPhotoItem);
+    };
 }
 
 void UIBackdrop::OnShow() { StartRoutine(DoShow()); }
@@ -44,26 +51,53 @@ engine::Routine UIBackdrop::DoShow() {
     item->SetNew(false);
   }
   if (uiSelectParent) uiSelectParent->localPosition = uiGrid->object().localPosition;
+  // The stored choice may have changed since the last showing (a photo, or the other display's
+  // chooser): the frame follows it, and nothing else stays selected.
+  currentSelected = nullptr;
+  if (uiSelect) uiSelect->SetActive(false);
   const std::string& chosen = GameSetting::Instance()->backdrop();
   for (UIBackdropItem* item : itemList)
     if (item->textureName == chosen) SetSelect(item);
+  if (!data.IsInResource(chosen)) FrameAt(uiPhotoItem);
 }
 
 void UIBackdrop::SetSelect(UIBackdropItem* item) {
   currentSelected = item;
-  if (!uiSelect) return;
+  FrameAt(&item->object());
+}
+
+void UIBackdrop::FrameAt(engine::Object* cell) {
+  if (!uiSelect || !cell) return;
   uiSelect->SetActive(true);
-  uiSelect->localPosition = item->object().localPosition;
+  uiSelect->localPosition = cell->localPosition;
+}
+
+void UIBackdrop::OnPhotoItemClick() {
+  if (uiPhotoList && !closing()) uiPhotoList->Show(true, nullptr);
+}
+
+void UIBackdrop::OnEscapeKeyDown() {
+  if (uiPhotoList && uiPhotoList->IsShowing()) {
+    uiPhotoList->OnEscapeKeyDown();
+    return;
+  }
+  UIDialog::OnEscapeKeyDown();
+}
+
+void UIBackdrop::RefreshOtherCopies() {
+  for (UIBackdrop* chooser : engine::SceneManager::FindAll<UIBackdrop>(false))
+    if (chooser != this && chooser->IsShowing()) chooser->RefreshBackdrop();
 }
 
 void UIBackdrop::OnItemClick(UIBackdropItem* item) {
   switch (item->lockType) {
     case LOCK_TYPE::video_lock:
-      ShowRewardedVideoPrompt([this, item] {
+      if (GameControl::gameControl) GameControl::gameControl->ShowRewardedVideoPrompt([this, item] {
         DataBackdrop::Instance()->UnlockBackdrop(item->textureName);
         item->SetLock(LOCK_TYPE::none);
         SetSelect(item);
         GameSetting::Instance()->SetBackdrop(item->textureName);
+        RefreshOtherCopies();
       });
       return;
     case LOCK_TYPE::rate_lock:

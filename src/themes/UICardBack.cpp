@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "control/GameControl.h"
+#include "engine/core/Scene.h"
 #include "control/GameSetting.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Button.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/ScrollView.h"
 #include "themes/DataCardback.h"
 #include "themes/UICardBackItem.h"
-#include "themes/VideoUnlock.h"
 
 void UICardBack::OnCreate() {
   if (uiSelect) uiSelect->SetActive(false);
@@ -62,14 +62,20 @@ void UICardBack::SetSelect(UICardBackItem* item) {
   uiSelect->localPosition = item->object().localPosition;
 }
 
+void UICardBack::RefreshOtherCopies() {
+  for (UICardBack* chooser : engine::SceneManager::FindAll<UICardBack>(false))
+    if (chooser != this && chooser->IsShowing()) chooser->RefreshCardBack();
+}
+
 void UICardBack::OnItemClick(UICardBackItem* item) {
   switch (item->lockType) {
     case LOCK_TYPE::video_lock:
-      ShowRewardedVideoPrompt([this, item] {
+      if (GameControl::gameControl) GameControl::gameControl->ShowRewardedVideoPrompt([this, item] {
         DataCardback::Instance()->UnlockCardback(item->textureName);
         item->SetLock(LOCK_TYPE::none);
         SetSelect(item);
         GameSetting::Instance()->SetCardback(item->textureName);
+        RefreshOtherCopies();
       });
       return;
     case LOCK_TYPE::rate_lock:

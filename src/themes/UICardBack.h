@@ -38,5 +38,8 @@ class UICardBack : public UIDialog {
   void OnStart() override;
 
  private:
+  // A turn during a rewarded video hands the chooser to the other display's copy, which was
+  // filled before the unlock.
+  void RefreshOtherCopies();
   engine::Routine DoSelect();
 };

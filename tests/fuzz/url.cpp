@@ -1,4 +1,5 @@
-// URLs and remote option texts: the opener's check, the query parameter and the number parser.
+// URLs and remote option texts: the opener's check, the redirect's check, the query parameter
+// and the number parser.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/data/Files.h"
 #include "engine/data/Url.h"
 #include "services/AdConfig.h"
+#include "services/AdSdk.h"
 #include "services/VanteloUtils.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -15,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)engine::Url::Unescape(engine::Url::Escape(text));
   (void)engine::Files::LocalPath(text);
   (void)Vantelo::Utils::GetUrlParameter(text, "id");
+  (void)AdSdk::IsRedirectTarget(engine::Url::Unescape(text));
   (void)Vantelo::Utils::ParserInt(text, 7);
   (void)Vantelo::Utils::SplitStr(text);
   const OptionMap opts = AdConfig::ParserParams2Dict(text);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "SamplePositions.h"
 #include "TableChecker.h"
-#include "solver/Random.h"
 #include "solver/Solver.h"
 
 namespace solver {
@@ -34,15 +34,7 @@ std::vector<Card> SuitRun(Suit suit, int from, int to) {
 
 std::vector<Card> Cards(std::initializer_list<Card> cards) { return cards; }
 
-// Plays the line on the independent checker; empty when it is legal and ends in a win.
-std::string ReplayProblem(const Position& position, int drawCount, const std::vector<Step>& steps) {
-    testing::TableChecker table(position, drawCount);
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const std::string problem = table.Play(steps[i]);
-        if (!problem.empty()) return "step " + std::to_string(i) + ": " + problem;
-    }
-    return table.Won() ? std::string() : "the line ends before the game is won";
-}
+using testing::ReplayProblem;
 
 struct PositionCase {
     const char* name;
@@ -190,17 +182,7 @@ TEST(Solver, RefusesWhatCannotArise) {
     EXPECT_FALSE(badMode.reason.empty());
 }
 
-Position RandomDeal(std::uint64_t seed) {
-    std::vector<Card> deck;
-    for (int i = 0; i < kCardCount; ++i) deck.push_back(CardFromIndex(i));
-    Random(seed).Shuffle(deck);
-    Tableau tableau;
-    std::size_t next = 0;
-    for (std::size_t j = 0; j < 7; ++j) {
-        for (std::size_t k = 0; k <= j; ++k) tableau[j].push_back(deck[next++]);
-    }
-    return PositionFromDeal(tableau, std::vector<Card>(deck.begin() + 28, deck.end()));
-}
+using testing::RandomDeal;
 
 TEST(Solver, StopsAtItsStateBudget) {
     Limits tiny;

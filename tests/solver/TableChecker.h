@@ -119,4 +119,14 @@ private:
     std::array<int, 7> faceUp_{};
 };
 
+// Plays the line on a checker; empty when it is legal and ends in a win.
+inline std::string ReplayProblem(const Position& position, int drawCount, const std::vector<Step>& steps) {
+    TableChecker table(position, drawCount);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const std::string problem = table.Play(steps[i]);
+        if (!problem.empty()) return "step " + std::to_string(i) + ": " + problem;
+    }
+    return table.Won() ? std::string() : "the line ends before the game is won";
+}
+
 }  // namespace solver::testing

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the interface sprites of the "ui" atlas: icons, bars, dialog pieces, switches, awards,
-particle sparks, soft glow and the promoted games' icons; then lists them in SPRITES.md.
+particle sparks and soft glow; then lists them in SPRITES.md. Also writes the icons of the
+more-games list into the assets' "Ads" folder, one per package id.
 Every shape is placed by hand, so the output has no randomness and needs no seed."""
 
 import argparse
@@ -20,6 +21,7 @@ import widgets  # noqa: E402
 
 TOOL = "tools/uiart/make_uiart.py"
 DEFAULT_OUT = os.path.join(HERE, "..", "..", "assets", "atlas", "ui")
+DEFAULT_ADS_OUT = os.path.join(HERE, "..", "..", "assets", "Ads")
 
 # Suit order is the game's: Diamonds, Hearts, Spades, Clubs. Red suits glow warm; black suits,
 # which would vanish as dark sparks on a dark table, glow in cool silver and violet.
@@ -33,6 +35,7 @@ SVG_SPRITES = (
         ("Bar-Bottom", 720, 120, widgets.bar_bottom, "bottom bar strip; stretch to the screen width"),
         ("Dialog-Panel", 600, 400, widgets.dialog_panel, "light dialog panel; corners within the outer 24 units"),
         ("Dialog-Dim", 16, 16, widgets.dialog_dim, "black square behind dialogs; the game sets its alpha"),
+        ("List-Fade", 240, 48, widgets.list_fade, "panel-coloured fade over a list's far end: more below"),
         ("Button-Primary", 240, 80, widgets.button_primary, "the one clear action of a dialog"),
         ("Button-Secondary", 240, 80, widgets.button_secondary, "other dialog buttons"),
         ("Toggle-On", 96, 48, widgets.toggle(True), "switch, on"),
@@ -50,7 +53,6 @@ SVG_SPRITES = (
         ("New-Mark", 64, 32, widgets.new_mark, "red \"new\" badge"),
     ]
     + [(name, w, h, draw, note) for name, w, h, draw, note in awards.AWARDS]
-    + [(name, 128, 128, draw, note) for name, draw, note in promo.PROMOS]
 )
 
 PNG_SPRITES = ([(name, 64, 64, glows.spark(color), f"foundation burst spark ({name.split('-')[1].lower()})")
@@ -69,6 +71,7 @@ def sprites_md(rows):
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", default=DEFAULT_OUT, help="folder to write into (default: assets/atlas/ui)")
+    parser.add_argument("--ads-out", default=DEFAULT_ADS_OUT, help="folder of the more-games icons (default: assets/Ads)")
     args = parser.parse_args(argv)
     os.makedirs(args.out, exist_ok=True)
     rows = []
@@ -84,7 +87,14 @@ def main(argv=None):
         f.write(sprites_md(rows))
     for name, file, w, h, _ in rows:
         print(f"wrote {file:24s} {w} x {h}")
-    print(f"make_uiart: {len(rows)} sprites and SPRITES.md in {os.path.relpath(args.out)}")
+    os.makedirs(args.ads_out, exist_ok=True)
+    for package, draw, _ in promo.PROMOS:
+        svg = svgdoc.Svg(128, 128, TOOL)
+        draw(svg)
+        svgdoc.write(os.path.join(args.ads_out, package + ".svg"), svg)
+        print(f"wrote {package + '.svg':24s} 128 x 128")
+    print(f"make_uiart: {len(rows)} sprites and SPRITES.md in {os.path.relpath(args.out)}, "
+          f"{len(promo.PROMOS)} icons in {os.path.relpath(args.ads_out)}")
     return 0
 
 

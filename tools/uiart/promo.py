@@ -1,8 +1,9 @@
-"""App icons of the five promoted games: rounded squares, 128 x 128 units."""
+"""App icons of the five games of the more-games list, this game first: rounded squares,
+128 x 128 units, named by package id as the game loads them ("Ads/" + package id)."""
 
 import math
 
-from icons import poly, rounded, star_points, WHITE
+from icons import poly, rounded, spade, star_points, WHITE
 from svgdoc import num
 
 
@@ -15,20 +16,24 @@ def _rim(svg):
     svg.path(rounded(1.5, 1.5, 125, 125, 26.5), "none", stroke=WHITE, stroke_width=3, opacity="0.18")
 
 
-def knight(svg):
-    _tile(svg, "#2a8a80", "#0f3f4a")
-    svg.ellipse(64, 110, 44, 7, "#000000", opacity="0.25")
-    body = ("M42 94C42 80 47 72 56 64C50 62 41 64 34 60C30 58 27 55 27 51C27 47 30 44 34 42"
-            "C42 37 46 31 48 24L45 13L56 20C74 21 90 35 91 57C92 74 88 85 86 94Z")
-    ivory = svg.linear(0, 13, 0, 110, [(0, "#fffaf0"), (1, "#e6d6b8")])
-    svg.path(body, ivory, stroke="#b8955a", stroke_width=2.5, stroke_linejoin="round")
-    svg.path("M60 26C72 30 82 42 84 58C85 72 83 82 80 92L86 94C88 85 92 74 91 57C90 38 76 24 60 26Z",
-             "#cdb58a", opacity="0.8")
-    svg.path("M36 94H92V100H36Z", ivory, stroke="#b8955a", stroke_width=2.5, stroke_linejoin="round")
-    svg.path("M30 100H98A4 4 0 0 1 102 104V110H26V104A4 4 0 0 1 30 100Z", ivory, stroke="#b8955a",
-             stroke_width=2.5, stroke_linejoin="round")
-    svg.circle(45, 36, 3, "#3a2c1c")
-    svg.path("M31 52L36 51", "none", stroke="#3a2c1c", stroke_width=2.5, stroke_linecap="round")
+def tolvaren(svg):
+    """This game: two cards fanned before a mountain range at dusk."""
+    _tile(svg, "#f0a25a", "#2b3f73")
+    svg.path(poly([(0, 96), (26, 62), (40, 74), (62, 44), (86, 70), (100, 58), (128, 86), (128, 128), (0, 128)]),
+             "#34497c", opacity="0.9")
+    svg.path(poly([(0, 108), (30, 86), (54, 100), (80, 80), (128, 104), (128, 128), (0, 128)]), "#1c2a52")
+    svg.circle(94, 30, 10, "#ffe6b0", opacity="0.9")
+    for angle, x, mark in ((-14, 40, "heart"), (10, 62, "spade")):
+        with svg.group(transform=f"rotate({angle} {x + 20} 104)"):
+            with svg.group(transform="translate(2 3)"):
+                svg.path(rounded(x, 34, 44, 62, 7), "#000000", opacity="0.25")
+            svg.path(rounded(x, 34, 44, 62, 7), svg.linear(0, 34, 0, 96, [(0, "#ffffff"), (1, "#eef1f6")]),
+                     stroke="#c9d1de", stroke_width=1.5)
+            if mark == "spade":
+                svg.path(spade(x + 22, 64, 11), "#1e2733")
+            else:
+                with svg.group(transform=f"translate({x + 22} 64)"):
+                    svg.path("M0 -6C0 -14 -12 -14 -12 -5C-12 3 -3 8 0 13C3 8 12 3 12 -5C12 -14 0 -14 0 -6Z", "#d8453f")
     _rim(svg)
 
 
@@ -119,10 +124,12 @@ def gem(svg):
     _rim(svg)
 
 
+# (package id, drawing, note) in the game's catalogue order; the first id is the game's own
+# default package identifier (the build setting TOLVAREN_PACKAGE_ID).
 PROMOS = [
-    ("Promo-01", knight, "chess game (knight)"),
-    ("Promo-02", mahjong, "mahjong game (tile)"),
-    ("Promo-03", sudoku, "sudoku game (grid)"),
-    ("Promo-04", spider, "spider card game (spider on its web)"),
-    ("Promo-05", gem, "match-three game (gem)"),
+    ("net.tolvaren.solitaire", tolvaren, "this game (two cards before mountains)"),
+    ("net.tolvaren.tiles", mahjong, "tile-matching game (tile)"),
+    ("net.tolvaren.sudoku", sudoku, "number puzzle (grid)"),
+    ("net.tolvaren.spider", spider, "two-deck card game (spider on its web)"),
+    ("net.tolvaren.gems", gem, "match-three game (gem)"),
 ]

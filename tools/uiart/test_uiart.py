@@ -19,6 +19,7 @@ import make_uiart  # noqa: E402
 import svgdoc  # noqa: E402
 
 UI = os.path.normpath(make_uiart.DEFAULT_OUT)
+ADS = os.path.normpath(make_uiart.DEFAULT_ADS_OUT)
 
 # The sprite names the game's screens ask the atlas for.
 REQUIRED = (
@@ -30,7 +31,6 @@ REQUIRED = (
        "Crown", "Crown-Platinum", "Crown-Empty", "Medal-Bronze", "Medal-Silver", "Medal-Gold", "Star", "Star-Empty",
        "New-Mark", "Select-Frame", "Date-Cell", "Date-Cell-Today", "Date-Cell-Solved", "Particle-Diamonds",
        "Particle-Hearts", "Particle-Spades", "Particle-Clubs", "Glow-Soft"]
-    + [f"Promo-0{i}" for i in range(1, 6)]
 )
 
 
@@ -92,10 +92,11 @@ class AtlasTest(unittest.TestCase):
                     self.assertEqual(read_png(path)[:2], (w, h))
 
     def test_svgs_draw_only_what_the_rasteriser_supports(self):
-        for f in sorted(os.listdir(UI)):
-            if f.endswith(".svg"):
-                with self.subTest(file=f):
-                    self.assertEqual(svgdoc.problems(read(os.path.join(UI, f))), [])
+        for folder in (UI, ADS):
+            for f in sorted(os.listdir(folder)):
+                if f.endswith(".svg"):
+                    with self.subTest(file=f):
+                        self.assertEqual(svgdoc.problems(read(os.path.join(folder, f))), [])
 
     def test_icons_are_white_on_transparent(self):
         for f in sorted(os.listdir(UI)):
@@ -117,13 +118,15 @@ class AtlasTest(unittest.TestCase):
                     self.assertGreater(rows[h // 2][w // 2][3], 200)
 
     def test_committed_files_are_what_the_tool_makes(self):
-        with tempfile.TemporaryDirectory() as out:
-            make_uiart.main(["--out", out])
-            self.assertEqual(sorted(os.listdir(out)), sorted(f for f in os.listdir(UI) if not f.startswith(".")))
-            for f in sorted(os.listdir(out)):
-                with self.subTest(file=f):
-                    self.assertTrue(read(os.path.join(out, f), "rb") == read(os.path.join(UI, f), "rb"),
-                                    f"{f} differs from the tool's output: regenerate")
+        with tempfile.TemporaryDirectory() as out, tempfile.TemporaryDirectory() as ads_out:
+            make_uiart.main(["--out", out, "--ads-out", ads_out])
+            for made, committed in ((out, UI), (ads_out, ADS)):
+                self.assertEqual(sorted(os.listdir(made)),
+                                 sorted(f for f in os.listdir(committed) if not f.startswith(".")))
+                for f in sorted(os.listdir(made)):
+                    with self.subTest(file=f):
+                        self.assertTrue(read(os.path.join(made, f), "rb") == read(os.path.join(committed, f), "rb"),
+                                        f"{f} differs from the tool's output: regenerate")
 
 
 class PngWriterTest(unittest.TestCase):

@@ -29,6 +29,12 @@ def dialog_panel(svg):
     svg.path(rounded(1.5, 1.5, w - 3, h - 6, 22.5), "none", stroke=WHITE, stroke_width=3, opacity="0.9")
 
 
+def list_fade(svg):
+    # The panel's own colour where a list window ends, clear at the top: rows fade out under it.
+    w, h = svg.width, svg.height
+    svg.rect(0, 0, w, h, svg.linear(0, 0, 0, h, [(0, "#efeae1", 0), (0.7, "#efeae1", 0.92), (1, "#efeae1", 1)]))
+
+
 def dialog_dim(svg):
     svg.rect(0, 0, svg.width, svg.height, "#000000")
 

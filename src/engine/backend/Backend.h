@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,12 @@ struct DrawList {
   std::vector<DrawItem> items;
 };
 
+// Decoded pixels, row-major, each 0xRRGGBBAA.
+struct Pixels {
+  int w = 0, h = 0;
+  std::vector<uint32_t> rgba;
+};
+
 struct TextStyle {
   std::string fontPath;
   int pixelSize = 16;
@@ -78,6 +85,10 @@ class Backend {
   virtual TextureId LoadImage(const std::string& path, int w, int h) = 0;
   // Row-major pixels, each 0xRRGGBBAA.
   virtual TextureId CreateTexture(int w, int h, const uint32_t* rgba) = 0;
+  // Safe on any thread: decodes a PNG or JPEG file and scales it down, keeping its shape, so
+  // its shorter side is at most `shortSide` pixels (`ScaledToShortSide`). Nothing when the
+  // file cannot be read.
+  virtual std::optional<Pixels> DecodeImage(const std::string& path, int shortSide) = 0;
   virtual Size TextureSize(TextureId texture) const = 0;
   virtual void FreeTexture(TextureId texture) = 0;
   // White text on transparent, tinted by the draw item's colour.

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <limits>
 
+#include "engine/ui/ImageInfo.h"
+
 namespace engine {
 namespace {
 
@@ -14,20 +16,11 @@ bool EndsWith(const std::string& text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// Width and height from a PNG's IHDR chunk; {} when the file is not a PNG.
-Size PngSize(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  unsigned char header[24] = {};
-  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {};
-  static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(std::begin(signature), std::end(signature), header) ||
-      std::string_view(reinterpret_cast<char*>(header + 12), 4) != "IHDR")
-    return {};
-  auto be32 = [&](int at) {
-    return static_cast<int>((uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) |
-                            (uint32_t{header[at + 2]} << 8) | header[at + 3]);
-  };
-  return {be32(16), be32(20)};
+// A PNG's or JPEG's pixel size from its header; {} when the file is neither.
+Size PictureSize(const std::string& path) {
+  auto info = ReadImageInfo(path);
+  if (!info || info->svg) return {};
+  return {int(info->size.x), int(info->size.y)};
 }
 
 // The width and height attributes of an SVG's root element, in pixels; {} when absent.
@@ -142,12 +135,24 @@ TextureId HeadlessBackend::LoadImage(const std::string& path, int w, int h) {
   if (EndsWith(path, ".svg")) {
     size = w > 0 && h > 0 ? Size{w, h} : SvgSize(path);
   } else {
-    size = PngSize(path);
+    size = PictureSize(path);
     if (size.w > 0 && w > 0 && h > 0) size = {w, h};
   }
   if (size.w <= 0 || size.h <= 0) return 0;
   ++imageLoads_;
   return AddTexture(path, size);
+}
+
+std::optional<Pixels> HeadlessBackend::DecodeImage(const std::string& path, int shortSide) {
+  // The header stands for the picture: a fixture may declare a size it never stores.
+  const Size own = PictureSize(path);
+  if (own.w <= 0 || own.h <= 0) return std::nullopt;
+  const Size scaled = ScaledToShortSide(own, shortSide);
+  Pixels pixels;
+  pixels.w = scaled.w;
+  pixels.h = scaled.h;
+  pixels.rgba.assign(size_t(scaled.w) * scaled.h, 0x808080FFu);
+  return pixels;
 }
 
 TextureId HeadlessBackend::CreateTexture(int w, int h, const uint32_t* rgba) {

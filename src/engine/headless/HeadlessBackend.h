@@ -71,6 +71,7 @@ class HeadlessBackend : public Backend {
   float pixelDensity() const override { return 96; }
   TextureId LoadImage(const std::string& path, int w, int h) override;
   TextureId CreateTexture(int w, int h, const uint32_t* rgba) override;
+  std::optional<Pixels> DecodeImage(const std::string& path, int shortSide) override;
   Size TextureSize(TextureId texture) const override;
   void FreeTexture(TextureId texture) override;
   TextureId RenderText(const TextStyle& style, const std::string& utf8) override;

@@ -8,11 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/JpegReduced.h"
 #include "engine/sdl/Locale.h"
 #include "engine/sdl/OutsideClose.h"
 #include "engine/sdl/WindowShape.h"
+#include "engine/ui/ImageInfo.h"
 
 namespace engine::sdl {
 namespace {
@@ -132,8 +135,11 @@ std::string SdlBackend::Start(const Options& options) {
   SDL_ShowWindow(window_);
   WatchForOutsideClose(window_);
 
-  imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  // Both loaders start here, on the main thread, so that photos may be decoded on another.
+  const int loaders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  imageStarted_ = (loaders & IMG_INIT_PNG) != 0;
   if (!imageStarted_) LogWarning(fmt::format("PNG images cannot be read: {}", IMG_GetError()));
+  if (!(loaders & IMG_INIT_JPG)) LogWarning(fmt::format("JPEG images cannot be read: {}", IMG_GetError()));
   ttfStarted_ = TTF_Init() == 0;
   if (!ttfStarted_) LogWarning(fmt::format("Text cannot be drawn: {}", TTF_GetError()));
   audio_.Open();
@@ -260,6 +266,68 @@ SDL_Surface* SdlBackend::ReadImage(const std::string& path, int w, int h) {
   }
   if (!surface) LogWarning(fmt::format("Image {} cannot be read: {}", path, IMG_GetError()));
   return surface;
+}
+
+std::optional<Pixels> SdlBackend::DecodeImage(const std::string& path, int shortSide) {
+  // A JPEG is decoded at a reduced size straight away; anything else whole, by SDL_image.
+  std::vector<unsigned char> reduced;
+  int reducedW = 0, reducedH = 0;
+  SDL_Surface* decoded =
+      DecodeJpegReduced(path, shortSide, reduced, reducedW, reducedH)
+          ? SDL_CreateRGBSurfaceWithFormatFrom(reduced.data(), reducedW, reducedH, 32, reducedW * 4,
+                                               SDL_PIXELFORMAT_RGBA32)
+          : IMG_Load(path.c_str());
+  if (!decoded || decoded->w <= 0 || decoded->h <= 0) {
+    LogWarning(fmt::format("Image {} cannot be read: {}", path, IMG_GetError()));
+    if (decoded) SDL_FreeSurface(decoded);
+    return std::nullopt;
+  }
+  const Size size = ScaledToShortSide({decoded->w, decoded->h}, shortSide);
+  SDL_Surface* picture = decoded;
+  // Each step hands over to the next surface and frees the last; a failed one ends it all.
+  auto step = [&picture](SDL_Surface* next) {
+    SDL_FreeSurface(picture);
+    picture = next;
+    return next != nullptr;
+  };
+  auto made = [](Size at, const SDL_Surface* like) {
+    return SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, like->format->BitsPerPixel, like->format->format);
+  };
+  // A picture far larger than asked first drops to twice the size, nearest pixel, in its own
+  // format; the rest is scaled smoothly in a four-byte format, and only the small result is
+  // converted: the large picture is never held twice.
+  bool ok = true;
+  if (picture->format->BytesPerPixel >= 3 && picture->w > 2 * size.w) {
+    SDL_Surface* halfway = made({2 * size.w, 2 * size.h}, picture);
+    if (halfway && SDL_SoftStretch(picture, nullptr, halfway, nullptr) == 0) ok = step(halfway);
+    else if (halfway) SDL_FreeSurface(halfway);
+  }
+  if (ok && picture->format->BytesPerPixel != 4) ok = step(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA8888, 0));
+  if (ok && Size{picture->w, picture->h} != size) {
+    SDL_Surface* scaled = made(size, picture);
+    if (scaled && SDL_SoftStretchLinear(picture, nullptr, scaled, nullptr) != 0) {
+      SDL_FreeSurface(scaled);
+      scaled = nullptr;
+    }
+    ok = step(scaled);
+  }
+  if (ok && picture->format->format != SDL_PIXELFORMAT_RGBA8888)
+    ok = step(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA8888, 0));
+  if (!ok || Size{picture->w, picture->h} != size) {
+    LogWarning(fmt::format("Image {} cannot be scaled: {}", path, SDL_GetError()));
+    if (picture) SDL_FreeSurface(picture);
+    return std::nullopt;
+  }
+  SDL_Surface* result = picture;
+  Pixels pixels;
+  pixels.w = size.w;
+  pixels.h = size.h;
+  pixels.rgba.resize(size_t(size.w) * size.h);
+  for (int y = 0; y < size.h; ++y)
+    std::memcpy(pixels.rgba.data() + size_t(y) * size.w, static_cast<const uint8_t*>(result->pixels) + y * result->pitch,
+                size_t(size.w) * 4);
+  SDL_FreeSurface(result);
+  return pixels;
 }
 
 SDL_Texture* SdlBackend::Make(const Source& source, Size& size) {

@@ -1,5 +1,7 @@
 #include "engine/ui/ImageInfo.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -73,8 +75,14 @@ std::optional<ImageInfo> ReadSvg(const std::string& path) {
   return info;
 }
 
-std::optional<ImageInfo> ReadPng(const std::string& path, float scale) {
-  std::ifstream in(path, std::ios::binary);
+std::optional<ImageInfo> Sized(uint32_t w, uint32_t h, float scale) {
+  if (w == 0 || h == 0 || scale <= 0) return std::nullopt;
+  ImageInfo info;
+  info.size = {w / scale, h / scale};
+  return info;
+}
+
+std::optional<ImageInfo> ReadPng(std::ifstream& in, float scale) {
   unsigned char header[24];
   if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
   static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -84,11 +92,32 @@ std::optional<ImageInfo> ReadPng(const std::string& path, float scale) {
     return static_cast<uint32_t>(header[at]) << 24 | static_cast<uint32_t>(header[at + 1]) << 16 |
            static_cast<uint32_t>(header[at + 2]) << 8 | header[at + 3];
   };
-  uint32_t w = word(16), h = word(20);
-  if (w == 0 || h == 0 || scale <= 0) return std::nullopt;
-  ImageInfo info;
-  info.size = {w / scale, h / scale};
-  return info;
+  return Sized(word(16), word(20), scale);
+}
+
+// The size in a JPEG's start-of-frame segment, found by walking the segments from the start.
+std::optional<ImageInfo> ReadJpeg(std::ifstream& in, float scale) {
+  auto byte = [&]() { return in.get(); };
+  if (byte() != 0xFF || byte() != 0xD8) return std::nullopt;
+  while (in) {
+    int marker = byte();
+    if (marker != 0xFF) return std::nullopt;
+    while (marker == 0xFF) marker = byte();  // fill bytes
+    if (marker < 0 || marker == 0xD9 || marker == 0xDA) return std::nullopt;  // end or scan before any frame
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;     // segments without a length
+    const int hi = byte(), lo = byte();
+    if (hi < 0 || lo < 0) return std::nullopt;
+    const int length = hi << 8 | lo;
+    if (length < 2) return std::nullopt;
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      unsigned char f[5];
+      if (!in.read(reinterpret_cast<char*>(f), sizeof f)) return std::nullopt;
+      return Sized(uint32_t(f[3]) << 8 | f[4], uint32_t(f[1]) << 8 | f[2], scale);
+    }
+    in.seekg(length - 2, std::ios::cur);
+  }
+  return std::nullopt;
 }
 
 bool EndsWith(const std::string& s, std::string_view suffix) {
@@ -97,9 +126,19 @@ bool EndsWith(const std::string& s, std::string_view suffix) {
 
 }  // namespace
 
+Size ScaledToShortSide(Size own, int shortSide) {
+  const int shorter = std::min(own.w, own.h);
+  if (shorter <= shortSide || shortSide <= 0) return own;
+  const double factor = double(shortSide) / shorter;
+  return {std::max(1, int(std::lround(own.w * factor))), std::max(1, int(std::lround(own.h * factor)))};
+}
+
 std::optional<ImageInfo> ReadImageInfo(const std::string& path, float pngScale) {
   if (EndsWith(path, ".svg")) return ReadSvg(path);
-  if (EndsWith(path, ".png")) return ReadPng(path, pngScale);
+  std::ifstream in(path, std::ios::binary);
+  const int first = in.peek();
+  if (first == 0x89) return ReadPng(in, pngScale);
+  if (first == 0xFF) return ReadJpeg(in, pngScale);
   return std::nullopt;
 }
 

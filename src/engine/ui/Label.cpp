@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/data/Localization.h"
@@ -51,6 +52,12 @@ void Label::SetWrap(bool wrap) {
   TextChanged();
 }
 
+void Label::SetMinScale(float scale) {
+  if (scale == minScale_) return;
+  minScale_ = scale;
+  TextChanged();
+}
+
 void Label::TextChanged() {
   stale_ = true;
   Changed();
@@ -67,6 +74,9 @@ void Label::OnLanguageChanged() {
 
 void Label::OnCreate() {
   if (auto* ui = UISystem::current()) ui->AddLabel(this);
+  // The language may have changed between SetKey and now (a scene sets the player's language
+  // while it is still being built), before this label heard of changes.
+  if (!key_.empty()) OnLanguageChanged();
 }
 
 void Label::OnDestroy() {
@@ -100,7 +110,8 @@ void Label::LayOut(DrawContext& context, const std::string& font, int pixelSize,
   if (font.empty() || text_.empty() || pixelSize <= 0) return;
   Backend& backend = context.backend;
   MeasureFn measure = [&](int size, const std::string& s) { return backend.MeasureText({font, size, 0}, s); };
-  layout_ = FitText(ParseColorCodes(text_), pixelSize, kMinPixelSize, boxW, boxH, wrap_, measure);
+  const int smallest = std::max(kMinPixelSize, static_cast<int>(std::lround(pixelSize * minScale_)));
+  layout_ = FitText(ParseColorCodes(text_), pixelSize, std::min(smallest, pixelSize), boxW, boxH, wrap_, measure);
   cache_ = &context.ui.text();
   TextStyle style{font, layout_.pixelSize, 0};
   for (const auto& run : layout_.runs) textures_.push_back(cache_->Acquire(style, run.text));

@@ -32,6 +32,10 @@ class Label : public Widget {
   void SetVerticalAlignment(VerticalAlign valign);
   bool wrap() const { return wrap_; }
   void SetWrap(bool wrap);  // off: one line per "\n", shrunk to fit
+  // The least fraction of its size the text shrinks to before it is cut with an ellipsis
+  // (a list of names stays readable); 0: down to the smallest size.
+  float minScale() const { return minScale_; }
+  void SetMinScale(float scale);
 
   // The layout of the last draw, in pixels (its pixel size tells how far the text shrank).
   const TextLayout& layout() const { return layout_; }
@@ -57,6 +61,7 @@ class Label : public Widget {
   Align align_ = Align::Center;
   VerticalAlign valign_ = VerticalAlign::Middle;
   bool wrap_ = true;
+  float minScale_ = 0;
 
   // What the layout was made for; any difference lays the text out again.
   bool stale_ = true;

@@ -83,6 +83,11 @@ ScrollView::Range ScrollView::range() const {
   return r;
 }
 
+float ScrollView::AfterEnd() const {
+  const Range r = range();
+  return std::max(0.f, axis == Axis::Vertical ? r.max - position() : position() - r.min);
+}
+
 void ScrollView::ResetPosition() {
   velocity_ = 0;
   springing_ = false;

@@ -24,6 +24,9 @@ class ScrollView : public UIComponent, public PointerTarget {
   Rect viewRect() const { return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y}; }
   // Puts the content's first item at the start of the box (top, or left) and stops it.
   void ResetPosition();
+  // How far the content reaches on past the box's far end (bottom, or right), in local
+  // units: 0 once it is scrolled to the end or fits.
+  float AfterEnd() const;
 
   void OnPointerDragStart() override;
   void OnPointerDrag(Vec2 delta) override;

@@ -107,6 +107,23 @@ std::shared_ptr<TextureResource> TextureStore::LoadFile(const std::string& file)
   return Open(file);
 }
 
+std::shared_ptr<TextureResource> TextureStore::Find(const std::string& file) const {
+  auto it = open_.find(file);
+  return it == open_.end() ? nullptr : it->second.lock();
+}
+
+std::shared_ptr<TextureResource> TextureStore::Adopt(const std::string& file, const Pixels& pixels) {
+  Backend* backend = *backend_;
+  if (!backend) return nullptr;
+  TextureId id = backend->CreateTexture(pixels.w, pixels.h, pixels.rgba.data());
+  if (!id) return nullptr;
+  std::shared_ptr<TextureResource> made(new TextureResource(backend_, std::filesystem::path(file).stem().string(), file,
+                                                            false, {float(pixels.w), float(pixels.h)},
+                                                            std::make_shared<RasterCopy>(backend_, id)));
+  open_[file] = made;
+  return made;
+}
+
 std::vector<std::shared_ptr<TextureResource>> TextureStore::LoadAll(const std::string& folder) {
   // One texture per name, in name order; an SVG wins over a picture of the same name.
   std::set<std::string> names;

@@ -69,6 +69,11 @@ class TextureStore {
   std::shared_ptr<TextureResource> Load(const std::string& path);
   std::shared_ptr<TextureResource> LoadFile(const std::string& file);
   std::vector<std::shared_ptr<TextureResource>> LoadAll(const std::string& folder);
+  // The resource of `file` while something holds it, else null; never reads the file.
+  std::shared_ptr<TextureResource> Find(const std::string& file) const;
+  // `file` as these decoded pixels (a photo scaled off the main thread); shared like any other.
+  std::shared_ptr<TextureResource> Adopt(const std::string& file, const Pixels& pixels);
+  Backend* backend() const { return *backend_; }
 
  private:
   std::shared_ptr<TextureResource> Open(const std::string& file);

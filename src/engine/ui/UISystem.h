@@ -55,6 +55,9 @@ class UISystem {
   void AddLabel(Label* label);  // labels re-text when the language changes
   void RemoveLabel(Label* label);
 
+  // The modal panels on screen at the last frame's end.
+  const std::vector<ModalNode>& modals() const { return draw_.modals(); }
+
   // An object's local units to screen pixels, through the current camera.
   static Affine ObjectToScreen(const Object& object);
 

@@ -201,6 +201,30 @@ TEST_F(LabelTest, TextTooLongEvenAtTheSmallestSizeEndsWithAnEllipsisInItsBox) {
   }
 }
 
+TEST_F(LabelTest, AMinimumScaleCutsALongLineWhileItIsStillReadable) {
+  Label* label = MakeLabel("a-very-long-photo-name-from-a-holiday.jpg", 200, 40);
+  label->SetWrap(false);
+  label->SetMinScale(0.8f);
+  Frame();
+  EXPECT_EQ(label->layout().pixelSize, 24) << "shrunk to 80 % of 30 and no further";
+  EXPECT_LE(label->layout().width, 200);
+  ASSERT_EQ(DrawnTexts().size(), 1u);
+  EXPECT_TRUE(DrawnTexts()[0].ends_with(kEllipsis)) << DrawnTexts()[0];
+}
+
+TEST_F(LabelTest, ALabelKeyedWhileItsSceneIsBuiltShowsTheLanguageSetBeforeItWasCreated) {
+  Localization::Main().LoadText("KEY,English,German\nOptions,Options,Optionen\n");
+  Label* label = nullptr;
+  {
+    engine::CreationBatch batch;  // as a scene is built: OnCreate runs at its end
+    label = MakeLabel("", 300, 50);
+    label->SetKey("Options");
+    Localization::Main().SetLanguage("German");  // the controller applies the stored language
+  }
+  Frame();
+  EXPECT_EQ(label->text(), "Optionen");
+}
+
 TEST_F(LabelTest, LocalizedLabelRetextsAndChangesFontWithTheLanguage) {
   Localization::Main().LoadText("KEY,English,French,Japanese\nsolved,solved,r\xc3\xa9solu,\xe8\xa7\xa3\xe6\xb1\xba\n");
   Label* label = MakeLabel("", 300, 50);

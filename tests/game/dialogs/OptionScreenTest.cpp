@@ -5,7 +5,9 @@
 #include "control/Orientation.h"
 #include "dialogs/UIMessageBoxNY.h"
 #include "engine/data/Localization.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
@@ -143,12 +145,51 @@ TEST_F(OptionScreenTest, PreviewsShowTheChosenCardBackFaceAndBackdrop) {
   EXPECT_EQ(option.uiBackdropTexture->texture()->name(), "BG03-thumb");
 }
 
-TEST_F(OptionScreenTest, AnUnreadablePhotoBackdropLeavesThePreviewAsItWas) {
+TEST_F(OptionScreenTest, APhotoBackdropPreviewsFromItsFileAndAnUnreadableOneLeavesThePreviewAsItWas) {
   UIOption& option = Open();
   const auto before = option.uiBackdropTexture->texture();
-  GameSetting::Instance()->SetBackdrop("/nowhere/photo.jpg");
-  option.SetBackdrop();
+  {
+    engine::LogCapture log;
+    GameSetting::Instance()->SetBackdrop("/nowhere/photo.jpg");
+    option.SetBackdrop();
+    StepUntil([&] { return log.Contains("/nowhere/photo.jpg"); });
+  }
   EXPECT_EQ(option.uiBackdropTexture->texture(), before);
+
+  const std::string photo = (Assets() / "atlas" / "cards" / "Card-Hint-Frame.png").string();
+  GameSetting::Instance()->SetBackdrop(photo);
+  option.SetBackdrop();
+  StepUntil([&] { return option.uiBackdropTexture->texture() != before; });
+  ASSERT_NE(option.uiBackdropTexture->texture(), nullptr);
+  EXPECT_EQ(option.uiBackdropTexture->texture()->file(), photo);
+}
+
+TEST_F(OptionScreenTest, ALongListShowsAMoreBelowSignUntilScrolledToItsEnd) {
+  for (int orientation : {0, 1}) {
+    SCOPED_TRACE(orientation ? "landscape" : "portrait");
+    UIOption& option = *Option(orientation);
+    option.Show(true, nullptr);
+    Step(3);
+    engine::ScrollView& view = *option.uiScrollview;
+    engine::Object* sign = view.object().parent()->FindChild("MoreBelow");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->activeSelf()) << "rows lie below the window";
+    auto scroll = [&](float pixels) {
+      view.OnPointerDragStart();
+      view.OnPointerDrag({0, pixels});
+      view.OnPointerDragEnd();
+    };
+    scroll(120);
+    Step();
+    EXPECT_TRUE(sign->activeSelf()) << "part way down, more is still below";
+    scroll(4000);
+    Step(120);
+    EXPECT_FALSE(sign->activeSelf()) << "scrolled to the end";
+    scroll(-4000);
+    Step(120);
+    EXPECT_TRUE(sign->activeSelf()) << "back at the top";
+    option.UIBase::Show(false);
+  }
 }
 
 TEST_F(OptionScreenTest, AChooserNotInTheSceneHasNoRowAndOneThatIsOpensFromItsRow) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "control/GameControl.h"
@@ -40,6 +42,16 @@ class TableFixture : public ::testing::Test, public HeadlessGame {
 
   // Steps until no card glides or shakes (at most a few seconds of game time).
   void Settle();
+  // Steps, a millisecond apart, until `done` holds (work on another thread, such as a photo's
+  // decode, has finished), at most two seconds; then a half second more for what follows.
+  template <class Done>
+  void StepUntil(Done done) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Step(30);
+  }
   void Tap(const CardBase& card);
   void TapStock();
   // A tap on the centre of `object` (a button, say), wherever it sits on the screen.

@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "../ads/AdsFixture.h"
 #include "../table/TableFixture.h"
 #include "control/GameSaveData.h"
 #include "control/GameSetting.h"
 #include "dialogs/UIMessageBoxNY.h"
+#include "engine/core/Log.h"
 #include "engine/data/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
@@ -53,11 +55,20 @@ class ScriptedAds : public platform::MobileAds {
 
 class ThemeChooserTest : public TableFixture {
  protected:
+  // Ads on with the first network alone, so the shared video below is the one the facade plays.
   void SetUp() override {
-    TableFixture::SetUp();
+    settings.values = AdsFixture::AdsOn();
+    settings.values["ad_provider"] = "admob=1";
+    platform::RemoteSettings::Install(&settings);
     platform::MobileAds::Install(&ads);
+    TableFixture::SetUp();
+    Step(10);
   }
-  void TearDown() override { platform::MobileAds::Install(nullptr); }
+  void TearDown() override {
+    Stop();
+    platform::MobileAds::Install(nullptr);
+    platform::RemoteSettings::Install(nullptr);
+  }
 
   engine::Object* Root() { return &engine::UIRoot::Find()->object(); }
   void Open(UIDialog* dialog) {
@@ -79,6 +90,7 @@ class ThemeChooserTest : public TableFixture {
   uint64_t Writes() { return engine::PrefsStore::Current().writeCount(); }
   std::string Backdrop() const { return control->uiBackgroud->texture() ? control->uiBackgroud->texture()->name() : ""; }
 
+  scripted::Settings settings;
   ScriptedAds ads;
 };
 
@@ -201,12 +213,15 @@ TEST_F(ThemeChooserTest, TheFaceChooserStoresAChangeOnlyAndDoneRestylesTheCards)
 TEST_F(ThemeChooserTest, ABackdropByPathLoadsTheFileAndAnUnreadableOneChangesNothing) {
   const std::filesystem::path picture = Assets() / "atlas" / "cards" / "Card-Hint-Frame.png";
   GameSetting::Instance()->SetBackdrop((Assets() / "no-such-picture.png").string());
-  control->ChangeBackdrop();
-  Step(3);
+  {
+    engine::LogCapture log;
+    control->ChangeBackdrop();
+    StepUntil([&] { return log.Contains("no-such-picture"); });
+  }
   EXPECT_EQ(Backdrop(), "BG01");
   GameSetting::Instance()->SetBackdrop(picture.string());
   control->ChangeBackdrop();
-  Step(3);
+  StepUntil([&] { return Backdrop() == "Card-Hint-Frame"; });
   EXPECT_EQ(Backdrop(), "Card-Hint-Frame");
   GameSetting::Instance()->SetBackdrop("BG09");
   control->ChangeBackdrop();

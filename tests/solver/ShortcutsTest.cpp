@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <thread>
+
+#include "SamplePositions.h"
+#include "TableChecker.h"
+#include "solver/Solver.h"
+#include "solver/StuckCards.h"
+
+namespace solver {
+namespace {
+
+using testing::ReplayProblem;
+
+constexpr Suit D = Suit::Diamonds;
+constexpr Suit H = Suit::Hearts;
+constexpr Suit S = Suit::Spades;
+constexpr Suit C = Suit::Clubs;
+
+// The given columns (face-down cards, then face-up ones); every other card in the stock.
+Position Table(std::initializer_list<Column> columns) {
+    Position position;
+    std::vector<bool> placed(kCardCount, false);
+    int j = 0;
+    for (const Column& column : columns) {
+        position.columns[j++] = column;
+        for (const Card& card : column.faceDown) placed[CardIndex(card)] = true;
+        for (const Card& card : column.faceUp) placed[CardIndex(card)] = true;
+    }
+    for (int i = 0; i < kCardCount; ++i) {
+        if (!placed[i]) position.stock.push_back(CardFromIndex(i));
+    }
+    return position;
+}
+
+// Moves the hearts up to `rank` from the stock onto the first foundation.
+Position WithHeartsUpTo(int rank, Position position) {
+    for (int r = 1; r <= rank; ++r) {
+        position.foundations[0].push_back({H, r});
+        std::erase(position.stock, Card{H, r});
+    }
+    return position;
+}
+
+struct StuckCase {
+    const char* name;
+    Position position;
+    bool stuck;
+
+    friend void PrintTo(const StuckCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const StuckCase kStuckCases[] = {
+    // The two of spades covers its ace and both red threes.
+    {"CoversEverythingItNeeds", Table({{{{S, 1}, {H, 3}, {D, 3}}, {{S, 2}}}}), true},
+    // Each black two covers what the other needs: neither ever leaves.
+    {"TwoColumnsWaitingOnEachOther",
+     Table({{{{D, 3}, {C, 1}}, {{S, 2}}}, {{{S, 1}, {H, 3}}, {{C, 2}}}}), true},
+    // With the three of hearts in the stock the two of spades can leave, and then the other.
+    {"OneWayOutUndoesTheKnot", Table({{{{D, 3}, {C, 1}}, {{S, 2}}}, {{{S, 1}}, {{C, 2}}}}), false},
+    // A king covering its ace may still reach an empty column.
+    {"AKingIsNeverStuck", Table({{{{S, 1}}, {{S, 13}}}, {{}, {{H, 13}}}}), false},
+    // A card on its foundation may come back down to take the two.
+    {"AFoundationCardCanComeDown", WithHeartsUpTo(3, Table({{{{S, 1}, {D, 3}}, {{S, 2}}}})), false},
+};
+
+class StuckCards : public ::testing::TestWithParam<StuckCase> {};
+
+TEST_P(StuckCards, AreFoundWhereNothingCanEverFreeThem) {
+    const StuckCase& c = GetParam();
+    ASSERT_EQ(CheckPosition(c.position), "");
+    EXPECT_EQ(HasStuckCard(c.position), c.stuck);
+    if (c.stuck) {
+        // The search on its own, with no budget to speak of, agrees.
+        Shortcuts noProof;
+        noProof.stuckCards = false;
+        EXPECT_NE(Solve(c.position, 1, {.maxStates = 200'000}, noProof).outcome, Outcome::Won);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Solver, StuckCards, ::testing::ValuesIn(kStuckCases),
+                         [](const ::testing::TestParamInfo<StuckCase>& info) { return std::string(info.param.name); });
+
+// The quick proof never calls a table lost that the search can win.
+TEST(StuckCards, NeverCondemnAWinnableDeal) {
+    Shortcuts noProof;
+    noProof.stuckCards = false;
+    int condemned = 0;
+    for (std::uint64_t seed = 0; seed < 400; ++seed) {
+        const Position deal = testing::RandomDeal(0x5eed0000u + seed);
+        if (!HasStuckCard(deal)) continue;
+        ++condemned;
+        for (int drawCount : {1, 3}) {
+            EXPECT_NE(Solve(deal, drawCount, {.maxStates = 100'000}, noProof).outcome, Outcome::Won) << "seed " << seed;
+        }
+    }
+    EXPECT_GE(condemned, 4);  // about one deal in forty
+}
+
+// Every shortcut together against none, on fresh deals and games in progress: where both
+// reach a verdict within the budget it is the same, and every win replays.
+TEST(Shortcuts, NeverChangeAVerdict) {
+    Shortcuts none;
+    none.foldPreparingMoves = false;
+    none.strictMoves = false;
+    none.stuckCards = false;
+    none.bestFirst = false;
+    const Limits limits{.maxStates = 60'000};
+    for (int drawCount : {1, 3}) {
+        int won = 0;
+        int lost = 0;
+        for (std::uint64_t seed = 0; seed < 40; ++seed) {
+            for (bool inProgress : {false, true}) {
+                const Position table = inProgress ? testing::GameInProgress(seed) : testing::RandomDeal(seed);
+                const Result plain = Solve(table, drawCount, limits, none);
+                const Result fast = Solve(table, drawCount, limits);
+                if (fast.outcome == Outcome::Won) {
+                    EXPECT_EQ(ReplayProblem(table, drawCount, fast.steps), "") << "seed " << seed;
+                }
+                if (plain.outcome == Outcome::Undecided || fast.outcome == Outcome::Undecided) continue;
+                EXPECT_EQ(fast.outcome, plain.outcome) << "draw " << drawCount << ", seed " << seed
+                                                       << (inProgress ? ", in progress" : ", fresh");
+                won += fast.outcome == Outcome::Won;
+                lost += fast.outcome == Outcome::Lost;
+            }
+        }
+        EXPECT_GE(won, 40) << "draw " << drawCount;
+        EXPECT_GE(lost, 2) << "draw " << drawCount;
+    }
+}
+
+// Draw-three deals whose wins the depth-first move order reaches late: the best-first search
+// beside it finds them, and its lines replay too.
+TEST(Shortcuts, BestFirstFindsWinsTheMoveOrderReachesLate) {
+    Shortcuts depthFirstOnly;
+    depthFirstOnly.bestFirst = false;
+    const Limits limits{.maxStates = 60'000};
+    for (const std::uint64_t seed : {50u, 59u, 92u}) {
+        const Position deal = testing::RandomDeal(0x5eed0000u + seed);
+        EXPECT_EQ(Solve(deal, 3, limits, depthFirstOnly).outcome, Outcome::Undecided) << "seed " << seed;
+        const Result result = Solve(deal, 3, limits);
+        ASSERT_EQ(result.outcome, Outcome::Won) << "seed " << seed;
+        EXPECT_EQ(ReplayProblem(deal, 3, result.steps), "") << "seed " << seed;
+    }
+}
+
+// A deal whose search takes far longer than any test: it ends only when told to.
+constexpr std::uint64_t kLongDeal = 0x5eed0000u + 5;
+
+TEST(Solver, StopsWhenAnotherThreadAsks) {
+    std::stop_source stop;
+    Result result;
+    std::jthread worker([&] {
+        Limits limits;
+        limits.maxStates = std::size_t{1} << 40;
+        limits.stop = stop.get_token();
+        result = Solve(testing::RandomDeal(kLongDeal), 1, limits);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    stop.request_stop();
+    worker.join();
+    EXPECT_EQ(result.outcome, Outcome::Cancelled);
+    EXPECT_TRUE(result.steps.empty());
+}
+
+TEST(Solver, StaysWithinItsMemory) {
+    Limits limits;
+    limits.maxStates = std::size_t{1} << 40;
+    limits.maxBytes = 4 << 20;
+    const Result result = Solve(testing::RandomDeal(kLongDeal), 1, limits);
+    EXPECT_EQ(result.outcome, Outcome::Undecided);
+    EXPECT_LE(result.peakBytes, limits.maxBytes);
+    EXPECT_GT(result.states, 0u);
+}
+
+}  // namespace
+}  // namespace solver
