@@ -69,9 +69,11 @@ built sdl2_mixer || cmake_lib sdl2_mixer "$(source_of libsdl2-mixer)" -DSDL2MIXE
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
   -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
 
-# libjpeg: the player's own photos as backdrops (no SIMD: the browser build has none).
+# libjpeg: the player's own photos as backdrops (no SIMD: the browser build has none). Its
+# configure step cannot measure types in WebAssembly, so their sizes are given.
 built jpeg || cmake_lib jpeg "$(source_of libjpeg-turbo)" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
-  -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF
+  -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DHAVE_SIZE_T=TRUE -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=TRUE \
+  -DUNSIGNED_LONG=4
 
 built fmt || cmake_lib fmt "$(source_of fmtlib)" -DFMT_DOC=OFF -DFMT_TEST=OFF
 

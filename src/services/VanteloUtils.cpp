@@ -70,7 +70,7 @@ std::optional<std::vector<std::string>> Utils::SplitStr(std::string_view str) {
   return Split(str, ',');
 }
 
-bool Utils::IsAbsoluteUrl(std::string_view url) { return AbsoluteUrlQuery(url).has_value(); }
+bool Utils::IsAbsoluteUrl(std::string_view url) { return engine::Url::AbsoluteQuery(url).has_value(); }
 
 std::string Utils::GetUrlParameter(std::string_view url, std::string_view parameterKey) {
   std::optional<std::string> query = engine::Url::AbsoluteQuery(url);
