@@ -5,11 +5,11 @@
 #include <emscripten/html5.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/data/Url.h"
 #include "engine/sdl/OutsideClose.h"
 
