@@ -117,8 +117,19 @@ await waitFor('the dealt table', async () => (await stored(page,
 await sleep(1500);
 await page.screenshot({ path: join(out, 'dealt.png') });
 
-// The debug deal's 3 of diamonds (sixth column) goes onto the 4 of spades; two draws.
-await tap(page, 777, 242);
+// The debug deal's 3 of diamonds (sixth column) goes onto the 4 of spades, tapped while a
+// second finger taps the stock (ignored: no draw); then two draws.
+const touch = await page.createCDPSession();
+const at = (x, y, id) => ({ x: phone.width * x / 1000, y: phone.height * y / 1000, id });
+const first = at(777, 242, 1), second = at(915, 90, 2);
+await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first] });
+await sleep(100);
+await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first, second] });
+await sleep(100);
+await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [first] });
+await sleep(100);
+await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+await sleep(700);
 await tap(page, 915, 90);
 await tap(page, 915, 90);
 await sleep(800);
@@ -133,6 +144,8 @@ const kept = await savedGame(page);
 check((kept.match(/"suit"/g) || []).length === 52, 'the reload found a saved game of 52 cards');
 check(/CardAnchor_13=.*\{"suit":0,"rank":3,"flip":true\}\]\}/.test(kept.split('\n').find((l) => l.includes('CardAnchor_13')) || ''),
       'the 3 of diamonds came back on the 4 of spades');
+const waste = kept.split('\n').find((l) => l.startsWith('SaveHistory_CardDraw=')) || '';
+check((waste.match(/"suit"/g) || []).length === 2, 'two draws, none by the second finger');
 const after = join(out, 'after-reload.png');
 await page.screenshot({ path: after });
 const apart = pixelsApart(before, after);
