@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "control/Gallery.h"
 #include "control/Scenes.h"
 #include "engine/core/Date.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Files.h"
 #include "engine/data/Localization.h"
@@ -22,23 +24,28 @@
 #include "platform/AppInfo.h"
 #include "platform/desktop/DesktopServices.h"
 #include "services/DesktopAdStandIns.h"
+#include "table/DealNumber.h"
 #include "table/TablePrefabs.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: solitaire [--data-dir DIR] [--debug-deal] [--daily YYYY-MM-DD] [--language NAME]\n"
-    "                 [--gallery OUT.png [--scale N]] [--help]\n"
+    "usage: solitaire [--data-dir DIR] [--debug-deal] [--daily YYYY-MM-DD | --deal N]\n"
+    "                 [--language NAME] [--gallery OUT.png [--scale N]] [--help] [--version]\n"
     "  --data-dir DIR      keep the settings, the game in progress and every other file of the\n"
     "                      player in DIR (default: the user data folder)\n"
     "  --debug-deal        deal the fixed debug deal for every free game\n"
     "  --daily YYYY-MM-DD  start that date's daily deal once the table is up\n"
+    "  --deal N            start free deal number N (1 to 999999) once the table is up\n"
     "  --language NAME     show the texts in NAME, a column of the localization table\n"
     "                      (French, Japanese, ChineseSimplified ...), for this run only\n"
     "  --gallery OUT.png   draw every card, card back, backdrop thumbnail and interface sprite\n"
     "                      with its name into OUT.png and quit; the player's files are not read\n"
     "  --scale N           with --gallery: N pixels per UI unit, 1 to 4 (default 1)\n"
-    "  --help              show this text\n";
+    "  --help              show this text\n"
+    "  --version           show the version\n"
+    "The game's pictures, sounds and texts are read from ../share/tolvaren beside the program's\n"
+    "folder, or from assets/ beside the program; TOLVAREN_ASSETS=DIR names another folder.\n";
 
 std::string Help() {
   const platform::AppInfo& app = platform::AppInfo::Get();
@@ -51,6 +58,7 @@ struct CommandLine {
   std::filesystem::path gallery;
   int scale = 1;
   bool help = false;
+  bool version = false;
   std::string error;
 };
 
@@ -60,6 +68,8 @@ CommandLine Parse(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       line.help = true;
+    } else if (arg == "--version") {
+      line.version = true;
     } else if (arg == "--data-dir") {
       if (i + 1 >= argc) return line.error = "--data-dir needs a folder", line;
       line.dataDir = argv[++i];
@@ -69,6 +79,11 @@ CommandLine Parse(int argc, char** argv) {
       if (i + 1 >= argc) return line.error = "--daily needs a date YYYY-MM-DD", line;
       line.launch.daily = engine::Date::ParseYmd(argv[++i]);
       if (!line.launch.daily) return line.error = "--daily needs a real date YYYY-MM-DD", line;
+    } else if (arg == "--deal") {
+      const DealNumber::Parsed deal = DealNumber::Parse(i + 1 < argc ? argv[++i] : "");
+      if (deal.reading != DealNumber::Reading::ok)
+        return line.error = "--deal needs a deal number from 1 to 999999, digits only", line;
+      line.launch.deal = deal.number;
     } else if (arg == "--language") {
       if (i + 1 >= argc) return line.error = "--language needs a language name", line;
       line.launch.language = argv[++i];
@@ -85,16 +100,39 @@ CommandLine Parse(int argc, char** argv) {
     }
   }
   if (line.scale != 1 && line.gallery.empty()) line.error = "--scale goes with --gallery";
+  if (line.launch.daily && line.launch.deal) line.error = "--daily and --deal each start a game; give one of them";
   return line;
 }
 
-// The installed assets: beside the program when installed, else the source tree's.
-std::filesystem::path FindAssets(const char* argv0) {
-  if (const char* env = std::getenv("TOLVAREN_ASSETS")) return env;
+// The folder of the running program itself, wherever it was started from.
+std::filesystem::path ProgramFolder(const char* argv0) {
   std::error_code ec;
-  const auto beside = std::filesystem::weakly_canonical(argv0, ec).parent_path() / "assets";
-  if (!ec && std::filesystem::is_directory(beside)) return beside;
-  return TOLVAREN_ASSETS_DIR;
+  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) self = std::filesystem::weakly_canonical(argv0, ec);
+  return ec ? std::filesystem::path() : self.parent_path();
+}
+
+// The game's assets: TOLVAREN_ASSETS when set; else the installed share folder of the prefix the
+// program sits in; else assets/ beside the program (the build tree links it there).
+// Empty when none of them is a folder holding the localization table.
+std::filesystem::path FindAssets(const char* argv0, std::string& looked) {
+  std::vector<std::filesystem::path> candidates;
+#ifdef __EMSCRIPTEN__
+  candidates.emplace_back(TOLVAREN_ASSETS_DIR);  // packed into the page's file system
+#else
+  if (const char* env = std::getenv("TOLVAREN_ASSETS")) {
+    candidates.emplace_back(env);
+  } else if (const auto folder = ProgramFolder(argv0); !folder.empty()) {
+    candidates.push_back(folder.parent_path() / "share" / "tolvaren");
+    candidates.push_back(folder / "assets");
+  }
+#endif
+  for (const auto& candidate : candidates) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(candidate / "localization.csv", ec)) return candidate;
+    looked += "\n  " + candidate.string();
+  }
+  return {};
 }
 
 // Draws the gallery sheet offscreen at `scale` pixels per UI unit and saves it.
@@ -133,6 +171,20 @@ int main(int argc, char** argv) {
     std::fputs(Help().c_str(), stdout);
     return 0;
   }
+  if (line.version) {
+    const platform::AppInfo& app = platform::AppInfo::Get();
+    std::printf("%s %s\n", app.productName.c_str(), app.version.c_str());
+    return 0;
+  }
+  std::string looked;
+  const std::filesystem::path assets = FindAssets(argv[0], looked);
+  if (assets.empty()) {
+    std::fprintf(stderr,
+                 "solitaire: the game's assets are missing; looked for localization.csv in:%s\n"
+                 "Install the game again, or set TOLVAREN_ASSETS to its assets folder.\n",
+                 looked.c_str());
+    return 1;
+  }
 
 #ifdef __EMSCRIPTEN__
   // The page is the window: the canvas's size in CSS pixels, drawn at the device's pixel ratio.
@@ -149,8 +201,8 @@ int main(int argc, char** argv) {
   }
   engine::Backend& backend = *created.backend;
 
-  const std::filesystem::path assets = FindAssets(argv[0]);
   engine::Files::SetAssetsRoot(assets);
+  engine::Log("Assets from " + assets.string());
   engine::Localization& texts = engine::Localization::Main();
   texts.Load(assets / "localization.csv");
   const std::string& language = line.launch.language;
@@ -174,6 +226,7 @@ int main(int argc, char** argv) {
   engine::Files::SetPersistentDataPath(line.dataDir.empty() ? std::filesystem::path(backend.userDataFolder())
                                                             : line.dataDir);
   engine::PrefsStore::Install(engine::PrefsStore::Open(engine::Files::persistentDataPath()));
+  created.backend->SetRasterCache(engine::Files::persistentDataPath() / "rasterised");
 #endif
   const platform::DesktopServices services(engine::Files::persistentDataPath());
   const DesktopAdStandIns ads(platform::RemoteSettings::Current());

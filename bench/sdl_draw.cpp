@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/sdl/SdlBackend.h"
 
 namespace {
@@ -75,6 +76,7 @@ struct BareTable {
   std::vector<SDL_FRect> rects;
 };
 
+// The same list presented again: the engine finds nothing changed and draws nothing.
 void BM_PresentThroughEngine(benchmark::State& state) {
   for (auto _ : state) table->backend->Present(table->list);
   state.counters["items"] = double(table->list.items.size());
@@ -87,12 +89,16 @@ void BM_BareSdl(benchmark::State& state) {
 
 // Engine and bare frames taken in turns, so that the load of a shared machine falls on both
 // alike; the ratio is of the summed times. Wall time and the CPU time of the whole process
-// (the software rasteriser's threads included).
-void BM_EngineOverBareSdl(benchmark::State& state) {
+// (the software rasteriser's threads included). Each engine frame changes the picture as
+// `change` says; bare SDL draws the whole picture every frame, as it must.
+template <class Change>
+void EngineOverBareSdl(benchmark::State& state, Change change) {
   BareTable bare(*table);
   sdl::SdlBackend& backend = *table->backend;
   double engineWall = 0, bareWall = 0, engineCpu = 0, bareCpu = 0;
+  int frame = 0;
   for (auto _ : state) {
+    change(table->list, ++frame);
     double wall0 = backend.Now(), cpu0 = ProcessSeconds();
     backend.Present(table->list);
     double wall1 = backend.Now(), cpu1 = ProcessSeconds();
@@ -112,20 +118,38 @@ void BM_EngineOverBareSdl(benchmark::State& state) {
   state.counters["ratio_cpu"] = engineCpu / bareCpu;
 }
 
-// One second of an idle table at 60 frames a second: events polled, nothing drawn, the rest
-// of each frame slept.
-void BM_IdleSecond(benchmark::State& state) {
+// A card glides: the top card of the last column moves a pixel a frame, back and forth.
+void BM_EngineOverBareSdl(benchmark::State& state) {
+  EngineOverBareSdl(state, [](DrawList& list, int frame) {
+    list.items[28].dst.x += (frame / 40) % 2 ? -1.f : 1.f;
+  });
+}
+
+// Everything changes (a new backdrop, a resize): every item moves a pixel, so the whole picture
+// is drawn again, as bare SDL draws it.
+void BM_EngineFullRedrawOverBareSdl(benchmark::State& state) {
+  EngineOverBareSdl(state, [](DrawList& list, int frame) {
+    for (DrawItem& item : list.items) item.dst.y += frame % 2 ? 1.f : -1.f;
+  });
+}
+
+// One second of an idle table: events polled and nothing drawn, `wakes` times, waiting between
+// them as the engine does (`waitForEvents`) or sleeping as a fixed-rate loop does.
+void IdleSecond(benchmark::State& state, int wakes, bool waitForEvents) {
   sdl::SdlBackend& backend = *table->backend;
   std::vector<InputEvent> events;
   double cpu = 0, wall = 0;
   for (auto _ : state) {
     double startWall = backend.Now(), startCpu = ProcessSeconds();
     double next = startWall;
-    for (int frame = 0; frame < 60; ++frame) {
+    for (int frame = 0; frame < wakes; ++frame) {
       events.clear();
       backend.PollEvents(events);
-      next += 1.0 / 60;
-      backend.SleepUntil(next);
+      next += 1.0 / wakes;
+      if (waitForEvents)
+        backend.WaitForEventsUntil(next);
+      else
+        backend.SleepUntil(next);
     }
     cpu += ProcessSeconds() - startCpu;
     wall += backend.Now() - startWall;
@@ -133,10 +157,17 @@ void BM_IdleSecond(benchmark::State& state) {
   state.counters["core_share_percent"] = 100 * cpu / wall;
 }
 
+void BM_IdleSecondAtSixtyFrames(benchmark::State& state) { IdleSecond(state, 60, false); }
+void BM_IdleSecondWaitingForEvents(benchmark::State& state) {
+  IdleSecond(state, int(1 / Engine::kIdleWait), true);
+}
+
 BENCHMARK(BM_PresentThroughEngine)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSdl)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineOverBareSdl)->UseRealTime()->MinTime(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IdleSecond)->UseRealTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineFullRedrawOverBareSdl)->UseRealTime()->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleSecondAtSixtyFrames)->UseRealTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleSecondWaitingForEvents)->UseRealTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,10 +1,16 @@
-// One frame of the game scene with all 52 cards on the table: idle, and with a card gliding.
+// One frame of the game scene with all 52 cards on the table: idle, and with a card gliding;
+// and the save and restore of that table through a store on a real file.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 
 #include "control/GameControl.h"
 #include "control/Scenes.h"
 #include "engine/core/Scene.h"
+#include "engine/data/PrefsStore.h"
 #include "engine/core/Tween.h"
 #include "support/HeadlessGame.h"
 #include "table/CardAnchor.h"
@@ -63,6 +69,43 @@ void BM_TableFrameWithAGlide(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TableFrameWithAGlide);
+
+// The store on a real file, as the game has it: WAL journal, synchronous writes.
+struct FileStore {
+  FileStore() : folder(std::filesystem::temp_directory_path() / ("tolvaren-bench-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    engine::PrefsStore::Install(engine::PrefsStore::Open(folder));
+  }
+  ~FileStore() {
+    engine::PrefsStore::Install(engine::PrefsStore::OpenInMemory());
+    std::filesystem::remove_all(folder);
+  }
+  std::filesystem::path folder;
+};
+
+// The save on pause, the back key and Quit: the statistics, thirteen piles, type and date.
+void BM_SaveGame(benchmark::State& state) {
+  Table table;
+  FileStore store;
+  for (auto _ : state) GameControl::gameControl->SaveHistory();
+}
+BENCHMARK(BM_SaveGame)->UseRealTime();
+
+// The restore at start: the reads and checks, then the frame that lays the piles out.
+void BM_RestoreGame(benchmark::State& state) {
+  Table table;
+  FileStore store;
+  GameControl& control = *GameControl::gameControl;
+  control.SaveHistory();
+  const int stock = control.cardDeck->Count();
+  for (auto _ : state) {
+    if (!control.LoadGame()) state.SkipWithError("the saved game was not restored");
+    table.Step();
+  }
+  if (control.cardDeck->Count() != stock) state.SkipWithError("the stock came back with another count");
+}
+BENCHMARK(BM_RestoreGame)->UseRealTime();
 
 }  // namespace
 

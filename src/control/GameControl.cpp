@@ -87,7 +87,10 @@ void GameControl::OnCreate() {
   platform::Messenger::AddListener<bool>(platform::MessageDefine::ShowTableMessage,
                                          [this](bool show) { ShowTable(show); });
   // Closing the window, SIGTERM and SIGINT are Quit without the question: save, then exit.
-  if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler([this] { SaveGameState(); });
+  if (engine::Engine* engine = engine::Engine::current()) {
+    engine->SetQuitRequestHandler([this] { SaveGameState(); });
+    engine->SetStateDumpHandler([this] { engine::Log("Table state: " + TableStateJson()); });
+  }
   dayChangedListener_ = platform::Messenger::AddListener<>(platform::MessageDefine::DayChangedMessage,
                                                            [this] { ShowDailyBottomTip(); });
   ListenToLockFinishes();
@@ -105,7 +108,10 @@ void GameControl::OnStart() {
 }
 
 void GameControl::OnDestroy() {
-  if (engine::Engine* engine = engine::Engine::current()) engine->SetQuitRequestHandler({});
+  if (engine::Engine* engine = engine::Engine::current()) {
+    engine->SetQuitRequestHandler({});
+    engine->SetStateDumpHandler({});
+  }
   platform::Messenger::RemoveListener(platform::MessageDefine::DayChangedMessage, dayChangedListener_);
   StopListeningToLockFinishes();
   if (gameControl == this) gameControl = nullptr;

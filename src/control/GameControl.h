@@ -91,10 +91,19 @@ class GameControl : public engine::Component {
   int64_t lastInputTimeStamp = 0;
   int64_t lastHintTimeStamp = 0;
   GameType gameType = GameType::normal;
+  // The number of the free deal on the table; none for a daily or the debug deal, and for a
+  // game saved before deals had numbers.
+  std::optional<int> dealNumber;
+  // Whether this game's result goes into the statistics and best scores: not when relax mode
+  // was on at any time during it.
+  bool recordGame = true;
   bool showRateFinish = false;  // a rating lifted the locks since the game last resumed
   engine::Date gameDateTime;
 
   static bool Clickable();
+  // A deal, a restart or a restore is laying out the table: cards may lie in no pile meanwhile,
+  // and no other game starts.
+  bool LayingOutTable() const { return layingOutTable_; }
   // Whether the table shows its portrait layout now (the live display, not the stored choice).
   static bool TableIsPortrait();
   // The lowest y, in the cards' units, that a column may reach: the top of the bottom bar.
@@ -169,6 +178,8 @@ class GameControl : public engine::Component {
 
   // --- starting a game ---
   void StartNewGame();
+  // Deals free game `number` (DealNumber::kFirst … kLast): the same first position every time.
+  void StartNumberedGame(int number);
   void StartDailyGame(engine::Date dt);
   void RestartGame();
   // The filter that turns away shuffles with a poor start: `deck` is the trial stock.
@@ -187,6 +198,7 @@ class GameControl : public engine::Component {
   engine::Routine ChangeBackdropInDataPath(std::string fullPathName, platform::Callback<bool> shown = nullptr);
   void ChangeCardBack();
   void ChangeCardFront();
+  void ChangeCardColours();
 
   // --- the saved game ---
   // Writes the game in progress (dealt or restored, not won) as one whole; nothing while a
@@ -198,6 +210,9 @@ class GameControl : public engine::Component {
   // logged, cleared and not restored.
   bool LoadGame();
   void SetEmptyHistory();
+  // The table as it stands, for a tool outside (a SIGUSR1 logs it as "Table state: " + this):
+  // the flags, the draw mode, "Stats" and every pile's record by its type, as one JSON object.
+  std::string TableStateJson() const;
 
  protected:
   void OnCreate() override;
@@ -207,6 +222,7 @@ class GameControl : public engine::Component {
   void OnApplicationPause(bool paused) override;
 
  private:
+  void StartFreeGame(std::optional<CardSolvableRound> round, std::optional<int> number);
   engine::Routine DoStartNewGame2(std::optional<CardSolvableRound> round);
   engine::Routine DoRestartGame(std::vector<std::string> firstPosition);
   engine::Routine DoLoadGame2(std::string jStats, std::string jDeck, std::string jDraw, std::vector<std::string> jSite,
@@ -217,6 +233,7 @@ class GameControl : public engine::Component {
   // The eight first-position records (stock, then columns 0…6), or none with the reason
   // logged when one is missing or they do not hold each card exactly once.
   std::optional<std::vector<std::string>> ReadFirstPosition();
+  // Empties every pile and ends every pile's glide, for a table laid out anew.
   void ClearPiles();
   // Every pile laid out now rather than at its next frame, so no frame draws cards out of place.
   void LayOutPiles();
@@ -228,8 +245,7 @@ class GameControl : public engine::Component {
   void EndHint();
 
   void PlacePile(CardSlot* pile, const std::vector<engine::Object*>& positions, int index);
-  // A deal, a restart or a restore is laying out the table: some cards may lie in no pile, so
-  // nothing is saved and no other game starts meanwhile.
+  // While set nothing is saved and no other game starts.
   bool layingOutTable_ = false;
   int dayChangedListener_ = 0;
   engine::RoutineHandle autoPlay_;

@@ -1,11 +1,14 @@
 // GameControl: the saved game — written whole when the application is paused or left, read back
 // when the game scene starts, cleared by a restart and a win.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "control/GameControl.h"
 #include "control/GameSaveData.h"
+#include "control/GameSetting.h"
 #include "engine/core/Log.h"
+#include "engine/data/Json.h"
 #include "engine/data/PrefsStore.h"
 #include "records/Stats.h"
 #include "table/CardAnchor.h"
@@ -14,15 +17,32 @@
 #include "table/CardDeck.h"
 #include "table/CardDraw.h"
 #include "table/CardSite.h"
+#include "table/DealNumber.h"
 #include "table/MoveHistory.h"
+#include "table/MoveRule.h"
 
 namespace {
 constexpr const char* kSavePrefix = "SaveHistory_";
 constexpr const char* kGameTypeKey = "SaveHistory_GameType";
 constexpr const char* kDateTimeKey = "SaveHistory_DateTime";
 constexpr const char* kMoveHistoryKey = "MoveHistory";
+// Beside the keys above, which stay as they were: empty for a game without a number.
+constexpr const char* kDealNumberKey = "SaveHistory_DealNumber";
+// "1" for a game that relax mode leaves unrecorded, else empty.
+constexpr const char* kUnrecordedKey = "SaveHistory_Unrecorded";
 
 std::string SaveKey(const CardSlot& pile) { return kSavePrefix + pile.type; }
+
+// A saved free game's number; none when absent (a game saved before deals had numbers) and,
+// with a warning, when unreadable: the game itself restores either way.
+std::optional<int> ReadDealNumber(const std::string& text, GameControl::GameType type) {
+  if (text.empty()) return std::nullopt;
+  const DealNumber::Parsed parsed = DealNumber::Parse(text);
+  if (parsed.reading == DealNumber::Reading::ok && type == GameControl::GameType::normal) return parsed.number;
+  engine::LogWarning(std::string("GameControl: the saved game's deal number \"") + text +
+                     "\" is not the number of a free deal; the game is restored without one");
+  return std::nullopt;
+}
 }  // namespace
 
 void GameControl::OnApplicationPause(bool paused) {
@@ -63,8 +83,23 @@ void GameControl::SaveHistory() {
   };
   saveValue(kGameTypeKey, std::to_string(static_cast<int>(gameType)));
   saveValue(kDateTimeKey, gameDateTime.ToMdy());
+  saveValue(kDealNumberKey, dealNumber ? std::to_string(*dealNumber) : "");
+  saveValue(kUnrecordedKey, recordGame ? "" : "1");
   if (!transaction.Commit())
     engine::LogError("GameControl: the game could not be saved; the store keeps what it held before this save");
+}
+
+std::string GameControl::TableStateJson() const {
+  engine::Json state;
+  state["isWin"] = isWin;
+  state["autoPlaying"] = autoPlaying;
+  state["gameInit"] = gameInit;
+  state["gameType"] = static_cast<int>(gameType);
+  state["cardMode"] = GameSetting::Instance()->cardMode;
+  state["Stats"] = engine::Json::parse(Stats::Instance()->ToJsonString(), nullptr, false);
+  for (const CardSlot* pile : MoveRule::Instance()->allCardSlot)
+    if (pile) state[pile->type] = engine::Json::parse(pile->ToJsonString(), nullptr, false);
+  return state.dump();
 }
 
 void GameControl::SetEmptyHistory() {
@@ -76,6 +111,8 @@ void GameControl::SetEmptyHistory() {
   store.Save(SaveKey(*cardDeck), "");
   store.Save(kGameTypeKey, "");
   store.Save(kDateTimeKey, "");
+  store.Save(kDealNumberKey, "");
+  store.Save(kUnrecordedKey, "");
   store.Save(kMoveHistoryKey, "");
   store.Save(Stats::saveDataName, "");
   if (!transaction.Commit())
@@ -140,6 +177,8 @@ bool GameControl::LoadGame() {
 
   gameType = static_cast<GameType>(jType == "1");
   gameDateTime = *date;
+  dealNumber = ReadDealNumber(store.Load(kDealNumberKey), gameType);
+  recordGame = store.Load(kUnrecordedKey) != "1" && GameSetting::Instance()->relax != 1;
   gameInit = false;
   if (showGameButtonFlashing) showGameButtonFlashing(false);
   StartRoutine(DoLoadGame2(std::move(jStats), std::move(jDeck), std::move(jDraw), std::move(jSite), std::move(jAnchor)));

@@ -3,6 +3,7 @@
 #include "control/GameControl.h"
 #include "control/GameSaveData.h"
 #include "control/GameSetting.h"
+#include "control/TableFocus.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
@@ -18,6 +19,7 @@
 #include "table/CardDraw.h"
 #include "table/CardSite.h"
 #include "table/DealCardsAni.h"
+#include "table/DealNumber.h"
 #include "table/MoveHistory.h"
 #include "table/MoveRule.h"
 #include "table/SolvableData.h"
@@ -55,19 +57,31 @@ bool GameControl::WantsSolvableDeal(int gamePlayed, int gameWon, const std::func
 }
 
 void GameControl::StartNewGame() {
+  if (CardDebug* debug = CardDebug::Instance(); debug && debug->isDebugOn) {
+    StartFreeGame(debug->GetDebugCards(), std::nullopt);
+    return;
+  }
+  const TotalStats::Stats total = TotalStats::Instance()->GetTotalStats();
+  const bool solvable =
+      WantsSolvableDeal(total.gamePlayed, total.gameWon, [] { return Vantelo::Utils::GetRandomInt(10); });
+  StartNumberedGame(DealNumber::Pick(solvable));
+}
+
+void GameControl::StartNumberedGame(int number) {
+  if (number < DealNumber::kFirst || number > DealNumber::kLast) {
+    engine::LogWarning("GameControl: there is no deal number " + std::to_string(number) + "; no game is dealt");
+    return;
+  }
+  StartFreeGame(DealNumber::Round(number), number);
+}
+
+void GameControl::StartFreeGame(std::optional<CardSolvableRound> round, std::optional<int> number) {
   EndAutoPlayAndHint();
   if (layingOutTable_) return;
   ShowCards(true);
   gameType = GameType::normal;
   gameDateTime = engine::Clock::LocalToday();
-  std::optional<CardSolvableRound> round;
-  if (CardDebug* debug = CardDebug::Instance(); debug && debug->isDebugOn) {
-    round = debug->GetDebugCards();
-  } else {
-    const TotalStats::Stats total = TotalStats::Instance()->GetTotalStats();
-    if (WantsSolvableDeal(total.gamePlayed, total.gameWon, [] { return Vantelo::Utils::GetRandomInt(10); }))
-      round = SolvableData::Instance()->GetRandomtRound();
-  }
+  dealNumber = number;
   if (showGameButtonFlashing) showGameButtonFlashing(false);
   StartRoutine(DoStartNewGame2(std::move(round)));
 }
@@ -78,6 +92,7 @@ void GameControl::StartDailyGame(engine::Date dt) {
   ShowCards(true);
   gameType = GameType::daily;
   gameDateTime = dt;
+  dealNumber = std::nullopt;
   engine::Log("dt.DayOfYear = " + std::to_string(dt.DayOfYear()));
   std::optional<CardSolvableRound> round = SolvableData::Instance()->GetDailyRound(dt.DayOfYear());
   if (showGameButtonFlashing) showGameButtonFlashing(false);
@@ -92,22 +107,31 @@ engine::Routine GameControl::DoStartNewGame2(std::optional<CardSolvableRound> ro
   layingOutTable_ = true;
   Stats& stats = *Stats::Instance();
   stats.Pause();
-  if (!gameInit && !isWin) TotalStats::Instance()->SetGameStats(GameSetting::Instance()->cardMode, false, 0, 0, 0);
+  if (!gameInit && !isWin && recordGame)
+    TotalStats::Instance()->SetGameStats(GameSetting::Instance()->cardMode, false, 0, 0, 0);
+  recordGame = GameSetting::Instance()->relax != 1;
   gameInit = false;
   isWin = false;
   autoPlaying = true;
 
   stats.Reset();
-  cardDraw->Clear();
-  cardDeck->Clear();
+  ClearPiles();
   movingList.clear();
   GatherOnStock(deck, cardDeck->GetPosition());
   std::vector<CardBase*> cards = deck;
-  for (CardSite* site : cardSiteList) site->Clear();
 
+  // A numbered deal shuffles from its own sequence, so the number alone names the deal.
+  std::optional<solver::Random> sequence;
+  if (dealNumber) sequence = DealNumber::Sequence(*dealNumber);
   for (;;) {
-    for (CardAnchor* column : cardAnchorList) column->Clear();
-    Vantelo::Utils::Shuffle(cards);
+    // The trial layout is never drawn: a refresh still pending from before the deal (a restore
+    // lays out at once and leaves one) would snap its cards into the columns mid-gather.
+    for (CardAnchor* column : cardAnchorList) {
+      column->Clear();
+      column->needRefresh = false;
+    }
+    if (sequence) sequence->Shuffle(cards);
+    else Vantelo::Utils::Shuffle(cards);
     size_t next = 0;
     for (size_t i = 0; i < cardAnchorList.size(); ++i) {
       const size_t count = i + 1;
@@ -115,12 +139,16 @@ engine::Routine GameControl::DoStartNewGame2(std::optional<CardSolvableRound> ro
       next += count;
     }
     const std::vector<CardBase*> trialStock(cards.begin() + next, cards.end());
-    if (CheckAble2Win(trialStock, cardAnchorList)) break;
+    const bool accepted = CheckAble2Win(trialStock, cardAnchorList);
+    // No frame may find a trial layout on the columns: a column that a move left to be laid out
+    // would snap its trial cards there and stop their glide to the stock, and the wait below
+    // would never end.
+    for (CardAnchor* column : cardAnchorList) column->Clear();
+    if (accepted) break;
     co_await engine::NextFrame{};
   }
 
   while (!AllOnStock(deck, cardDeck->GetPosition())) co_await engine::NextFrame{};
-  for (CardAnchor* column : cardAnchorList) column->Clear();
   ResetCardDuration(kDealDuration);
   dealCardAni->StartDeal(std::move(cards), cardDeck, cardAnchorList, std::move(round));
   while (!dealCardAni->finish) co_await engine::NextFrame{};
@@ -213,10 +241,12 @@ void GameControl::LayOutPiles() {
 }
 
 void GameControl::ClearPiles() {
-  cardDeck->Clear();
-  cardDraw->Clear();
-  for (CardAnchor* column : cardAnchorList) column->Clear();
-  for (CardSite* site : cardSiteList) site->Clear();
+  // A glide still under way would wait for ever for a card the new layout puts elsewhere.
+  for (CardSlot* pile : MoveRule::Instance()->allCardSlot)
+    if (pile) {
+      pile->Clear();
+      if (pile->moveCtrl) pile->moveCtrl->Clear();
+    }
 }
 
 engine::Routine GameControl::DoRestartGame(std::vector<std::string> firstPosition) {
@@ -241,6 +271,7 @@ engine::Routine GameControl::DoRestartGame(std::vector<std::string> firstPositio
 }
 
 void GameControl::ResetCardsState() {
+  if (auto* focus = object().GetComponent<TableFocus>()) focus->Forget();
   for (CardBase* card : deck) {
     if (card->tweenPosition) card->tweenPosition->duration = kPlayDuration;
     card->SetPosition({});

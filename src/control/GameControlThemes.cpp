@@ -1,4 +1,4 @@
-// GameControl: putting the chosen backdrop, card back and face style on the table.
+// GameControl: putting the chosen backdrop, card back, face style and suit colours on the table.
 #include "control/GameControl.h"
 #include "control/GameSetting.h"
 #include "engine/core/Log.h"
@@ -40,4 +40,9 @@ void GameControl::ChangeCardBack() {
 void GameControl::ChangeCardFront() {
   const int style = GameSetting::Instance()->style();
   for (CardBase* card : deck) card->SetStyle(style);
+}
+
+void GameControl::ChangeCardColours() {
+  const bool fourColour = GameSetting::Instance()->fourColour == 1;
+  for (CardBase* card : deck) card->SetFourColour(fourColour);
 }

@@ -11,7 +11,7 @@ struct GameSetting::Field {
   std::string_view textDefault;
 };
 
-const GameSetting::Field GameSetting::kFields[19] = {
+const GameSetting::Field GameSetting::kFields[22] = {
     {"hint", &GameSetting::hint, nullptr, 1, {}},
     {"sound", &GameSetting::sound, nullptr, 1, {}},
     {"cardMode", &GameSetting::cardMode, nullptr, 1, {}},
@@ -31,6 +31,9 @@ const GameSetting::Field GameSetting::kFields[19] = {
     {"inviteNotice", &GameSetting::inviteNotice, nullptr, 1, {}},
     {"newInviteCardbackNotice", &GameSetting::newInviteCardbackNotice, nullptr, 1, {}},
     {"orientation", &GameSetting::orientation_, nullptr, 2, {}},
+    {"relax", &GameSetting::relax, nullptr, 0, {}},
+    {"speech", &GameSetting::speech, nullptr, 0, {}},
+    {"fourColour", &GameSetting::fourColour, nullptr, 0, {}},
 };
 
 void GameSetting::Load() {

@@ -7,7 +7,7 @@
 
 // The player's choices and a few notice markers, one preferences key each (the key is the
 // field's name). Created on first access, which loads every value; a missing key reads as its
-// default. Any change rewrites all nineteen keys in one transaction.
+// default. Any change rewrites all twenty keys in one transaction.
 class GameSetting : public platform::Singleton<GameSetting> {
  public:
   // Public settings: their owners assign them, then call Save. In brackets: the value Load
@@ -26,6 +26,9 @@ class GameSetting : public platform::Singleton<GameSetting> {
   std::string lastDailyNotice;    // [""] date of the last daily notice
   int inviteNotice{};             // [1] invitation prompt stage; 0: off
   int newInviteCardbackNotice{};  // [1] new invitation card back marker pending
+  int relax{};                    // [0] 1: relax mode, no score, clock, moves or records
+  int speech{};                   // [0] moves, turned cards and screens read aloud
+  int fourColour{};               // [0] 1: diamonds and clubs in colours of their own
 
   // Read here, changed only through the Set operations below.
   const std::string& backdrop() const { return backdrop_; }  // ["BG01"]
@@ -49,7 +52,7 @@ class GameSetting : public platform::Singleton<GameSetting> {
 
  private:
   struct Field;
-  static const Field kFields[19];
+  static const Field kFields[22];
 
   std::string backdrop_;
   std::string cardback_;

@@ -208,7 +208,11 @@ UITop* BuildTopBar(Object* parent, int orientation) {
   root->AddComponent<engine::Panel>()->SetDepth(kBarDepth);
   auto* top = root->AddComponent<UITop>();
   engine::Sprite* strip = AddStrip(root, "Bar-Top", h, engine::Anchor::Edge::Top, true);
-  Object* row = &strip->object();
+  Object* bar = &strip->object();
+  Object* row = Object::Create("Stats", bar);
+  top->uiStatsGo = row;
+  Object* relax = Object::Create("Relax", bar);
+  top->uiRelaxGo = relax;
   const int captionSize = orientation == Orientation::landscape ? 18 : 20;
   const int valueSize = orientation == Orientation::landscape ? 24 : 26;
   constexpr int kHalf = 112;
@@ -228,6 +232,8 @@ UITop* BuildTopBar(Object* parent, int orientation) {
     value->SetAlignment(engine::Label::Align::Left);
     top->*group.field = value;
   }
+  AddLabel(relax, "Text", {0, 0, 0}, 2 * shape.topGroupX, static_cast<int>(h) - 8, valueSize, kMutedWhite)
+      ->SetKey("Relax mode");
   return top;
 }
 

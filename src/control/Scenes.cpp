@@ -1,6 +1,7 @@
 #include "control/Scenes.h"
 
 #include "control/DailyLaunch.h"
+#include "control/DealLaunch.h"
 #include "control/DeviceEvent.h"
 #include "control/GameControl.h"
 #include "control/HudScene.h"
@@ -9,7 +10,9 @@
 #include "dialogs/DialogScene.h"
 #include "dialogs/OptionScene.h"
 #include "themes/ThemeScene.h"
+#include "control/Announcer.h"
 #include "control/SavingNotice.h"
+#include "control/TableFocus.h"
 #include "control/TableLayout.h"
 #include "control/TableOverlays.h"
 #include "control/UIControl.h"
@@ -83,6 +86,8 @@ void BuildGameScene(const LaunchOptions& options) {
 
   Object* controlObject = Object::Create("GameControl");
   auto* control = controlObject->AddComponent<GameControl>();
+  controlObject->AddComponent<TableFocus>();
+  controlObject->AddComponent<Announcer>();
   control->uiRoot = root->GetComponent<engine::UIRoot>();
   control->uiTableGo = table;
   control->uiCardsContainerGo = cards;
@@ -107,6 +112,7 @@ void BuildGameScene(const LaunchOptions& options) {
   if (!options.language.empty())
     Object::Create("RunLanguage")->AddComponent<RunLanguage>()->language = options.language;
   if (options.daily) Object::Create("DailyLaunch")->AddComponent<DailyLaunch>()->date = *options.daily;
+  if (options.deal) Object::Create("DealLaunch")->AddComponent<DealLaunch>()->number = *options.deal;
 }
 
 }  // namespace

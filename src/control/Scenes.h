@@ -9,6 +9,7 @@
 struct LaunchOptions {
   bool debugDeal = false;             // every free game gets the fixed debug deal
   std::optional<engine::Date> daily;  // start this date's daily deal once the scene runs
+  std::optional<int> deal;            // or this free deal's number
   std::string language;               // the texts' language for this run only; empty: the player's
 };
 

@@ -6,6 +6,7 @@
 #include "dialogs/UIDialog.h"
 #include "records/UIDaily.h"
 #include "records/UIDailyNotice.h"
+#include "dialogs/UIDealNumber.h"
 #include "dialogs/UIGameTipBox.h"
 #include "engine/core/Date.h"
 #include "engine/core/Tween.h"
@@ -189,6 +190,11 @@ void UIBottom::OnGameBtn() {
 }
 
 bool UIBottom::OnEscapeKeyDown() {
+  // The game menu's number entry lies above the menu.
+  if (uiGameTipBox && Showing(uiGameTipBox->uiDealNumberBox)) {
+    uiGameTipBox->uiDealNumberBox->OnEscapeKeyDown();
+    return true;
+  }
   if (Showing(uiGameTipBox)) {
     uiGameTipBox->Show(false);
     return true;

@@ -18,6 +18,7 @@
 #include "records/ScoreStats.h"
 #include "records/Stats.h"
 #include "records/TotalStats.h"
+#include "table/DealNumber.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ void UIGameWin::Show(bool show) {
 void UIGameWin::SetData() {
   GameControl* control = GameControl::gameControl;
   const bool daily = control && control->gameType == GameControl::GameType::daily;
+  const bool record = !control || control->recordGame;
+  const bool relaxed = GameSetting::Instance()->relax == 1;
   const int mode = GameSetting::Instance()->cardMode;
   TotalStats& totals = *TotalStats::Instance();
   ScoreStats& scores = *ScoreStats::Instance();
@@ -70,6 +73,10 @@ void UIGameWin::SetData() {
   engine::PrefsStore::Transaction transaction(engine::PrefsStore::Current());
   if (control) control->SetEmptyHistory();
   if (uiConformBtn) uiConformBtn->object().SetActive(daily);
+  const bool numbered = control && !daily && control->dealNumber;
+  SetLabel(uiDealNumber, numbered ? DealNumber::Title(*control->dealNumber) : "");
+  if (uiResultsGo) uiResultsGo->SetActive(!relaxed);
+  if (uiRelaxGo) uiRelaxGo->SetActive(relaxed);
   if (uiNewGameBtn) uiNewGameBtn->object().SetActive(!daily);
 
   Stats& stats = *Stats::Instance();
@@ -78,19 +85,21 @@ void UIGameWin::SetData() {
   const int score = stats.score;
   const int time = stats.timeElapse;
   const int moves = stats.moves;
-  const bool newBestMoves = totals.IsNewBestMoves(mode, moves);
-  const bool newBestScore = totals.IsNewBestScore(mode, score);
-  const bool newBestTime = totals.IsNewBestTime(mode, time);
+  const bool newBestMoves = record && totals.IsNewBestMoves(mode, moves);
+  const bool newBestScore = record && totals.IsNewBestScore(mode, score);
+  const bool newBestTime = record && totals.IsNewBestTime(mode, time);
   SetLabel(uiScore, std::to_string(score));
   SetLabel(uiTime, Stats::FormatElapsed(time));
   SetLabel(uiMoves, std::to_string(moves));
 
   const int sevenDaysBefore = SevenDayStatus();
-  scores.SetTodayScore(score, moves, time);
   // The daily award is chosen from the month as it stood before this win.
   DailyWinAward award;
-  if (daily) award = days.RecordDailyWin(control->gameDateTime, score);
-  totals.SetGameStats(mode, true, score, moves, time);
+  if (record) {
+    scores.SetTodayScore(score, moves, time);
+    if (daily) award = days.RecordDailyWin(control->gameDateTime, score);
+    totals.SetGameStats(mode, true, score, moves, time);
+  }
   const bool booked = transaction.Commit();
   if (!booked) {
     engine::LogError("UIGameWin: the win could not be recorded; the saved game and the records stay as they were");

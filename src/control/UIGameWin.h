@@ -14,7 +14,8 @@ class Object;
 }  // namespace engine
 class UIGetCrown;
 
-// The pop-up of a won game. Filling it records the win: the saved game cleared, the clock
+// The pop-up of a won game. Filling it records the win (unless relax mode leaves the game
+// unrecorded): the saved game cleared, the clock
 // stopped and the bonus added, the game booked in today's scores, a daily game's date and the
 // lifetime statistics, all in one group of store writes. It shows the game's score, time and
 // moves, today's best and the lifetime record, marks each new personal best, and holds the
@@ -29,6 +30,9 @@ class UIGameWin : public UIBase {
   engine::Label* uiMoves = nullptr;
   engine::Label* uiTodayBest = nullptr;
   engine::Label* uiRecord = nullptr;  // the lifetime best score over both draw modes
+  engine::Label* uiDealNumber = nullptr;  // "Deal #…" of a numbered free game, else empty
+  engine::Object* uiResultsGo = nullptr;  // score, time, moves, today's best and the record
+  engine::Object* uiRelaxGo = nullptr;    // shown instead of them in relax mode
   engine::Button* uiConformBtn = nullptr;  // daily games
   engine::Button* uiNewGameBtn = nullptr;  // free games
   engine::Button* uiCloseBtn = nullptr;    // acts as confirm

@@ -9,6 +9,7 @@
 #include "control/UIGetCrown.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/OptionScene.h"
+#include "dialogs/UIDealNumber.h"
 #include "dialogs/UIGameTipBox.h"
 #include "dialogs/UILeaderBoard.h"
 #include "dialogs/UIMessageBoxNY.h"
@@ -27,6 +28,7 @@ using namespace dialog_parts;
 // message box above every other dialog. Each dialog has a depth of its own: two open modal
 // panels of one depth would block each other.
 constexpr int kMenuDepth = 2300;
+constexpr int kDealNumberDepth = 2310;
 constexpr int kBoardDepth = 2400;
 constexpr int kWinDepth = 2500;
 constexpr int kYesNoDepth = 3000;
@@ -58,10 +60,11 @@ Box* BuildMessageBox(Object* parent, const char* name, int depth, bool twoButton
 }
 
 UIGameTipBox* BuildGameMenu(Object* parent) {
-  Frame frame = BuildFrame(parent, "GameMenu", kMenuDepth, 500, 640);
+  Frame frame = BuildFrame(parent, "GameMenu", kMenuDepth, 500, 760);
   AddPopOnShow(frame, "AM_UI_TipBox_OP", "AM_UI_TipBox_Close", 0.25f);
-  AddLabel(frame.box, "Title", {0, 268, 0}, 420, 64, 40, kInk)->SetKey("Game");
+  AddLabel(frame.box, "Title", {0, 312, 0}, 420, 64, 40, kInk)->SetKey("Game");
   auto* menu = frame.root->AddComponent<UIGameTipBox>();
+  menu->uiDealNumber = AddLabel(frame.box, "DealNumber", {0, 256, 0}, 420, 36, 26, kMutedInk);
   constexpr int kWidth = 420;
   float y = 188;
   auto next = [&y] {
@@ -74,11 +77,41 @@ UIGameTipBox* BuildGameMenu(Object* parent) {
   menu->uiStatsBtn = AddButton(frame.box, "Statistics", "Statistics", next(), kWidth, false, "Icon-Statistics");
   menu->uiScoreBtn = AddButton(frame.box, "Score", "Leaderboard", next(), kWidth, false, "Icon-Leaderboard");
   menu->uiDaily7Btn = AddButton(frame.box, "Daily7", "7-day challenge", next(), kWidth, false, "Icon-Daily");
+  menu->uiDealNumberBtn = AddButton(frame.box, "DealNumber", "Deal number", next(), kWidth, false, "Icon-Play");
   menu->uiCancelBtn = AddButton(frame.box, "Cancel", "Continue", next(), kWidth, false, "Icon-Back");
   menu->uiBackground = frame.dimObject;
   menu->animation = frame.animator;
   frame.root->SetActive(false);
   return menu;
+}
+
+// The number entry: the digits typed, a line for what is wrong with them, a keypad.
+UIDealNumber* BuildDealNumber(Object* parent) {
+  Frame frame = BuildFrame(parent, "DealNumberBox", kDealNumberDepth, 540, 780);
+  AddPopOnShow(frame, kOpenClip, "AM_BoxClose", 0.25f);
+  auto* box = AddDialog<UIDealNumber>(frame);
+  AddLabel(frame.box, "Title", {0, 330, 0}, 460, 64, 40, kInk)->SetKey("Deal number");
+  box->uiNumber = AddLabel(frame.box, "Number", {0, 250, 0}, 460, 80, 56, kInk);
+  box->uiNumber->SetWrap(false);
+  box->uiProblem = AddLabel(frame.box, "Problem", {0, 180, 0}, 480, 56, 24, engine::Color::FromRgb(0xb03a2e));
+  constexpr float kColumnX[] = {-150, 0, 150};
+  constexpr int kKeyWidth = 130;
+  auto keyAt = [&](int row, int column) { return engine::Vec3{kColumnX[column], 100.f - 90.f * row, 0}; };
+  // The keys show their digit as it is, in every language.
+  auto digitKey = [&](int digit, engine::Vec3 at) {
+    const std::string caption = std::to_string(digit);
+    engine::Button* key = AddButton(frame.box, ("Digit" + caption).c_str(), "", at, kKeyWidth, false);
+    key->object().FindChild("Caption")->GetComponent<engine::Label>()->SetText(caption);
+    box->uiDigitBtn[digit] = key;
+  };
+  for (int digit = 1; digit <= 9; ++digit) digitKey(digit, keyAt((digit - 1) / 3, (digit - 1) % 3));
+  digitKey(0, keyAt(3, 1));
+  box->uiDeleteBtn = AddButton(frame.box, "Delete", "", keyAt(3, 2), kKeyWidth, false, "Icon-Back");
+  box->uiCancelBtn = AddButton(frame.box, "Cancel", "Cancel", {-125, -300, 0}, 220, false);
+  box->uiPlayBtn = AddButton(frame.box, "Play", "Play", {125, -300, 0}, 220, true);
+  engine::EventListener::Get(*frame.dimObject).onClick = [box](Object&) { box->OnClose(); };
+  frame.root->SetActive(false);
+  return box;
 }
 
 UILeaderBoard* BuildLeaderBoard(Object* parent) {
@@ -175,7 +208,14 @@ UIGameWin* BuildGameWin(Object* parent) {
   close->AddComponent<engine::Collider>()->size = {80, 80};
   win->uiCloseBtn = close->AddComponent<engine::Button>();
 
-  AddLabel(frame.box, "Title", {0, 190, 0}, 440, 72, 48, kInk)->SetKey("You won!");
+  AddLabel(frame.box, "Title", {0, 200, 0}, 440, 72, 48, kInk)->SetKey("You won!");
+  win->uiDealNumber = AddLabel(frame.box, "DealNumber", {0, 150, 0}, 440, 34, 24, kMutedInk);
+  Object* results = Object::Create("Results", frame.box);
+  win->uiResultsGo = results;
+  Object* relax = Object::Create("Relax", frame.box);
+  relax->localPosition = {0, -20, 0};
+  AddLabel(relax, "Text", {0, 0, 0}, 440, 56, 32, kMutedInk)->SetKey("Relax mode");
+  win->uiRelaxGo = relax;
   struct Row {
     const char* key;
     engine::Label* UIGameWin::*field;
@@ -186,7 +226,7 @@ UIGameWin* BuildGameWin(Object* parent) {
   for (Row row : {Row{"Score", &UIGameWin::uiScore, UIGameWin::kScoreRecord, &UIGameWin::bestScoreAni},
                   Row{"Time", &UIGameWin::uiTime, UIGameWin::kTimeRecord, &UIGameWin::bestTimeAni},
                   Row{"Moves", &UIGameWin::uiMoves, UIGameWin::kMovesRecord, &UIGameWin::bestMoveAni}}) {
-    Object* line = Object::Create(row.key, frame.box);
+    Object* line = Object::Create(row.key, results);
     line->localPosition = {0, y, 0};
     Object* bar = Object::Create("RecordBar", line);
     engine::Sprite* glow = UiSprite(bar, "Glow-Soft", 540, 64, kBoxLayer);
@@ -211,10 +251,10 @@ UIGameWin* BuildGameWin(Object* parent) {
   }
   y -= 16;
   for (auto [key, field] : {std::pair{"Today's best", &UIGameWin::uiTodayBest}, std::pair{"Record", &UIGameWin::uiRecord}}) {
-    engine::Label* name = AddLabel(frame.box, key, {-95, y, 0}, 290, 48, 26, kMutedInk);
+    engine::Label* name = AddLabel(results, key, {-95, y, 0}, 290, 48, 26, kMutedInk);
     name->SetKey(key);
     name->SetAlignment(engine::Label::Align::Left);
-    engine::Label* value = AddLabel(frame.box, "Value", {170, y, 0}, 150, 48, 28, kMutedInk);
+    engine::Label* value = AddLabel(results, "Value", {170, y, 0}, 150, 48, 28, kMutedInk);
     value->SetAlignment(engine::Label::Align::Right);
     win->*field = value;
     y -= 52;
@@ -231,6 +271,7 @@ UIGameWin* BuildGameWin(Object* parent) {
 void BuildDialogs(Object* uiRoot, GameControl& control) {
   Object* dialogs = Object::Create("Dialogs", uiRoot);
   control.uiGameTipBox = BuildGameMenu(dialogs);
+  control.uiGameTipBox->uiDealNumberBox = BuildDealNumber(dialogs);
   control.uiLeaderBoard = BuildLeaderBoard(dialogs);
   control.uiGameWin = BuildGameWin(dialogs);
   control.uiMessageBox = BuildMessageBox<UIMessageBox>(dialogs, "MessageBox", kMessageDepth, false, true);

@@ -2,10 +2,13 @@
 
 #include "control/GameControl.h"
 #include "control/SoundManager.h"
+#include "dialogs/UIDealNumber.h"
 #include "engine/core/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
+#include "engine/ui/Label.h"
 #include "records/TotalStats.h"
+#include "table/DealNumber.h"
 
 namespace {
 
@@ -28,6 +31,7 @@ void UIGameTipBox::OnCreate() {
   if (uiRestartBtn) uiRestartBtn->onClick.Add(live(&UIGameTipBox::OnRestartBtn));
   if (uiCancelBtn) uiCancelBtn->onClick.Add(live(&UIGameTipBox::Close));
   if (uiDaily7Btn) uiDaily7Btn->onClick.Add(live(&UIGameTipBox::Close));
+  if (uiDealNumberBtn) uiDealNumberBtn->onClick.Add(live(&UIGameTipBox::OnDealNumberBtn));
   if (uiBackground) engine::EventListener::Get(*uiBackground).onClick = [this](engine::Object&) { Show(false); };
 }
 
@@ -41,6 +45,10 @@ void UIGameTipBox::Show(bool show) {
   object().SetActive(true);
   const GameControl* control = GameControl::gameControl;
   if (uiRestartBtn) uiRestartBtn->SetInteractive(control && CanRestart(*control));
+  if (uiDealNumber) {
+    const bool numbered = control && !control->gameInit && control->dealNumber;
+    uiDealNumber->SetText(numbered ? DealNumber::Title(*control->dealNumber) : "");
+  }
   if (animation) animation->Play("AM_UI_TipBox_OP");
 }
 
@@ -63,6 +71,11 @@ void UIGameTipBox::OnRestartBtn() {
 void UIGameTipBox::OnScoreBtn() {
   if (GameControl* control = GameControl::gameControl) control->ShowLeaderBoard();
   Close();
+}
+
+void UIGameTipBox::OnDealNumberBtn() {
+  Close();
+  if (uiDealNumberBox) uiDealNumberBox->Show(true, nullptr);
 }
 
 void UIGameTipBox::AskForInterstitial() {

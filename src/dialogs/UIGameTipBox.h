@@ -6,11 +6,14 @@
 namespace engine {
 class Animator;
 class Button;
+class Label;
 class Object;
 }  // namespace engine
+class UIDealNumber;
 
-// The game menu: a new game, a restart of this deal, the statistics, the leaderboard, the
-// seven-day challenge, and back to the table. Its buttons are ignored while it closes, so a
+// The game menu: the number of the deal on the table, a new game, a deal by its number, a
+// restart of this deal, the statistics, the leaderboard, the seven-day challenge, and back to
+// the table. Its buttons are ignored while it closes, so a
 // double tap on New Game deals once.
 class UIGameTipBox : public UIBase {
  public:
@@ -20,6 +23,9 @@ class UIGameTipBox : public UIBase {
   engine::Button* uiScoreBtn = nullptr;
   engine::Button* uiCancelBtn = nullptr;
   engine::Button* uiDaily7Btn = nullptr;
+  engine::Label* uiDealNumber = nullptr;        // "Deal #…"; empty for a game without a number
+  engine::Button* uiDealNumberBtn = nullptr;    // opens the number entry
+  UIDealNumber* uiDealNumberBox = nullptr;
   engine::Object* uiBackground = nullptr;  // catches the taps outside the menu
   engine::Animator* animation = nullptr;
 
@@ -37,6 +43,7 @@ class UIGameTipBox : public UIBase {
   void OnNewGameBtn();
   void OnRestartBtn();
   void OnScoreBtn();
+  void OnDealNumberBtn();
   void Close();
   void AskForInterstitial();
   engine::Routine DoClose();

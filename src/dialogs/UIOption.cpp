@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "control/Announcer.h"
 #include "control/GameControl.h"
 #include "control/GameSetting.h"
 #include "control/Orientation.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PictureRequest.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
@@ -42,7 +44,10 @@ void UIOption::OnCreate() {
   bind(uiSound, &UIOption::OnSoundChange);
   bind(uiDraw3, &UIOption::OnDraw3Change);
   bind(uiHint, &UIOption::OnHintChange);
+  bind(uiSpeech, &UIOption::OnSpeechChange);
   bind(uiLeftHand, &UIOption::OnLeftHandChange);
+  bind(uiRelax, &UIOption::OnRelaxChange);
+  bind(uiFourColour, &UIOption::OnFourColourChange);
   for (int kind = 0; kind < static_cast<int>(uiOrientation.size()); ++kind)
     if (uiOrientation[kind])
       uiOrientation[kind]->onChange.Add([this, kind](bool on) {
@@ -71,7 +76,25 @@ void UIOption::OnShow() {
   if (uiSound) uiSound->SetValue(setting.sound == 1);
   if (uiDraw3) uiDraw3->SetValue(setting.cardMode == 3);
   if (uiHint) uiHint->SetValue(setting.hint == 1);
+  if (uiSpeech) {
+    const bool available = Announcer::SpeechAvailable();
+    uiSpeech->object().SetActive(available);
+    uiSpeech->SetValue(available && setting.speech == 1);
+    if (uiSpeechCaption && available) {
+      uiSpeechCaption->SetKey("Speech");
+    } else if (uiSpeechCaption) {
+      uiSpeechCaption->SetKey("Speech is not available");
+      // The longer line takes the switch's room too, keeping its left edge.
+      if (!speechCaptionWidened_) {
+        uiSpeechCaption->SetWidth(uiSpeechCaption->width() + kSwitchRoom);
+        uiSpeechCaption->object().localPosition.x += kSwitchRoom / 2.f;
+        speechCaptionWidened_ = true;
+      }
+    }
+  }
   if (uiLeftHand) uiLeftHand->SetValue(setting.leftHanded == 1);
+  if (uiRelax) uiRelax->SetValue(setting.relax == 1);
+  if (uiFourColour) uiFourColour->SetValue(setting.fourColour == 1);
   const int orientation = setting.orientation();
   if (orientation >= 0 && orientation < static_cast<int>(uiOrientation.size()) && uiOrientation[orientation])
     uiOrientation[orientation]->SetValue(true);
@@ -168,12 +191,36 @@ void UIOption::OnHintChange(bool on) {
   setting.Save();
 }
 
+void UIOption::OnRelaxChange(bool on) {
+  GameSetting& setting = *GameSetting::Instance();
+  if (setting.relax == (on ? 1 : 0)) return;
+  setting.relax = on ? 1 : 0;
+  setting.Save();
+  // The game on the table was played partly each way: it counts neither way.
+  if (GameControl* control = GameControl::gameControl) control->recordGame = false;
+}
+
+void UIOption::OnSpeechChange(bool on) {
+  GameSetting& setting = *GameSetting::Instance();
+  if (setting.speech == (on ? 1 : 0)) return;
+  setting.speech = on ? 1 : 0;
+  setting.Save();
+}
+
 void UIOption::OnLeftHandChange(bool on) {
   GameSetting& setting = *GameSetting::Instance();
   if (setting.leftHanded == (on ? 1 : 0)) return;
   setting.leftHanded = on ? 1 : 0;
   setting.Save();
   if (UIControl* control = UIControl::uiControl) control->ChangeHandedLayout();
+}
+
+void UIOption::OnFourColourChange(bool on) {
+  GameSetting& setting = *GameSetting::Instance();
+  if (setting.fourColour == (on ? 1 : 0)) return;
+  setting.fourColour = on ? 1 : 0;
+  setting.Save();
+  if (GameControl* control = GameControl::gameControl) control->ChangeCardColours();
 }
 
 void UIOption::OnOrientationChange(int orientation) {

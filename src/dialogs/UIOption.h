@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 class Grid;
+class Label;
 class Object;
 class ScrollView;
 class Sprite;
@@ -29,6 +30,12 @@ class UIOption : public UIDialog {
   engine::Toggle* uiDraw3 = nullptr;
   engine::Toggle* uiHint = nullptr;
   engine::Toggle* uiLeftHand = nullptr;
+  engine::Toggle* uiRelax = nullptr;
+  // Without a speech service on the machine the row says so and has no switch.
+  engine::Toggle* uiSpeech = nullptr;
+  engine::Label* uiSpeechCaption = nullptr;
+  static constexpr int kSwitchRoom = 140;  // what a row's switch takes from its caption
+  engine::Toggle* uiFourColour = nullptr;
   std::array<engine::Toggle*, 3> uiOrientation{};  // portrait, landscape, automatic: one is on
   engine::Object* uiBackdropBtn = nullptr;
   engine::Object* uiCardBackBtn = nullptr;
@@ -74,10 +81,14 @@ class UIOption : public UIDialog {
   void OnSoundChange(bool on);
   void OnDraw3Change(bool on);
   void OnHintChange(bool on);
+  void OnRelaxChange(bool on);
+  void OnSpeechChange(bool on);
   void OnLeftHandChange(bool on);
+  void OnFourColourChange(bool on);
   void OpenChooser(UIDialog* chooser, void (UIOption::*refresh)());
   void OnFinishMessage();
   engine::Routine DoResetScroll();
+  bool speechCaptionWidened_ = false;
   engine::Routine DoBackdropFromFile(std::string fullPathName);
 
   int rateListener_ = 0, inviteListener_ = 0;

@@ -36,6 +36,7 @@ CardBase* CardBase::Create(engine::Object* parent) {
 void CardBase::OnCreate() {
   myPosition = object().localPosition;
   style = GameSetting::Instance()->style();
+  fourColour = GameSetting::Instance()->fourColour == 1;
 }
 
 void CardBase::OnStart() {
@@ -61,11 +62,22 @@ void CardBase::SetCard(Suit s, int r, bool f) {
   suit = s;
   rank = r;
   Flip(f, false);
-  const std::string suitName(SuitName(suit));
+  RefreshFace();
+}
+
+void CardBase::SetFourColour(bool on) {
+  fourColour = on;
+  RefreshFace();
+}
+
+void CardBase::RefreshFace() {
+  const bool ownColour = fourColour && (suit == Suit::Diamonds || suit == Suit::Clubs);
+  const std::string suitName = std::string(SuitName(suit)) + (ownColour ? fourColourMark : "");
   const bool red = IsRed(suit);
   const std::array<const std::string*, 2> pip{&suitSprite, &suitSpriteS2};
-  const std::array<const std::string*, 2> number{red ? &cardRedNum : &cardBlackNum,
-                                                  red ? &cardRedNumS2 : &cardBlackNumS2};
+  std::array<const std::string*, 2> number{red ? &cardRedNum : &cardBlackNum, red ? &cardRedNumS2 : &cardBlackNumS2};
+  if (ownColour && suit == Suit::Diamonds) number = {&cardBlueNum, &cardBlueNumS2};
+  if (ownColour && suit == Suit::Clubs) number = {&cardGreenNum, &cardGreenNumS2};
   const std::array<const std::string*, 2> jack{&cardJack, &cardJackS2};
   const std::array<const std::string*, 2> queen{&cardQueen, &cardQueenS2};
   const std::array<const std::string*, 2> king{&cardKing, &cardKingS2};

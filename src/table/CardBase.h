@@ -32,6 +32,7 @@ class CardBase : public engine::Component, public engine::PointerTarget {
 
   // --- the template's parts, one per face style ---
   int style = 0;
+  bool fourColour = false;  // diamonds and clubs in colours of their own
   std::array<engine::Object*, 2> styleGo{};
   std::array<engine::Sprite*, 2> cardColorStyle{};
   std::array<engine::Sprite*, 2> cardColorBigStyle{};
@@ -64,6 +65,13 @@ class CardBase : public engine::Component, public engine::PointerTarget {
   const std::string cardJackS2 = "Card-Texture-Jack{0}-s2";
   const std::string cardQueenS2 = "Card-Texture-Queen{0}-s2";
   const std::string cardKingS2 = "Card-Texture-King{0}-s2";
+  // Four-colour faces: diamonds and clubs take glyphs of their own colour, and pips and court
+  // pictures whose suit name carries this mark.
+  const std::string cardBlueNum = "Card-Blue-Num-{0:D2}";
+  const std::string cardGreenNum = "Card-Green-Num-{0:D2}";
+  const std::string cardBlueNumS2 = "Card-Blue-Num-{0:D2}-s2";
+  const std::string cardGreenNumS2 = "Card-Green-Num-{0:D2}-s2";
+  const std::string fourColourMark = "-4c";
 
   // --- identity and play state ---
   Suit suit = Suit::Diamonds;
@@ -79,6 +87,7 @@ class CardBase : public engine::Component, public engine::PointerTarget {
 
   void SetCard(Suit suit, int rank, bool f);
   void SetStyle(int style);
+  void SetFourColour(bool on);
   void SetCardBack(const std::string& textureName);
   void Flip(bool f, bool ani);
   void Show(bool show);
@@ -126,4 +135,5 @@ class CardBase : public engine::Component, public engine::PointerTarget {
 
  private:
   void RefreshScaleDiff();
+  void RefreshFace();
 };

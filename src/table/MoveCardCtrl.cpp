@@ -1,5 +1,7 @@
 #include "table/MoveCardCtrl.h"
 
+#include <cstddef>
+
 #include "table/CardBase.h"
 #include "table/CardSlot.h"
 
@@ -53,6 +55,14 @@ void MoveCardCtrl::GlideToPlaces() {
   for (size_t i = 0; i < cardList.size() && i < movePosition.size(); ++i) cardList[i]->MoveTo(movePosition[i], speedRate);
 }
 
+void MoveCardCtrl::LetGoOfDeparted() {
+  for (size_t i = cardList.size(); i-- > 0;) {
+    if (cardList[i]->slot == sourceSlot) continue;
+    cardList.erase(cardList.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i < movePosition.size()) movePosition.erase(movePosition.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
 bool MoveCardCtrl::AllArrived() const {
   if (cardList.empty() || movePosition.empty()) return false;
   for (size_t i = 0; i < cardList.size() && i < movePosition.size(); ++i)
@@ -76,10 +86,10 @@ void MoveCardCtrl::OnUpdate() {
       }
       break;
     case State::smart_move:
-      if (AllArrived()) Finish(State::smart_move);
-      break;
     case State::reverse_move:
-      if (AllArrived()) Finish(State::reverse_move);
+      LetGoOfDeparted();
+      if (cardList.empty()) Clear();  // every card went elsewhere: nothing arrives here
+      else if (AllArrived()) Finish(state);
       break;
     case State::none:
     case State::hint_move:

@@ -40,6 +40,9 @@ class MoveCardCtrl {
  private:
   // Starts each card's tween towards its place in `movePosition`.
   void GlideToPlaces();
+  // Drops the cards another move has taken to another pile mid-glide: they will never arrive
+  // here, and the glide ends when the cards that stayed have.
+  void LetGoOfDeparted();
   bool AllArrived() const;
   void Finish(State finished);
 };

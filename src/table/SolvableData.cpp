@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Files.h"
-#include "services/VanteloUtils.h"
 
 void SolvableData::OnStart() { StartRoutine(Load()); }
 
@@ -57,9 +56,9 @@ std::optional<CardSolvableRound> SolvableData::Round(const std::vector<std::stri
   return CardSolvableRound::Parse(table[index % table.size()]);
 }
 
-std::optional<CardSolvableRound> SolvableData::GetRandomtRound() const {
-  const int count = static_cast<int>(roundList.size());
-  return Round(roundList, count > 0 ? Vantelo::Utils::GetRandomInt(count) : 0, kNormalFile);
+std::optional<CardSolvableRound> SolvableData::GetRound(size_t index) const {
+  if (!roundList.empty() && index >= roundList.size()) return std::nullopt;
+  return Round(roundList, index, kNormalFile);
 }
 
 std::optional<CardSolvableRound> SolvableData::GetDailyRound(int index) const {

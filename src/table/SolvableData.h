@@ -22,8 +22,9 @@ class SolvableData : public platform::Singleton<SolvableData> {
   // Both tables have been read (or found missing).
   bool loaded() const { return loaded_; }
 
-  // A uniformly chosen free deal; none while the table is empty.
-  std::optional<CardSolvableRound> GetRandomtRound() const;
+  // Line `index` (from 0) of the free-deal table; none past its end (a free deal's number
+  // chooses it, see DealNumber).
+  std::optional<CardSolvableRound> GetRound(size_t index) const;
   // The daily deal of day `index`, wrapping around the table; none while the table is empty.
   std::optional<CardSolvableRound> GetDailyRound(int index) const;
 

@@ -76,24 +76,28 @@ class AtlasNames : public ::testing::Test, public HeadlessGame {
   }
 };
 
-TEST_F(AtlasNames, EveryFaceOfBothStylesAsTheCardBuildsItIsInTheCardAtlas) {
+TEST_F(AtlasNames, EveryFaceOfBothStylesAndBothColourSchemesAsTheCardBuildsItIsInTheCardAtlas) {
   CardBase* card = CardBase::Create(nullptr);
   ASSERT_NE(card, nullptr);
   std::set<std::string> shown;
-  for (Suit suit : {Suit::Diamonds, Suit::Hearts, Suit::Spades, Suit::Clubs}) {
-    for (int rank = 1; rank <= 13; ++rank) {
-      card->SetCard(suit, rank, true);
-      const std::set<std::string> names = SpritesOf(*card);
-      // Per style: the face, the rank, the small pip and the centre picture, plus two shadows.
-      EXPECT_GE(names.size(), 8u) << SuitName(suit) << " " << rank << " is missing a part";
-      shown.insert(names.begin(), names.end());
+  for (bool fourColour : {false, true}) {
+    card->SetFourColour(fourColour);
+    for (Suit suit : {Suit::Diamonds, Suit::Hearts, Suit::Spades, Suit::Clubs}) {
+      for (int rank = 1; rank <= 13; ++rank) {
+        card->SetCard(suit, rank, true);
+        const std::set<std::string> names = SpritesOf(*card);
+        // Per style: the face, the rank, the small pip and the centre picture, plus two shadows.
+        EXPECT_GE(names.size(), 8u) << SuitName(suit) << " " << rank << " is missing a part";
+        shown.insert(names.begin(), names.end());
+      }
     }
   }
   for (const std::string& name : shown) EXPECT_TRUE(Usable(cards(), name));
   // Both styles' bases and both styles' parts were among them.
   for (const char* expected :
        {"Card-Front", "Card-Front-s2", "Card-Shadow-Front", "Card-Shadow-Back", "Card-Red-Num-01",
-        "Card-Black-Num-13-s2", "Card-Texture-QueenHearts-s2"})
+        "Card-Black-Num-13-s2", "Card-Texture-QueenHearts-s2", "Card-Blue-Num-01", "Card-Green-Num-13-s2",
+        "Card-Color-Diamonds-4c", "Card-Texture-KingClubs-4c-s2"})
     EXPECT_TRUE(shown.count(expected)) << expected << " was never asked for";
 }
 

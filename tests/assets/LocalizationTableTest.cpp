@@ -202,6 +202,7 @@ const Required kRequired[] = {
     {"OK", true}, {"Yes", true}, {"No", true}, {"Cancel", true}, {"Close", true}, {"Done", true},
     {"Later", true}, {"Play", true}, {"Replay", true},
     {"Sound", true}, {"Hints", true}, {"Draw one", true}, {"Draw three", true}, {"Left-handed", true},
+    {"Four-colour suits", true},
     {"Orientation", true}, {"Portrait", true}, {"Landscape", true}, {"Auto", true}, {"Language", true},
     {"Backdrop", true}, {"Card back", true}, {"Card face", true}, {"Feedback", true},
     {"Invite friends", true}, {"Rate us", true}, {"Quit", true}, {"Version {0}", true},

@@ -10,15 +10,9 @@ sqlite3 "$data/prefs.db" "CREATE TABLE IF NOT EXISTS strings(key TEXT PRIMARY KE
   STRICT, WITHOUT ROWID; INSERT INTO strings VALUES('lastDailyNotice', '01/01/2000')" || fail "cannot prepare the store"
 
 start_game
-for _ in $(seq 200); do grep -q "MoveRule" "$work/game.log" && break; sleep 0.1; done
-grep -q "MoveRule" "$work/game.log" || fail "the game scene never loaded"
-xdotool windowmove "$window" 0 0
-xdotool windowsize "$window" 390 844
+await_scene
+portrait_window
 sleep 1.5
-window_geometry
-# Pixels per UI unit: the portrait picture shows at least 720 x 1280 units.
-ppu=$(awk -v w="$win_w" -v h="$win_h" 'BEGIN { a = w / 720; b = h / 1280; print (a < b ? a : b) }')
-at() { awk -v c="$1" -v u="$2" -v p="$ppu" 'BEGIN { printf "%d", c + u * p }'; }
 
 # The calendar's light box covers its left margin, where the dark table shows otherwise.
 calendar_brightness() {

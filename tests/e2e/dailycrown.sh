@@ -9,26 +9,12 @@ set -u
 source "$(dirname "$0")/lib.bash" "$@"
 command -v sqlite3 >/dev/null || { echo "skipped: sqlite3 is missing"; exit 77; }
 
-# Waits up to 20 s for a line matching $1 in the log; fails with $2 otherwise.
-await_log() {
-  for _ in $(seq 200); do grep -q "$1" "$work/game.log" && return; sleep 0.1; done
-  fail "$2; log: $(tail -3 "$work/game.log")"
-}
-
 start_portrait() {
   start_game "$@"
-  await_log "MoveRule" "the game scene never loaded"
-  xdotool windowmove "$window" 0 0
-  xdotool windowsize "$window" 390 844
-  for _ in $(seq 50); do window_geometry; [ "$win_w" = 390 ] && [ "$win_h" = 844 ] && break; sleep 0.1; done
+  await_scene
+  portrait_window
   sleep 1
-  # Pixels per UI unit: the portrait picture shows at least 720 x 1280 units.
-  ppu=$(awk -v w="$win_w" -v h="$win_h" 'BEGIN { a = w / 720; b = h / 1280; print (a < b ? a : b) }')
 }
-at() { awk -v c="$1" -v u="$2" -v p="$ppu" 'BEGIN { printf "%d", c + u * p }'; }
-
-# A click at a point of the window given in thousandths of its width and height.
-click_rel() { click_at $((win_w * $1 / 1000)) $((win_h * $2 / 1000)); }
 
 # The calendar's light box covers its left margin, where the dark table shows otherwise.
 margin_brightness() {
@@ -88,12 +74,6 @@ await_margin dealt dark
 kill -TERM "$game_pid"; wait "$game_pid" 2>/dev/null; game_pid=""
 case "$(month_record)" in *[1-9]*) fail "a date is solved before any win: $(month_record)" ;; esac
 
-pile() {  # pile INDEX SUIT FROM TO: the cards SUIT FROM..TO face up
-  local cards="" rank
-  for rank in $(seq "$3" "$4"); do cards="$cards${cards:+,}{\"suit\":$2,\"rank\":$rank,\"flip\":true}"; done
-  printf '{"anchorIndex":%d,"cards":[%s]}' "$1" "$cards"
-}
-empty() { printf '{"anchorIndex":%d,"cards":[]}' "$1"; }
 # Today's daily game with the clubs' king in the first column and the king and queen of the
 # third suit in the second, the queen on top; everything else is home.
 {

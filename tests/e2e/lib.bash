@@ -38,12 +38,13 @@ fail() {
 start_game() {
   "$program" --data-dir "$data" "$@" >"$work/game.log" 2>&1 &
   game_pid=$!
-  for _ in $(seq 100); do
+  # Up to 30 s: a machine busy with other builds can take long to open the first window.
+  for _ in $(seq 300); do
     window=$(xdotool search --name "Solitaire Tolvaren" 2>/dev/null | head -1)
     [ -n "$window" ] && break
     sleep 0.1
   done
-  [ -n "$window" ] || fail "no window appeared; log: $(tail -5 "$work/game.log")"
+  [ -n "$window" ] || fail "no window appeared within 30 s; log: $(tail -5 "$work/game.log")"
   xdotool windowfocus "$window" 2>/dev/null || true
 }
 
@@ -66,4 +67,81 @@ region_stats() {
 click_at() {
   window_geometry
   xdotool mousemove $((win_x + $1)) $((win_y + $2)) click 1
+}
+
+# Waits up to 20 s for a line matching $1 in the game's log; fails with $2 otherwise.
+await_log() {
+  for _ in $(seq 200); do grep -q "$1" "$work/game.log" && return; sleep 0.1; done
+  fail "$2; log: $(tail -3 "$work/game.log")"
+}
+
+# The game scene is up once its controller has made the pile registry (slow machines take longer).
+await_scene() { await_log "MoveRule" "the game scene never loaded"; }
+
+# Shapes the window as a phone held upright, 390 x 844, at the screen's corner, and sets ppu, the
+# pixels per UI unit: the portrait picture shows at least 720 x 1280 units.
+portrait_window() {
+  xdotool windowmove "$window" 0 0
+  xdotool windowsize "$window" 390 844
+  for _ in $(seq 50); do window_geometry; [ "$win_w" = 390 ] && [ "$win_h" = 844 ] && break; sleep 0.1; done
+  [ "$win_w" = 390 ] && [ "$win_h" = 844 ] || fail "the window is ${win_w}x$win_h, not 390x844"
+  ppu=$(awk -v w="$win_w" -v h="$win_h" 'BEGIN { a = w / 720; b = h / 1280; print (a < b ? a : b) }')
+}
+# The pixel $1 + $2 UI units (ppu pixels each), rounded down.
+at() { awk -v c="$1" -v u="$2" -v p="$ppu" 'BEGIN { printf "%d", c + u * p }'; }
+
+# A click at a point of the window given in thousandths of its width and height.
+click_rel() { click_at $((win_w * $1 / 1000)) $((win_h * $2 / 1000)); }
+
+# The window's part of a screenshot.
+window_shot() {
+  local full
+  full=$(shot "$1-screen")
+  convert "$full" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$work/$1.png"
+  echo "$work/$1.png"
+}
+
+# Pixels that differ between two pictures of one size.
+pixels_apart() {
+  compare -metric AE -fuzz 5% "$1" "$2" null: 2>&1 | cut -d' ' -f1
+}
+
+# A saved pile record: pile INDEX SUIT FROM TO holds the cards SUIT FROM..TO face up.
+pile() {
+  local cards="" rank
+  for rank in $(seq "$3" "$4"); do cards="$cards${cards:+,}{\"suit\":$2,\"rank\":$rank,\"flip\":true}"; done
+  printf '{"anchorIndex":%d,"cards":[%s]}' "$1" "$cards"
+}
+empty() { printf '{"anchorIndex":%d,"cards":[]}' "$1"; }
+
+# The table as the game reports it when asked by SIGUSR1: flags, draw mode, "Stats" and every
+# pile's record by type, one JSON object.
+table_state() {
+  local before
+  before=$(grep -c '^Table state: ' "$work/game.log")
+  kill -USR1 "$game_pid"
+  for _ in $(seq 50); do
+    [ "$(grep -c '^Table state: ' "$work/game.log")" -gt "$before" ] && break
+    sleep 0.1
+  done
+  [ "$(grep -c '^Table state: ' "$work/game.log")" -gt "$before" ] || fail "the game reported no table state"
+  grep '^Table state: ' "$work/game.log" | tail -1 | sed 's/^Table state: //'
+}
+# A Python expression over a table state `s` ($1), e.g. `len(s["CardDeck"]["cards"])`.
+state_of() {
+  python3 -c 'import json, sys; s = json.loads(sys.argv[1]); print(eval(sys.argv[2]))' "$1" "$2"
+}
+
+# Ends the program by $1 (close: the window's close; term: SIGTERM) and checks it ended with 0.
+leave() {
+  case $1 in
+    close) xdotool windowclose "$window" ;;
+    term) kill -TERM "$game_pid" ;;
+  esac
+  local rc=0
+  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "leaving by $1: the program still runs after 10 s"
+  wait "$game_pid" || rc=$?
+  game_pid=""
+  [ "$rc" = 0 ] || fail "leaving by $1 ended with code $rc; log: $(tail -3 "$work/game.log")"
 }

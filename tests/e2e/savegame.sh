@@ -21,37 +21,11 @@ start_scene() {
   window_geometry
 }
 
-# A click at a point of the window given in thousandths of its width and height.
-click_rel() {
-  click_at $((win_w * $1 / 1000)) $((win_h * $2 / 1000))
+# A click at a point of the window given in thousandths of its width and height, and a moment
+# for what it starts.
+click_and_wait() {
+  click_rel "$@"
   sleep 0.5
-}
-
-# The window's part of a screenshot.
-window_shot() {
-  local full
-  full=$(shot "$1-screen")
-  convert "$full" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$work/$1.png"
-  echo "$work/$1.png"
-}
-
-# Pixels that differ between two window shots.
-pixels_apart() {
-  compare -metric AE -fuzz 5% "$1" "$2" null: 2>&1 | cut -d' ' -f1
-}
-
-# Ends the program in the way given and checks that it ended cleanly.
-leave() {
-  case $1 in
-    term) kill -TERM "$game_pid" ;;
-    close) xdotool windowclose "$window" ;;
-  esac
-  local rc=0
-  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game_pid" 2>/dev/null && fail "leaving by $1: the program still runs after 10 s"
-  wait "$game_pid" || rc=$?
-  game_pid=""
-  [ "$rc" = 0 ] || fail "leaving by $1 ended with code $rc; log: $(tail -3 "$work/game.log")"
 }
 
 # Leaves by $1 with the table as it is, starts again and checks the table came back.
@@ -79,9 +53,9 @@ for _ in $(seq 100); do
 done
 sleep 0.8
 # The debug deal's 3 of diamonds (sixth column) goes onto the 4 of spades; two draws.
-click_rel 778 312
-click_rel 917 130
-click_rel 917 130
+click_and_wait 778 312
+click_and_wait 917 130
+click_and_wait 917 130
 moved=$(sqlite3 "$data/prefs.db" "SELECT count(*) FROM strings WHERE key LIKE 'SaveHistory_%' AND value <> ''")
 [ "$moved" = 0 ] || fail "the game was saved before the player left"
 
@@ -90,7 +64,7 @@ leave_and_come_back term
 grep -q '{"suit":0,"rank":3,"flip":true}]}' <<<"$(grep CardAnchor_13 <<<"$last_saved")" ||
   fail "the 3 of diamonds did not come back on the 4 of spades"
 
-click_rel 917 130
+click_and_wait 917 130
 leave_and_come_back close "$last_saved"
 
 echo "2 passed, 0 failed"

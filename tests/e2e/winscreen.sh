@@ -6,12 +6,6 @@ set -u
 source "$(dirname "$0")/lib.bash" "$@"
 command -v sqlite3 >/dev/null || { echo "skipped: sqlite3 is missing"; exit 77; }
 
-pile() {  # pile INDEX SUIT FROM TO: the cards SUIT FROM..TO face up
-  local cards="" rank
-  for rank in $(seq "$3" "$4"); do cards="$cards${cards:+,}{\"suit\":$2,\"rank\":$rank,\"flip\":true}"; done
-  printf '{"anchorIndex":%d,"cards":[%s]}' "$1" "$cards"
-}
-empty() { printf '{"anchorIndex":%d,"cards":[]}' "$1"; }
 {
   echo "CREATE TABLE IF NOT EXISTS ints(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
   echo "CREATE TABLE IF NOT EXISTS strings(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "dialogs/GameRate.h"
 #include "engine/data/Json.h"
 #include "records/DataDaily.h"
 #include "records/ExactList.h"
@@ -15,6 +16,7 @@
 #include "records/Stats.h"
 #include "records/TotalStats.h"
 #include "table/CardData.h"
+#include "themes/ThemeUnlocks.h"
 
 namespace {
 
@@ -40,5 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadAndWriteBack<std::vector<ScoreData>>(text);
   ReadAndWriteBack<ExactList<ScoreData, ScoreStats::kWindowDays>>(text);
   ReadAndWriteBack<ExactList<int, DataDaily::kMonthEntries>>(text);
+  ReadAndWriteBack<ThemeUnlocks>(text);
+  ReadAndWriteBack<GameRateClass>(text);
   return 0;
 }

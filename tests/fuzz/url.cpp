@@ -1,5 +1,5 @@
-// URLs and remote option texts: the opener's check, the redirect's check, the query parameter
-// and the number parser.
+// URLs and the texts read beside them: the opener's check, the redirect's check, the query
+// parameter and the number parser.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,7 +7,6 @@
 
 #include "engine/data/Files.h"
 #include "engine/data/Url.h"
-#include "services/AdConfig.h"
 #include "services/AdSdk.h"
 #include "services/VanteloUtils.h"
 
@@ -20,7 +19,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)AdSdk::IsRedirectTarget(engine::Url::Unescape(text));
   (void)Vantelo::Utils::ParserInt(text, 7);
   (void)Vantelo::Utils::SplitStr(text);
-  const OptionMap opts = AdConfig::ParserParams2Dict(text);
-  for (const auto& [name, value] : opts) (void)AdConfig::GetOptAsInt(opts, name, 0);
   return 0;
 }

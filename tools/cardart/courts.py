@@ -2,6 +2,7 @@
 Drawn in a 120 x 176 frame; the classic face shows the whole frame, the large-index face a
 head-and-shoulders crop of the same figure."""
 
+import layout
 import suits
 from svg import Svg, dark, light, mix, rounded_rect_path
 
@@ -15,6 +16,11 @@ PALETTES = {
     "Spades":   ("#28323f", "#c9d1dc", "#c8202f", "#edf0f4", ("#2b2320", "#4a3426")),
     "Clubs":    ("#1f4632", "#e0b040", "#1e2329", "#eef3ec", ("#5a3a22", "#8c6239")),
 }
+# diamonds and clubs of the four-colour faces, robed in their suit's colour
+FOUR_COLOUR_PALETTES = {
+    "Diamonds": (suits.BLUE, "#f2b632", "#c8202f", "#e8f0fb", ("#d9a441", "#a0522d")),
+    "Clubs":    ("#1d8a52", "#e0b040", "#1e2329", "#e9f5ee", ("#5a3a22", "#8c6239")),
+}
 SKIN, SKIN_SHADE = "#f7d8bd", "#e6b592"
 GOLD, GOLD_DARK = "#f2c14e", "#b07d18"
 INK = "#2a2226"
@@ -22,12 +28,13 @@ OUTLINE = 1.6  # stroke weight of the figure's contour, in frame units
 
 
 class Figure:
-    def __init__(self, svg, suit, kind, cropped):
+    def __init__(self, svg, suit, kind, cropped, four=False):
         # the crop ends the figure at its own bottom edge: nothing may rely on the sprite's
         # edge to cut it, since a composed picture has no such edge
-        self.svg, self.suit, self.kind, self.full = svg, suit, kind, not cropped
+        self.svg, self.suit, self.kind, self.full, self.four = svg, suit, kind, not cropped, four
         self.bottom = CROP_TOP + CROP_SIZE if cropped else FRAME_H
-        self.robe, self.trim, self.accent, self.panel, hair = PALETTES[suit]
+        palettes = FOUR_COLOUR_PALETTES if four and suit in FOUR_COLOUR_PALETTES else PALETTES
+        self.robe, self.trim, self.accent, self.panel, hair = palettes[suit]
         king_hair = {"Diamonds": "#9a6a45", "Hearts": "#ece7de", "Spades": "#b3aea5", "Clubs": "#d9a066"}[suit]
         self.hair = {"King": king_hair, "Queen": hair[0], "Jack": hair[1]}[kind]
         self.line = dict(stroke=INK, stroke_width=OUTLINE, stroke_linejoin="round")
@@ -35,7 +42,7 @@ class Figure:
     def suit_mark(self, cx, cy, size, fill=None):
         s = size / 100
         self.svg.group(transform=f"translate({cx - size / 2:.2f} {cy - size / 2:.2f}) scale({s:.4f})")
-        suits.draw(self.svg, self.suit, fill=fill)
+        suits.draw(self.svg, self.suit, fill=fill, four=self.four)
         self.svg.end()
 
     # --- the figure, back to front ---
@@ -196,7 +203,7 @@ class Figure:
             svg.rect(93, 50, 5, self.bottom - 50, fill=svg.linear([(0, light(GOLD, 0.3)), (1, GOLD_DARK)], x2=1, y2=0),
                      **self.line)
             svg.circle(95.5, 44, 8, fill=GOLD, **self.line)
-            self.suit_mark(95.5, 44, 10, fill=suits.colour_of(self.suit))
+            self.suit_mark(95.5, 44, 10, fill=suits.colour_of(self.suit, self.four))
             if self.full:
                 svg.ellipse(95.5, 142, 7.5, 6.5, **hand)
         elif self.kind == "Queen":
@@ -239,9 +246,9 @@ class Figure:
         self.attribute()
 
 
-def picture(suit, kind, cropped):
+def picture(suit, kind, cropped, four=False):
     """The court picture of kind ("Jack", "Queen", "King") for suit. cropped gives the
-    square head-and-shoulders picture of the large-index face."""
+    square head-and-shoulders picture of the large-index face; four the four-colour one."""
     if cropped:
         size = 68
         svg = Svg(size, size)
@@ -252,7 +259,7 @@ def picture(suit, kind, cropped):
         svg = Svg(FRAME_W / 2, FRAME_H / 2)
         svg.group(transform="scale(0.5)")
         box = (1, 1, FRAME_W - 2, FRAME_H - 2, 8)
-    figure = Figure(svg, suit, kind, cropped)
+    figure = Figure(svg, suit, kind, cropped, four)
     figure.panel_fill(*box)
     svg.path(rounded_rect_path(box[0] + 3, box[1] + 3, box[2] - 6, box[3] - 6, box[4] - 3), fill="none",
              stroke=figure.trim, stroke_width=1, opacity=0.9)
@@ -271,4 +278,6 @@ def all_sprites():
         for kind in ("Jack", "Queen", "King"):
             for suit in ("Diamonds", "Hearts", "Spades", "Clubs"):
                 out.append((f"Card-Texture-{kind}{suit}{sfx}", picture(suit, kind, cropped)))
+            for suit in layout.FOUR_COLOUR_SUITS:
+                out.append((f"Card-Texture-{kind}{suit}{layout.FOUR_COLOUR}{sfx}", picture(suit, kind, cropped, True)))
     return out

@@ -1,4 +1,5 @@
-"""Face bases, rank glyphs and suit pips of both face styles."""
+"""Face bases, rank glyphs and suit pips of both face styles, with the four-colour pips and
+glyphs of diamonds and clubs."""
 
 import glyphs
 import layout
@@ -21,19 +22,23 @@ def front(style):
     return svg
 
 
+# Ink of the rank glyphs by the colour word in their names; Blue and Green are the diamonds
+# and clubs of the four-colour faces.
+INK = {"Red": suits.RED, "Black": suits.BLACK, "Blue": suits.BLUE, "Green": suits.GREEN}
+
+
 def rank(style, colour, value):
     w, h = layout.native_size(style, "rank glyph")
     svg = Svg(w, h)
-    glyphs.draw(svg, glyphs.rank_text(value), (0, 0, w, h), suits.RED if colour == "Red" else suits.BLACK,
-                RANK_WEIGHT[style])
+    glyphs.draw(svg, glyphs.rank_text(value), (0, 0, w, h), INK[colour], RANK_WEIGHT[style])
     return svg
 
 
-def pip(style, suit):
+def pip(style, suit, four=False):
     w, h = layout.native_size(style, "small pip")
     svg = Svg(w, h)
     svg.group(transform=f"scale({w / 100:.4f} {h / 100:.4f})")
-    suits.draw(svg, suit)
+    suits.draw(svg, suit, four=four)
     svg.end()
     return svg
 
@@ -44,9 +49,11 @@ def all_sprites():
     for style in (0, 1):
         sfx = layout.STYLES[style]["suffix"]
         out.append(("Card-Front" + sfx, front(style)))
-        for colour in ("Red", "Black"):
+        for colour in INK:
             for value in range(1, 14):
                 out.append((f"Card-{colour}-Num-{value:02d}{sfx}", rank(style, colour, value)))
         for suit in layout.SUITS:
             out.append((f"Card-Color-{suit}{sfx}", pip(style, suit)))
+        for suit in layout.FOUR_COLOUR_SUITS:
+            out.append((f"Card-Color-{suit}{layout.FOUR_COLOUR}{sfx}", pip(style, suit, four=True)))
     return out

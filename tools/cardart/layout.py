@@ -6,6 +6,11 @@ CORNER = 6  # corner radius shared by faces, backs and outlines
 
 SUITS = ("Diamonds", "Hearts", "Spades", "Clubs")
 COURTS = {11: "Jack", 12: "Queen", 13: "King"}
+# The four-colour faces: diamonds and clubs take pips and court pictures named with this
+# mark before the style suffix, and rank glyphs in their own colour word.
+FOUR_COLOUR = "-4c"
+FOUR_COLOUR_SUITS = ("Diamonds", "Clubs")
+FOUR_COLOUR_WORD = {"Diamonds": "Blue", "Clubs": "Green"}
 
 
 def is_red(suit):
@@ -13,7 +18,7 @@ def is_red(suit):
 
 
 # One row per widget of the face: (role, sprite pattern, size (w, h), centre (x, y)).
-# "{suit}", "{colour}" (Red or Black) and "{rank:02d}" are filled per card; "{court}" is
+# "{suit}", "{colour}" (Red or Black; Blue or Green on four-colour faces) and "{rank:02d}" are filled per card; "{court}" is
 # Jack, Queen or King.
 STYLES = {
     0: {
@@ -53,10 +58,13 @@ def native_size(style, role):
     return max((r[2] for r in STYLES[style]["widgets"] if r[1] == pattern), key=lambda s: s[0] * s[1])
 
 
-def face_sprites(style, suit, rank):
-    """The sprites that make one face, bottom to top, each with its size and centre."""
-    fill = dict(suit=suit, rank=rank, colour="Red" if is_red(suit) else "Black",
-                court=COURTS.get(rank, ""))
+def face_sprites(style, suit, rank, four=False):
+    """The sprites that make one face, bottom to top, each with its size and centre; four
+    gives the four-colour face."""
+    colour = "Red" if is_red(suit) else "Black"
+    if four and suit in FOUR_COLOUR_SUITS:
+        colour, suit = FOUR_COLOUR_WORD[suit], suit + FOUR_COLOUR
+    fill = dict(suit=suit, rank=rank, colour=colour, court=COURTS.get(rank, ""))
     roles = ["face base", "rank glyph", "small pip",
              "centre, ranks 11-13" if rank in COURTS else "centre, ranks 1-10"]
     return [(widget(style, r)[1].format(**fill), widget(style, r)[2], widget(style, r)[3]) for r in roles]

@@ -53,7 +53,10 @@ def expected_names():
         for suit in layout.SUITS:
             names.append(f"Card-Color-{suit}{suffix}")
             names += [f"Card-Texture-{court}{suit}{suffix}" for court in layout.COURTS.values()]
-        names += [f"Card-{c}-Num-{r:02d}{suffix}" for c in ("Red", "Black") for r in range(1, 14)]
+        for suit in layout.FOUR_COLOUR_SUITS:
+            names.append(f"Card-Color-{suit}{layout.FOUR_COLOUR}{suffix}")
+            names += [f"Card-Texture-{court}{suit}{layout.FOUR_COLOUR}{suffix}" for court in layout.COURTS.values()]
+        names += [f"Card-{c}-Num-{r:02d}{suffix}" for c in ("Red", "Black", "Blue", "Green") for r in range(1, 14)]
     return names
 
 

@@ -1,6 +1,10 @@
 """The four suit symbols, drawn in a 100 x 100 box centred on (50, 50)."""
 
 RED, BLACK = "#c8202f", "#1e2329"
+# The four-colour faces give diamonds and clubs their own colours; hearts and spades keep
+# red and black. check_colours.py shows the four stay apart for colour-blind players.
+BLUE, GREEN = "#1f5fd0", "#20a060"
+FOUR_COLOUR = {"Diamonds": BLUE, "Clubs": GREEN}
 
 HEART = ("M50 90C44 82 6 62 6 33C6 18 17 8 30 8C39 8 46 13 50 21"
          "C54 13 61 8 70 8C83 8 94 18 94 33C94 62 56 82 50 90Z")
@@ -11,9 +15,9 @@ SPADE = ("M50 5C57 20 93 38 93 62C93 75 83 83 72 83C63 83 57 79 53 72"
 CLUB_STEM = "M46.5 58C46 76 41 87 32 95H68C59 87 54 76 53.5 58Z"
 
 
-def draw(svg, suit, fill=None, opacity=None):
+def draw(svg, suit, fill=None, opacity=None, four=False):
     """Draws the suit in the current 100 x 100 group of svg."""
-    colour = fill or (RED if suit in ("Diamonds", "Hearts") else BLACK)
+    colour = fill or colour_of(suit, four)
     if suit == "Hearts":
         svg.path(HEART, fill=colour, opacity=opacity)
     elif suit == "Diamonds":
@@ -30,5 +34,7 @@ def draw(svg, suit, fill=None, opacity=None):
         svg.end()
 
 
-def colour_of(suit):
+def colour_of(suit, four=False):
+    if four and suit in FOUR_COLOUR:
+        return FOUR_COLOUR[suit]
     return RED if suit in ("Diamonds", "Hearts") else BLACK

@@ -11,6 +11,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import check_colours  # noqa: E402
 import faces  # noqa: E402
 import glyphs  # noqa: E402
 import layout  # noqa: E402
@@ -45,6 +46,36 @@ class RankGlyphTest(unittest.TestCase):
         for room, want in [(200, single), (70, 44), (60, 34), (10, 30)]:
             with self.subTest(room=room):
                 self.assertEqual(glyphs.ten(room)[1][0], want)
+
+
+class FourColourTest(unittest.TestCase):
+    def closest(self, colours):
+        return min((d, vision) for vision, pairs in check_colours.distances(colours).items() for _, _, d in pairs)
+
+    def test_the_four_suit_colours_stay_apart_in_every_simulated_vision(self):
+        distance, vision = self.closest(check_colours.four_colours())
+        self.assertGreaterEqual(distance, check_colours.MIN_DISTANCE, vision)
+
+    def test_the_simulation_brings_together_what_a_colour_blind_player_confuses(self):
+        # pairs far apart in normal vision that one kind of colour blindness confuses: an olive
+        # and a dark green beside the hearts' red, a blue beside a teal
+        for a, b, vision in [("#c8202f", "#6a7a20", "deuteranopia"), ("#c8202f", "#00643c", "protanopia"),
+                             ("#2a6fd0", "#2a9a9a", "tritanopia")]:
+            with self.subTest(vision=vision):
+                seen = dict((v, d) for v, [(_, _, d)] in check_colours.distances({"a": a, "b": b}).items())
+                self.assertGreater(seen["normal"], 2 * check_colours.MIN_DISTANCE)
+                self.assertLess(seen[vision], check_colours.MIN_DISTANCE)
+
+    def test_four_colour_faces_name_their_own_sprites_only_for_diamonds_and_clubs(self):
+        for suit, colour, mark in [("Diamonds", "Blue", "-4c"), ("Clubs", "Green", "-4c"),
+                                   ("Hearts", "Red", ""), ("Spades", "Black", "")]:
+            for style in (0, 1):
+                sfx = layout.STYLES[style]["suffix"]
+                with self.subTest(suit=suit, style=style):
+                    names = [n for n, _, _ in layout.face_sprites(style, suit, 12, four=True)]
+                    self.assertIn(f"Card-{colour}-Num-12{sfx}", names)
+                    self.assertIn(f"Card-Color-{suit}{mark}{sfx}", names)
+                    self.assertIn(f"Card-Texture-Queen{suit}{mark}{sfx}", names)
 
 
 class AtlasFilesTest(unittest.TestCase):

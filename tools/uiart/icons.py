@@ -135,6 +135,14 @@ def sound(svg):
     line(svg, "M45 16A21 21 0 0 1 45 48")
 
 
+def speech(svg):
+    # A speech bubble with two sound waves coming out of it.
+    svg.path("M8 14H36A4 4 0 0 1 40 18V36A4 4 0 0 1 36 40H22L13 49V40H8A4 4 0 0 1 4 36V18A4 4 0 0 1 8 14Z",
+             "none", stroke=WHITE, stroke_width=4, stroke_linejoin="round")
+    line(svg, "M47 21A10 10 0 0 1 47 33", 4)
+    line(svg, "M53 15A19 19 0 0 1 53 39", 4)
+
+
 def language(svg):
     svg.circle(32, 32, 23, "none", stroke=WHITE, stroke_width=WEIGHT)
     svg.ellipse(32, 32, 10, 23, "none", stroke=WHITE, stroke_width=4)
@@ -232,6 +240,7 @@ ICONS = [
     ("Icon-Check", check, "check mark"),
     ("Icon-Play", play, "watch a video"),
     ("Icon-Sound", sound, "sound"),
+    ("Icon-Speech", speech, "speech (read aloud)"),
     ("Icon-Language", language, "language (globe)"),
     ("Icon-Share", share, "share / invite"),
     ("Icon-Rate", rate, "rate (star outline)"),

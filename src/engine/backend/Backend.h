@@ -44,6 +44,7 @@ struct DrawItem {
   Color color;
   float rotation = 0;
   Rect clip;
+  friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 struct DrawList {
@@ -77,6 +78,8 @@ class Backend {
   virtual void PollEvents(std::vector<InputEvent>& out) = 0;
   virtual double Now() const = 0;  // monotonic seconds
   virtual void SleepUntil(double seconds) = 0;
+  // Sleeps like SleepUntil, but returns as soon as an event is waiting (left for PollEvents).
+  virtual void WaitForEventsUntil(double seconds) { SleepUntil(seconds); }
   virtual std::string userDataFolder() const = 0;  // writable, ends with '/'; empty: none
   virtual float pixelDensity() const = 0;          // the display's dots per inch
 

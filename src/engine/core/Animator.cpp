@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -72,6 +73,7 @@ void Animator::OnEnable() {
 
 void Animator::OnFrame() {
   if (!current_) return;
+  Engine::StayAwake();
   time_ += Time::deltaTime();
   if (time_ < current_->length) {
     ApplyAt(time_);

@@ -1,5 +1,6 @@
 #include "engine/core/Background.h"
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -44,6 +45,17 @@ int Background::pendingCalls() {
   int n = 0;
   for (const Call& c : calls) n += c.id != 0;
   return n;
+}
+
+double Background::SecondsToNextCall() {
+  {
+    std::lock_guard lock(postedMutex);
+    if (!posted.empty()) return 0;
+  }
+  double soonest = 1e9;
+  for (const Call& c : calls)
+    if (c.id != 0) soonest = std::min(soonest, std::max(0.0, c.at - now()));
+  return soonest;
 }
 
 void Background::Post(std::function<void()> call) {

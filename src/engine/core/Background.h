@@ -21,6 +21,7 @@ class Background {
   static void Post(std::function<void()> call);
   static void Cancel(int id);
   static int pendingCalls();
+  static double SecondsToNextCall();  // a large number when none is pending
 
  private:
   friend class Engine;

@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "engine/core/Background.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routines.h"
@@ -20,27 +21,34 @@ constexpr double kStepSlack = 1e-9;  // sums of frame deltas land a hair short o
 Engine* currentEngine = nullptr;
 
 volatile std::sig_atomic_t quitSignalled = 0;
+volatile std::sig_atomic_t dumpSignalled = 0;
 
 extern "C" void OnQuitSignal(int) { quitSignalled = 1; }
+extern "C" void OnDumpSignal(int) { dumpSignalled = 1; }
 
-// SIGTERM and SIGINT set the flag for as long as it lives; the handlers before it come back after.
-class QuitSignals {
+// For as long as it lives, SIGTERM and SIGINT set the quit flag and SIGUSR1 the state-dump flag;
+// the handlers before it come back after.
+class RunSignals {
  public:
-  QuitSignals() {
+  RunSignals() {
     quitSignalled = 0;
+    dumpSignalled = 0;
     previousTerm_ = std::signal(SIGTERM, OnQuitSignal);
     previousInt_ = std::signal(SIGINT, OnQuitSignal);
+    previousUsr1_ = std::signal(SIGUSR1, OnDumpSignal);
   }
-  ~QuitSignals() {
+  ~RunSignals() {
     std::signal(SIGTERM, previousTerm_);
     std::signal(SIGINT, previousInt_);
+    std::signal(SIGUSR1, previousUsr1_);
   }
-  QuitSignals(const QuitSignals&) = delete;
-  QuitSignals& operator=(const QuitSignals&) = delete;
+  RunSignals(const RunSignals&) = delete;
+  RunSignals& operator=(const RunSignals&) = delete;
 
  private:
   void (*previousTerm_)(int);
   void (*previousInt_)(int);
+  void (*previousUsr1_)(int);
 };
 
 }  // namespace
@@ -64,20 +72,39 @@ Engine* Engine::current() { return currentEngine; }
 void Engine::SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
 
 void Engine::Run() {
-  const QuitSignals signals;
+  const RunSignals signals;
   const double start = backend_.Now();
   double last = start - 1.0 / targetFrameRate_;
+  double lastAwake = start;
   while (!quitting_) {
     const double frameStart = backend_.Now();
     Step(frameStart - last);
     last = frameStart;
-    if (!quitting_) backend_.SleepUntil(frameStart + 1.0 / targetFrameRate_);
+    if (quitting_) break;
+    if (awake_) lastAwake = frameStart;
+    const double next = frameStart + 1.0 / targetFrameRate_;
+    if (frameStart - lastAwake < kAwakeSeconds)
+      backend_.SleepUntil(next);
+    else
+      backend_.WaitForEventsUntil(std::max(next, frameStart + IdleWait()));
   }
   Shutdown();
 }
 
+void Engine::StayAwake() {
+  if (currentEngine) currentEngine->awake_ = true;
+}
+
+double Engine::IdleWait() const {
+  // A display of seconds changes when the clock's second does.
+  const double toNextSecond = (1002 - Clock::UnixMilliseconds() % 1000) / 1000.0;
+  return std::min({kIdleWait, toNextSecond, Routines::SecondsToNextWake(Time::time(), Background::now()),
+                   Background::SecondsToNextCall()});
+}
+
 void Engine::Step(double dt) {
   inFrame_ = true;
+  awake_ = false;
   const double realDelta = std::max(dt, 0.0);
   const double gameDelta = std::min(realDelta, kMaxDeltaTime);
   ++Time::frameCount_;
@@ -103,6 +130,7 @@ void Engine::HandleEvents() {
   Input::BeginFrame();
   events_.clear();
   backend_.PollEvents(events_);
+  if (!events_.empty()) awake_ = true;
   for (const InputEvent& event : events_) {
     switch (event.kind) {
       case InputEvent::Kind::Resized: Screen::Resized(backend_.screenSize()); break;
@@ -115,6 +143,10 @@ void Engine::HandleEvents() {
   if (quitSignalled) {
     quitSignalled = 0;
     QuitRequested();
+  }
+  if (dumpSignalled) {
+    dumpSignalled = 0;
+    if (stateDumpHandler_) stateDumpHandler_();
   }
 }
 

@@ -7,6 +7,19 @@
 
 namespace engine {
 
+// The keycodes the engine's own code reads (SDL's values; letters are their lower-case
+// characters).
+namespace keycode {
+constexpr int Tab = '\t';
+constexpr int Return = '\r';
+constexpr int Space = ' ';
+constexpr int Right = 0x4000004F;
+constexpr int Left = 0x40000050;
+constexpr int Down = 0x40000051;
+constexpr int Up = 0x40000052;
+constexpr int KeypadEnter = 0x40000058;
+}  // namespace keycode
+
 struct KeyPress {
   int key = 0;  // SDL-style keycode
   bool ctrl = false;

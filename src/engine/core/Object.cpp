@@ -42,6 +42,7 @@ Object* Object::Create(std::string name, Object* parent) {
   scene->objects_.push_back(std::move(owned));
   object->parent_ = parent;
   (parent ? parent->children_ : scene->roots_).push_back(object);
+  World::StructureChanged();
   return object;
 }
 
@@ -82,6 +83,7 @@ void Object::SetActive(bool active) {
   if (active_ == active) return;
   const bool wasActive = activeInHierarchy();
   active_ = active;
+  World::StructureChanged();
   PropagateActive(wasActive);
 }
 
@@ -99,6 +101,7 @@ void Object::SetParent(Object* parent) {
     return;
   }
   const bool wasActive = activeInHierarchy();
+  World::StructureChanged();
   Erase(parent_ ? parent_->children_ : scene_->roots_, this);
   parent_ = parent;
   if (parent) {
@@ -162,6 +165,7 @@ Component::~Component() = default;
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  World::StructureChanged();
   World::UpdateLive(this);
 }
 

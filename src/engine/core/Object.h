@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -150,12 +151,14 @@ class Component {
   friend class World;
 
   // --- lifecycle, in the order the engine calls them ---
+  // The per-step and per-frame defaults note that the component has no such hook, so that the
+  // loop stops calling it (most components only hold state).
   virtual void OnCreate() {}               // once; every object of a batch is wired first
   virtual void OnEnable() {}               // each time it becomes active and enabled
   virtual void OnStart() {}                // once, before its first active frame
-  virtual void OnPhysicsStep() {}          // every fixed step of 0.02 s
-  virtual void OnFrame() {}                // every frame
-  virtual void OnLateFrame() {}            // every frame, after every OnFrame
+  virtual void OnPhysicsStep() { unusedHooks_ |= kNoPhysicsStep; }  // every fixed step of 0.02 s
+  virtual void OnFrame() { unusedHooks_ |= kNoFrame; }               // every frame
+  virtual void OnLateFrame() { unusedHooks_ |= kNoLateFrame; }       // every frame, after every OnFrame
   virtual void OnApplicationPause(bool) {} // the application goes to (true) or leaves the background
   virtual void OnDisable() {}              // each time it stops being active and enabled
   virtual void OnDestroy() {}              // once, before it is freed
@@ -168,6 +171,8 @@ class Component {
   bool created_ = false;
   bool started_ = false;
   bool live_ = false;  // last state reported through OnEnable / OnDisable
+  static constexpr uint8_t kNoPhysicsStep = 1, kNoFrame = 2, kNoLateFrame = 4, kNoLoopHooks = 7;
+  uint8_t unusedHooks_ = 0;  // loop hooks found not overridden
   int liveIndex_ = -1;  // place in the engine's list of live components
 };
 

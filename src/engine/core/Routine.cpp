@@ -1,5 +1,6 @@
 #include "engine/core/Routine.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -187,6 +188,17 @@ void Routines::ResumePhysicsStep(uint64_t step) {
         task.waitedStep < step)
       RunTask(i);
   }
+}
+
+double Routines::SecondsToNextWake(double gameTime, double backgroundTime) {
+  double soonest = 1e9;
+  for (const Task& task : tasks) {
+    if (!task.inUse || task.stopped) continue;
+    if (task.wait == Kind::Frame || task.wait == Kind::PhysicsStep) return 0;
+    const double now = task.clock == Routines::Clock::Game ? gameTime : backgroundTime;
+    soonest = std::min(soonest, std::max(0.0, task.resumeAt - now));
+  }
+  return soonest;
 }
 
 int Routines::running() {

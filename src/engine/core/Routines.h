@@ -29,6 +29,9 @@ class Routines {
   static void ResumePhysicsStep(uint64_t step);
 
   static int running();  // routines started and not yet ended
+  // Seconds until the next routine is due by its clock: 0 when one waits for a frame or a physics
+  // step; a large number when none waits.
+  static double SecondsToNextWake(double gameTime, double backgroundTime);
 
  private:
   friend class Routine;

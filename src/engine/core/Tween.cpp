@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/AlphaTarget.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ void Tween::SetProgress(float progress) {
 }
 
 void Tween::OnFrame() {
+  Engine::StayAwake();
   const float step = duration > 0 ? Time::deltaTime() / duration : 1.f;
   progress_ += forward_ ? step : -step;
   switch (style) {

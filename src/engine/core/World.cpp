@@ -17,6 +17,7 @@ bool ShouldBeLive(const Component* c, const Object& object) {
 // --- creation ---
 
 void World::Attached(Component* component) {
+  StructureChanged();
   if (batchDepth_ > 0) {
     pendingCreate_.push_back(component);
     return;
@@ -48,6 +49,7 @@ void World::UpdateLive(Component* c) {
   if (!c->created_) return;
   const bool live = ShouldBeLive(c, *c->object_);
   if (live == c->live_) return;
+  StructureChanged();
   c->live_ = live;
   if (live) {
     AddLive(c);
@@ -90,6 +92,7 @@ void World::Destroy(Object* object) {
   // Already marked is not enough to skip: a child moved out from under a destroyed parent is
   // marked but not in any pending subtree, so unloading its scene must still reach it.
   if (object->finished_) return;
+  StructureChanged();
   MarkDestroyed(object);
   Routines::StopOwnedWithin(object);
   pendingDestroy_.push_back(object);
@@ -126,6 +129,7 @@ void World::Sweep() {
 }
 
 void World::Forget(const std::vector<Object*>& dying) {
+  StructureChanged();
   auto isDying = [&](const Object* o) { return std::binary_search(dying.begin(), dying.end(), o); };
   auto ofDying = [&](const Component* c) { return isDying(c->object_); };
   std::erase_if(startQueue_, ofDying);

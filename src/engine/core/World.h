@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -28,18 +29,31 @@ class World {
   static void Sweep();                // OnDisable, OnDestroy and free what was destroyed
   static void DestroyScene(Scene& scene);
 
+  // --- what the tree looks like ---
+  // Changes whenever an object is created, moved in the tree, activated, deactivated or
+  // destroyed, or a component is added, enabled or disabled: a walk of the tree made at one
+  // version holds for as long as the version stays.
+  static uint64_t structureVersion() { return structureVersion_; }
+  static void StructureChanged() { ++structureVersion_; }
+
   // --- per frame ---
   static void RunStarts();
-  template <class F>
+  // Calls the hook of every started live component that has it; one found to have none of the
+  // three leaves the list until it goes live again.
+  template <uint8_t kUnused, class F>
   static void ForEachLive(F&& call) {
     for (size_t i = 0; i < live_.size(); ++i) {
       Component* c = live_[i];
-      if (c && c->started_ && !c->object_->destroyed_) call(c);
+      if (!c || !c->started_ || c->object_->destroyed_) continue;
+      if ((c->unusedHooks_ & Component::kNoLoopHooks) == Component::kNoLoopHooks)
+        RemoveLive(c);
+      else if (!(c->unusedHooks_ & kUnused))
+        call(c);
     }
   }
-  static void PhysicsStep() { ForEachLive([](Component* c) { c->OnPhysicsStep(); }); }
-  static void Frame() { ForEachLive([](Component* c) { c->OnFrame(); }); }
-  static void LateFrame() { ForEachLive([](Component* c) { c->OnLateFrame(); }); }
+  static void PhysicsStep() { ForEachLive<Component::kNoPhysicsStep>([](Component* c) { c->OnPhysicsStep(); }); }
+  static void Frame() { ForEachLive<Component::kNoFrame>([](Component* c) { c->OnFrame(); }); }
+  static void LateFrame() { ForEachLive<Component::kNoLateFrame>([](Component* c) { c->OnLateFrame(); }); }
   static void ApplicationPause(bool paused);  // every created component of every loaded scene
   static void Compact();                      // drops the holes of the live list
 
@@ -56,6 +70,7 @@ class World {
   static inline std::vector<Component*> pendingCreate_;
   static inline int batchDepth_ = 0;
   static inline std::vector<Object*> pendingDestroy_;
+  static inline uint64_t structureVersion_ = 0;
 };
 
 }  // namespace engine

@@ -120,6 +120,10 @@ void HeadlessBackend::MoveToBackground() {
 
 void HeadlessBackend::SleepUntil(double seconds) { now_ = std::max(now_, seconds); }
 
+void HeadlessBackend::WaitForEventsUntil(double seconds) {
+  if (batches_.empty()) SleepUntil(seconds);
+}
+
 // --- images and text ---
 
 TextureId HeadlessBackend::AddTexture(std::string path, Size size) {

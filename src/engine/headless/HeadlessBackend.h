@@ -67,6 +67,7 @@ class HeadlessBackend : public Backend {
   void PollEvents(std::vector<InputEvent>& out) override;
   double Now() const override { return now_; }
   void SleepUntil(double seconds) override;
+  void WaitForEventsUntil(double seconds) override;  // queued input ends the wait at once
   std::string userDataFolder() const override { return {}; }
   float pixelDensity() const override { return 96; }
   TextureId LoadImage(const std::string& path, int w, int h) override;

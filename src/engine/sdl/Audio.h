@@ -27,9 +27,19 @@ class Audio {
   int OpenChannel();
   void Play(int channel, SoundId sound, float volume);
   bool IsPlaying(int channel) const;
+  // Called between frames: once nothing has played for kQuietSeconds the device closes, so that
+  // no thread wakes to mix silence; the next Play or Load opens it again (the sounds stay).
+  void Settle(double now);
+  static constexpr double kQuietSeconds = 2;
+  bool deviceOpen() const { return enabled_ && !closed_; }
 
  private:
+  bool OpenDevice();  // false: logged
+  bool Reopen();      // a closed device; false when it cannot be opened again
+
   bool enabled_ = false;
+  bool closed_ = false;  // closed while quiet
+  double quietSince_ = -1;  // -1: something played since the last Settle
   std::vector<Mix_Chunk*> chunks_;  // SoundId - 1
   std::unordered_map<std::string, SoundId> byPath_;
   int channels_ = 0;   // handed out

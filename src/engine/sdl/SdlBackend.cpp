@@ -6,11 +6,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/InputWait.h"
 #include "engine/sdl/JpegReduced.h"
 #include "engine/sdl/Locale.h"
 #include "engine/sdl/OutsideClose.h"
@@ -19,6 +21,23 @@
 
 namespace engine::sdl {
 namespace {
+
+std::string RendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "";
+}
+
+// True when the renderer's OpenGL is drawn by the processor (Mesa's llvmpipe and softpipe).
+bool IsSoftwareOpenGl(SDL_Renderer* renderer) {
+  if (RendererName(renderer).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  const std::string_view text(name);
+  return text.find("llvmpipe") != text.npos || text.find("softpipe") != text.npos;
+}
 
 bool alive = false;  // SDL has one video subsystem; one backend owns it
 
@@ -68,6 +87,32 @@ SDL_Surface* Stretched(SDL_Surface* surface, Size size) {
 
 // SDL_image rounds an SVG's size up, so float error can add a pixel to the asked size; the
 // extra row or column is trimmed so that the texture has exactly the asked size.
+// A surface's pixels, row after row without padding; none for other than four bytes a pixel.
+std::optional<RasterCache::Picture> PictureOf(SDL_Surface* surface) {
+  if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return std::nullopt;
+  RasterCache::Picture picture{surface->w, surface->h, surface->format->format, {}};
+  const size_t row = size_t(surface->w) * 4;
+  picture.bytes.resize(row * surface->h);
+  for (int y = 0; y < surface->h; ++y)
+    std::memcpy(picture.bytes.data() + row * y, static_cast<const uint8_t*>(surface->pixels) + size_t(surface->pitch) * y, row);
+  SDL_UnlockSurface(surface);
+  return picture;
+}
+
+SDL_Surface* SurfaceOf(const RasterCache::Picture& picture) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture.w, picture.h, 32, picture.format);
+  if (!surface) return nullptr;
+  if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  const size_t row = size_t(picture.w) * 4;
+  for (int y = 0; y < picture.h; ++y)
+    std::memcpy(static_cast<uint8_t*>(surface->pixels) + size_t(surface->pitch) * y, picture.bytes.data() + row * y, row);
+  SDL_UnlockSurface(surface);
+  return surface;
+}
+
 SDL_Surface* TrimmedTo(SDL_Surface* surface, int w, int h) {
   Size size{surface->w, surface->h};
   if (w > 0 && size.w == w + 1) size.w = w;
@@ -102,6 +147,24 @@ Created CreateBackend(const Options& options) {
   return created;
 }
 
+std::string SdlBackend::OpenWindow(const Options& options, uint32_t rendererFlags) {
+  // Untitled until it is the one kept, so that nothing outside finds a window about to go.
+  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowSize.w,
+                             options.windowSize.h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (!window_)
+    return fmt::format("SDL cannot open a window ({}); {}", SDL_GetError(), DisplayValue());
+  // Small enough for either shape, large enough that a table still lays out.
+  SDL_SetWindowMinimumSize(window_, 240, 240);
+  Reshape(FitWithin(options.windowSize, usableRoom()));
+  renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+  if (!renderer_ && rendererFlags != SDL_RENDERER_SOFTWARE)
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_)
+    return fmt::format("SDL cannot draw in its window ({}); {}", SDL_GetError(), DisplayValue());
+  return {};
+}
+
 std::string SdlBackend::Start(const Options& options) {
   alive = true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -118,19 +181,19 @@ std::string SdlBackend::Start(const Options& options) {
   counterStart_ = SDL_GetPerformanceCounter();
   counterSeconds_ = 1.0 / double(SDL_GetPerformanceFrequency());
 
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.windowSize.w, options.windowSize.h,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-  if (!window_)
-    return fmt::format("SDL cannot open a window ({}); {}", SDL_GetError(), DisplayValue());
-  // Small enough for either shape, large enough that a table still lays out.
-  SDL_SetWindowMinimumSize(window_, 240, 240);
-  Reshape(FitWithin(options.windowSize, usableRoom()));
-
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_)
-    return fmt::format("SDL cannot draw in its window ({}); {}", SDL_GetError(), DisplayValue());
+  if (std::string error = OpenWindow(options, SDL_RENDERER_ACCELERATED); !error.empty()) return error;
+  // A software OpenGL redraws and sends the whole window at every present. SDL's own renderer
+  // keeps the window's picture, so that a change sends only its own area.
+  if (IsSoftwareOpenGl(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (std::string error = OpenWindow(options, SDL_RENDERER_SOFTWARE); !error.empty()) return error;
+  }
+  drawsOnWindowSurface_ = RendererName(renderer_) == "software" && !SDL_GetRenderTarget(renderer_);
+  SDL_SetWindowTitle(window_, options.title.c_str());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_ShowWindow(window_);
   WatchForOutsideClose(window_);
@@ -159,6 +222,7 @@ std::string SdlBackend::Start(const Options& options) {
 }
 
 SdlBackend::~SdlBackend() {
+  if (canvas_) SDL_DestroyTexture(canvas_);
   for (Texture& texture : textures_)
     if (texture.sdl) SDL_DestroyTexture(texture.sdl);
   fonts_.Clear();
@@ -215,10 +279,19 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_RENDER_DEVICE_RESET) RemakeTextures();
+    // The canvas is a target texture: gone with the device or the targets.
+    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) canvasHolds_ = false;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED && canvasHolds_) {
+      if (drawsOnWindowSurface_)
+        SDL_UpdateWindowSurface(window_);
+      else
+        ShowCanvas();
+    }
     if (events_.Translate(event, windowSize(), screenSize(), out) ==
         EventTranslator::Action::TurnWindow)
       Reshape(FitWithin(Turned(windowSize()), usableRoom()));
   }
+  audio_.Settle(Now());
   if (TakeOutsideClose()) {
     InputEvent quit;
     quit.kind = InputEvent::Kind::Quit;
@@ -236,6 +309,14 @@ void SdlBackend::SleepUntil(double seconds) {
   if (left > 0) SDL_Delay(Uint32(std::ceil(left * 1000)));
 }
 
+void SdlBackend::WaitForEventsUntil(double seconds) {
+  double left = seconds - Now();
+  if (left <= 0) return;
+  // On the window system's connection, so an idle table costs no wake-ups.
+  const int milliseconds = int(std::ceil(left * 1000));
+  if (!WaitForWindowInput(window_, milliseconds)) SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
 float SdlBackend::pixelDensity() const {
   float dpi = 0;
   if (SDL_GetDisplayDPI(std::max(0, SDL_GetWindowDisplayIndex(window_)), &dpi, nullptr, nullptr) ==
@@ -248,14 +329,28 @@ float SdlBackend::pixelDensity() const {
 
 // --- images and text ---
 
+SDL_Surface* SdlBackend::RasteriseSvg(const std::string& path, int w, int h) {
+  if (rasterCache_) {
+    if (auto picture = rasterCache_->Find(path, w, h)) {
+      if (SDL_Surface* surface = SurfaceOf(*picture)) return surface;
+    }
+  }
+  SDL_Surface* surface = nullptr;
+  if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+    surface = IMG_LoadSizedSVG_RW(file, std::max(0, w), std::max(0, h));
+    SDL_RWclose(file);
+    if (surface) surface = TrimmedTo(surface, w, h);
+  }
+  if (surface && rasterCache_) {
+    if (auto picture = PictureOf(surface)) rasterCache_->Store(path, w, h, *picture);
+  }
+  return surface;
+}
+
 SDL_Surface* SdlBackend::ReadImage(const std::string& path, int w, int h) {
   SDL_Surface* surface = nullptr;
   if (EndsWithSvg(path)) {
-    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
-      surface = IMG_LoadSizedSVG_RW(file, std::max(0, w), std::max(0, h));
-      SDL_RWclose(file);
-      if (surface) surface = TrimmedTo(surface, w, h);
-    }
+    surface = RasteriseSvg(path, w, h);
   } else {
     surface = IMG_Load(path.c_str());
     if (surface && surface->w > 0 && surface->h > 0) {
@@ -443,27 +538,110 @@ Size SdlBackend::MeasureText(const TextStyle& style, const std::string& utf8) {
   return size;
 }
 
-void SdlBackend::Present(const DrawList& list) {
+namespace {
+
+SDL_Rect Covering(Rect r) {
+  const int left = int(std::floor(r.x)), top = int(std::floor(r.y));
+  return {left, top, int(std::ceil(r.x + r.w)) - left, int(std::ceil(r.y + r.h)) - top};
+}
+
+// The screen pixels an item may touch: a turned item within the circle around its centre.
+Rect Touched(const DrawItem& item) {
+  Rect r = item.dst;
+  if (item.rotation != 0) {
+    const float radius = std::hypot(r.w, r.h) / 2;
+    r = {r.x + r.w / 2 - radius, r.y + r.h / 2 - radius, 2 * radius, 2 * radius};
+  }
+  if (item.clip.w > 0) {
+    const float x0 = std::max(r.x, item.clip.x), y0 = std::max(r.y, item.clip.y);
+    const float x1 = std::min(r.x + r.w, item.clip.x + item.clip.w), y1 = std::min(r.y + r.h, item.clip.y + item.clip.h);
+    r = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+  }
+  return r;
+}
+
+void Grow(SDL_Rect& area, const SDL_Rect& more) {
+  if (more.w <= 0 || more.h <= 0) return;
+  if (area.w <= 0 || area.h <= 0) {
+    area = more;
+    return;
+  }
+  SDL_UnionRect(&area, &more, &area);
+}
+
+// What differs between two pictures: the items between their common beginning and common end,
+// as they were and as they are.
+SDL_Rect ChangedArea(const DrawList& was, const DrawList& now, Size screen) {
+  if (was.clear != now.clear) return {0, 0, screen.w, screen.h};
+  const auto& a = was.items;
+  const auto& b = now.items;
+  size_t head = 0;
+  while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+  size_t tail = 0;
+  while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+  SDL_Rect area{0, 0, 0, 0};
+  for (size_t i = head; i < a.size() - tail; ++i) Grow(area, Covering(Touched(a[i])));
+  for (size_t i = head; i < b.size() - tail; ++i) Grow(area, Covering(Touched(b[i])));
+  const SDL_Rect whole{0, 0, screen.w, screen.h};
+  SDL_Rect seen{0, 0, 0, 0};
+  if (area.w > 0 && area.h > 0 && !SDL_IntersectRect(&area, &whole, &seen)) return {0, 0, 0, 0};
+  return seen;
+}
+
+}  // namespace
+
+bool SdlBackend::EnsureCanvas(Size screen) {
+  if (canvas_ && canvasSize_ == screen) return true;
+  if (canvas_) SDL_DestroyTexture(canvas_);
+  canvasHolds_ = false;
+  canvasSize_ = screen;
+  canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h);
+  return canvas_ != nullptr;
+}
+
+void SdlBackend::ShowCanvas() {
   SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::Draw(const DrawList& list, const SDL_Rect* area) {
+  SDL_RenderSetClipRect(renderer_, area);
   SDL_SetRenderDrawColor(renderer_, Channel(list.clear.r), Channel(list.clear.g),
                          Channel(list.clear.b), Channel(list.clear.a));
-  SDL_RenderClear(renderer_);
-  Rect clip;
+  if (area) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
+  // The clip rectangle in force; set again only when an item needs another.
+  bool clipped = area != nullptr;
+  SDL_Rect current = area ? *area : SDL_Rect{0, 0, 0, 0};
   for (const DrawItem& item : list.items) {
     SDL_Texture* texture = sdlTexture(item.texture);
     if (!texture || item.dst.w <= 0 || item.dst.h <= 0 || item.color.a <= 0) continue;
-    if (item.clip != clip) {
-      clip = item.clip;
-      if (clip.w > 0) {
-        int left = int(std::floor(clip.x)), top = int(std::floor(clip.y));
-        SDL_Rect r{left, top, int(std::ceil(clip.x + clip.w)) - left,
-                   int(std::ceil(clip.y + clip.h)) - top};
-        SDL_RenderSetClipRect(renderer_, &r);
-      } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-      }
+    SDL_Rect clip{0, 0, 0, 0};
+    const bool ownClip = item.clip.w > 0;
+    if (ownClip) clip = Covering(item.clip);
+    if (area) {
+      SDL_Rect touched = Covering(Touched(item)), inside;
+      if (!SDL_IntersectRect(&touched, area, &inside)) continue;
+      if (ownClip && !SDL_IntersectRect(&clip, area, &clip)) continue;
+      if (!ownClip) clip = *area;
+    } else if (ownClip && (clip.w <= 0 || clip.h <= 0)) {
+      continue;
     }
-    if (clip.w > 0 && clip.h <= 0) continue;
+    if (ownClip || area) {
+      if (!clipped || !SDL_RectEquals(&clip, &current)) SDL_RenderSetClipRect(renderer_, &clip);
+      clipped = true;
+      current = clip;
+    } else if (clipped) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      clipped = false;
+    }
     SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
                            Channel(item.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
@@ -473,7 +651,50 @@ void SdlBackend::Present(const DrawList& list) {
     SDL_RenderCopyExF(renderer_, texture, item.src.w > 0 ? &src : nullptr, &dst, item.rotation,
                       nullptr, SDL_FLIP_NONE);
   }
-  SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::Keep(const DrawList& list, Size screen) {
+  shown_.clear = list.clear;
+  shown_.items.assign(list.items.begin(), list.items.end());
+  shownSize_ = screen;
+  canvasHolds_ = true;
+}
+
+void SdlBackend::Present(const DrawList& list) {
+  const Size screen = screenSize();
+  // Another target (a picture drawn offscreen) takes the whole list as it is.
+  if (SDL_GetRenderTarget(renderer_)) {
+    Draw(list, nullptr);
+    SDL_RenderPresent(renderer_);
+  } else if (drawsOnWindowSurface_) {
+    const bool holds = canvasHolds_ && shownSize_ == screen;
+    const SDL_Rect area = holds ? ChangedArea(shown_, list, screen) : SDL_Rect{0, 0, screen.w, screen.h};
+    if (area.w > 0 && area.h > 0) {
+      Draw(list, &area);
+      SDL_RenderFlush(renderer_);
+      SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+      Keep(list, screen);
+    }
+  } else if (!EnsureCanvas(screen)) {
+    Draw(list, nullptr);
+    SDL_RenderPresent(renderer_);
+  } else {
+    const SDL_Rect area = canvasHolds_ ? ChangedArea(shown_, list, screen) : SDL_Rect{0, 0, screen.w, screen.h};
+    if (area.w > 0 && area.h > 0) {
+      SDL_SetRenderTarget(renderer_, canvas_);
+      Draw(list, &area);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      Keep(list, screen);
+    }
+    ShowCanvas();
+  }
+  if (!presented_) {
+    presented_ = true;
+    // For scripts that time the start: the wall clock, to set against their own launch time.
+    if (std::getenv("TOLVAREN_FIRST_FRAME_STAMP"))
+      Log(fmt::format("First frame presented at {:.6f}",
+                      std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count()));
+  }
 }
 
 // --- outside ---

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,9 @@
 #include "engine/sdl/Audio.h"
 #include "engine/sdl/EventTranslator.h"
 #include "engine/sdl/FontCache.h"
+#include "engine/sdl/RasterCache.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -37,6 +41,9 @@ class SdlBackend : public Backend {
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Texture* sdlTexture(TextureId texture) const;  // null when unknown or freed
   bool soundEnabled() const { return audio_.enabled(); }
+  Audio& audio() { return audio_; }
+  // Keeps rasterised SVG pictures in `folder` and reads them back instead of rasterising again.
+  void SetRasterCache(const std::filesystem::path& folder) { rasterCache_.emplace(folder); }
 
   // --- Backend ---
   const char* name() const override { return "sdl"; }
@@ -46,6 +53,7 @@ class SdlBackend : public Backend {
   void PollEvents(std::vector<InputEvent>& out) override;
   double Now() const override;
   void SleepUntil(double seconds) override;
+  void WaitForEventsUntil(double seconds) override;
   std::string userDataFolder() const override { return userDataFolder_; }
   float pixelDensity() const override;
   TextureId LoadImage(const std::string& path, int w, int h) override;
@@ -69,6 +77,7 @@ class SdlBackend : public Backend {
   friend Created CreateBackend(const Options& options);
   SdlBackend() = default;
   std::string Start(const Options& options);  // empty, or why no window could be opened
+  std::string OpenWindow(const Options& options, uint32_t rendererFlags);  // the window and its renderer
 
   Size windowSize() const;  // points
   Size usableRoom() const;  // points the display leaves for the window's inside
@@ -89,9 +98,16 @@ class SdlBackend : public Backend {
   };
 
   SDL_Surface* ReadImage(const std::string& path, int w, int h);  // null: logged
+  SDL_Surface* RasteriseSvg(const std::string& path, int w, int h);  // through the cache, if any
   SDL_Texture* Make(const Source& source, Size& size);            // null: logged
   TextureId Add(Source source);
   void RemakeTextures();
+  // Draws the items of `list` that touch `area` (screen pixels; all of them when null) into the
+  // current target.
+  void Draw(const DrawList& list, const SDL_Rect* area);
+  bool EnsureCanvas(Size screen);  // false: this renderer draws straight to the window
+  void ShowCanvas();
+  void Keep(const DrawList& list, Size screen);  // what the window now shows
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -106,6 +122,16 @@ class SdlBackend : public Backend {
   uint64_t counterStart_ = 0;
   double counterSeconds_ = 0;  // seconds per counter tick
   std::string userDataFolder_;
+  std::optional<RasterCache> rasterCache_;
+  bool presented_ = false;
+  // The picture last presented, kept in a texture so that a change redraws only its own area.
+  SDL_Texture* canvas_ = nullptr;
+  Size canvasSize_;
+  bool canvasHolds_ = false;  // the canvas shows `shown_`
+  DrawList shown_;
+  Size shownSize_;
+  // SDL's software renderer draws into the window's own picture, which keeps what it showed.
+  bool drawsOnWindowSurface_ = false;
 };
 
 struct Created {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/core/World.h"
 #include "engine/ui/Collider.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
@@ -58,11 +59,38 @@ Affine DrawPass::ScreenMapping(Size screen, float orthographicSize) {
   return {s, 0, 0, -s, screen.w / 2.f, screen.h / 2.f};
 }
 
+bool DrawPass::Seen::Holds() const {
+  return object->localPosition == position && object->localScale == scale && object->localRotation == rotation;
+}
+
+void DrawPass::Watch(const Object& object) {
+  seen_.push_back({&object, object.localPosition, object.localScale, object.localRotation});
+}
+
+bool DrawPass::Stale(Size screen, float orthographicSize) const {
+  // The version first: while it holds, every object seen is still alive.
+  if (!walked_ || World::structureVersion() != structureVersion_ || screen != screen_ ||
+      orthographicSize != orthographicSize_)
+    return true;
+  for (const Seen& seen : seen_)
+    if (!seen.Holds()) return true;
+  for (const SeenView& seen : seenViews_)
+    if (seen.view->viewRect() != seen.box) return true;
+  return false;
+}
+
 bool DrawPass::Walk(const std::vector<UIRoot*>& roots, Size screen, float orthographicSize) {
   std::swap(widgets_, previous_);
   widgets_.clear();
   hits_.clear();
   modals_.clear();
+  seen_.clear();
+  seenViews_.clear();
+  walked_ = true;
+  ++walks_;
+  structureVersion_ = World::structureVersion();
+  screen_ = screen;
+  orthographicSize_ = orthographicSize;
   order_ = 0;
   Affine mapping = ScreenMapping(screen, orthographicSize);
   for (UIRoot* root : roots) {
@@ -70,7 +98,10 @@ bool DrawPass::Walk(const std::vector<UIRoot*>& roots, Size screen, float orthog
     if (!object.activeInHierarchy()) continue;
     Affine parent = mapping;
     Affine world;
-    for (const Object* o = object.parent(); o; o = o->parent()) world = Affine::Local(*o) * world;
+    for (const Object* o = object.parent(); o; o = o->parent()) {
+      world = Affine::Local(*o) * world;
+      Watch(*o);
+    }
     parent = parent * world;
     Inherited inherited;
     inherited.pixelsPerUnit = (parent * Affine::Local(object)).ScaleX();
@@ -81,6 +112,7 @@ bool DrawPass::Walk(const std::vector<UIRoot*>& roots, Size screen, float orthog
 
 void DrawPass::Visit(Object& object, const Affine& parent, Inherited inherited) {
   if (!object.activeSelf() || object.destroyed()) return;
+  Watch(object);
   Affine m = parent * Affine::Local(object);
   Inherited below = inherited;
   const ScrollView* view = nullptr;
@@ -133,6 +165,7 @@ void DrawPass::Visit(Object& object, const Affine& parent, Inherited inherited) 
   }
 
   if (view) {
+    seenViews_.push_back({view, view->viewRect()});
     Rect box = ScreenBounds(m, view->viewRect());
     below.clip = inherited.clip.w > 0 ? Intersect(inherited.clip, box) : box;
     if (below.clip.w <= 0 || below.clip.h <= 0) return;  // nothing under it can be seen

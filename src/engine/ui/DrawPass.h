@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/backend/Backend.h"
@@ -9,6 +10,7 @@ namespace engine {
 
 class Collider;
 class Panel;
+class ScrollView;
 class UIRoot;
 class UISystem;
 class Widget;
@@ -51,16 +53,22 @@ struct DrawContext {
   void Quad(const WidgetNode& node, Rect local, TextureId texture, Rect src, Color color) const;
 };
 
-// Walks the roots' trees each frame and builds the draw list when anything visible changed.
+// Walks the roots' trees when something may have changed and builds the draw list when anything
+// visible did.
 class DrawPass {
  public:
   // Collects every visible widget and hit area under the roots, in tree order. True when the
   // widgets, their places, clips or alpha differ from the previous walk.
   bool Walk(const std::vector<UIRoot*>& roots, Size screen, float orthographicSize);
+  // True when the last walk may no longer hold: the tree changed, the screen or camera did, or
+  // an object it passed was moved, scaled or turned (transforms are plain fields, so their
+  // values are compared, without a walk), or a scroll view's box changed.
+  bool Stale(Size screen, float orthographicSize) const;
   // Sorts the last walk by depth and lets each widget emit its quads.
   void Build(UISystem& ui, DrawList& list);
 
   const std::vector<HitNode>& hits() const { return hits_; }
+  int walks() const { return walks_; }  // how many walks were made, for tests and benchmarks
   const std::vector<ModalNode>& modals() const { return modals_; }
 
   // World units to screen pixels: the camera at the origin shows 2 × orthographicSize of height.
@@ -74,12 +82,32 @@ class DrawPass {
     float pixelsPerUnit = 1;
   };
   void Visit(Object& object, const Affine& parent, Inherited inherited);
+  void Watch(const Object& object);
+
+  // An object's local transform as the last walk saw it.
+  struct Seen {
+    const Object* object;
+    Vec3 position, scale;
+    float rotation;
+    bool Holds() const;
+  };
+  struct SeenView {
+    const ScrollView* view;
+    Rect box;
+  };
 
   std::vector<WidgetNode> widgets_, previous_;
+  std::vector<Seen> seen_;
+  std::vector<SeenView> seenViews_;
+  uint64_t structureVersion_ = 0;
+  bool walked_ = false;
+  Size screen_;
+  float orthographicSize_ = 0;
   std::vector<HitNode> hits_;
   std::vector<ModalNode> modals_;
   std::vector<const WidgetNode*> sorted_;
   int order_ = 0;
+  int walks_ = 0;
 };
 
 }  // namespace engine

@@ -39,6 +39,12 @@ Vec2 Delta(Vec2 from, Vec2 to) { return {to.x - from.x, from.y - to.y}; }
 
 }  // namespace
 
+void InputRouter::Tap(Object& object) {
+  Dispatch(object, [](PointerTarget& t) { t.OnPointerPress(true); });
+  Dispatch(object, [](PointerTarget& t) { t.OnPointerPress(false); });
+  Dispatch(object, [](PointerTarget& t) { t.OnPointerTap(); });
+}
+
 Collider* InputRouter::HitTest(Vec2 pixel, const DrawPass& pass) {
   sorted_.clear();
   for (const auto& hit : pass.hits()) sorted_.push_back(&hit);

@@ -20,6 +20,9 @@ class InputRouter {
   // Routes `events` against the hit areas of the latest walk.
   void Route(const std::vector<InputEvent>& events, const DrawPass& pass);
 
+  // What a tap does to `object`: press, release, tap, in that order.
+  static void Tap(Object& object);
+
   // The hit area under `pixel`, or null when none is there or a modal panel takes the press.
   Collider* HitTest(Vec2 pixel, const DrawPass& pass);
 

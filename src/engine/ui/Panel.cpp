@@ -16,7 +16,15 @@ void Panel::SetAlpha(float alpha) {
   UISystem::Invalidate();
 }
 
+void Panel::SetModal(bool modal) {
+  if (modal == modal_) return;
+  modal_ = modal;
+  UISystem::Invalidate();  // the walk notes which panels block taps
+}
+
 void Panel::OnEnable() { UISystem::Invalidate(); }
-void Panel::OnDisable() { UISystem::Invalidate(); }
+void Panel::OnDisable() {
+  if (!object().destroyed()) UISystem::Invalidate();
+}
 
 }  // namespace engine

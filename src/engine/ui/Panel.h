@@ -17,7 +17,7 @@ class Panel : public UIComponent, public AlphaTarget {
   int depth() const { return depth_; }
   void SetDepth(int depth);
   bool modal() const { return modal_; }
-  void SetModal(bool modal) { modal_ = modal; }
+  void SetModal(bool modal);
 
   // Multiplies into every widget under the panel.
   float alpha() const override { return alpha_; }

@@ -94,6 +94,28 @@ void ScrollView::ResetPosition() {
   SetPosition(range().start);
 }
 
+void ScrollView::Reveal(const Object& item, Vec2 size) {
+  Object* c = Content();
+  if (!c || !item.IsChildOf(c)) return;
+  Affine toView;  // the item's units to the scroll view's
+  for (const Object* o = &item; o && o != &object(); o = o->parent()) toView = Affine::Local(*o) * toView;
+  const Vec2 lo = toView.Apply({-size.x / 2, -size.y / 2}), hi = toView.Apply({size.x / 2, size.y / 2});
+  const Rect view = viewRect();
+  const bool vertical = axis == Axis::Vertical;
+  const float low = vertical ? std::min(lo.y, hi.y) : std::min(lo.x, hi.x);
+  const float high = vertical ? std::max(lo.y, hi.y) : std::max(lo.x, hi.x);
+  const float viewLow = vertical ? view.y : view.x, viewHigh = viewLow + (vertical ? view.h : view.w);
+  float move = 0;
+  if (high > viewHigh) move = viewHigh - high;
+  if (low + move < viewLow) move = viewLow - low;
+  if (move == 0) return;
+  const Range r = range();
+  velocity_ = 0;
+  springing_ = false;
+  SetPosition(std::clamp(position() + move, r.min, r.max));
+  UISystem::Invalidate();
+}
+
 void ScrollView::OnPointerDragStart() {
   dragging_ = true;
   springing_ = false;

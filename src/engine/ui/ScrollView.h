@@ -28,6 +28,10 @@ class ScrollView : public UIComponent, public PointerTarget {
   // units: 0 once it is scrolled to the end or fits.
   float AfterEnd() const;
 
+  // Scrolls, within the ends, until `item` (a box of `size` local units round its origin,
+  // somewhere under the content) lies inside the box; an item already inside stays put.
+  void Reveal(const Object& item, Vec2 size);
+
   void OnPointerDragStart() override;
   void OnPointerDrag(Vec2 delta) override;
   void OnPointerDragEnd() override;

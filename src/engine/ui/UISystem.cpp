@@ -118,14 +118,23 @@ void UISystem::EndOfFrame() {
   bool changed = false;
   const auto& events = Input::pointerEvents();
   if (!events.empty()) {
-    changed = draw_.Walk(roots_, screen, ortho);
+    // The hit areas of the last walk still hold while nothing changed.
+    if (dirty_ || draw_.Stale(screen, ortho)) changed = draw_.Walk(roots_, screen, ortho);
     router_.Route(events, draw_);
   }
-  changed = draw_.Walk(roots_, screen, ortho) || changed;
+  // The keys go to the focus after the taps of the same frame, against the widgets they left.
+  // The focus looks every frame (a screen that opened or closed moves it), over the last walk
+  // while nothing has changed since.
+  if (dirty_ || draw_.Stale(screen, ortho)) changed = draw_.Walk(roots_, screen, ortho) || changed;
+  focus_.Route(Input::keys(), events, draw_);
+  changed = focus_.TakeChanged() || changed;
+  if (draw_.Stale(screen, ortho)) changed = draw_.Walk(roots_, screen, ortho) || changed;
   if (!changed && !dirty_) return;
   dirty_ = false;
   draw_.Build(*this, list_);
+  focus_.Mark(backend_, draw_, list_);
   backend_.Present(list_);
+  engine_.StayAwake();
 }
 
 }  // namespace engine

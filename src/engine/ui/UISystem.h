@@ -11,6 +11,7 @@
 #include "engine/ui/DrawPass.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/InputRouter.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/TextCache.h"
 #include "engine/ui/TextureResource.h"
 
@@ -61,9 +62,13 @@ class UISystem {
   // An object's local units to screen pixels, through the current camera.
   static Affine ObjectToScreen(const Object& object);
 
+  // --- the keyboard ---
+  KeyboardFocus& focus() { return focus_; }
+
   // --- the frame ---
-  // Routes this frame's pointer events, then draws if anything changed since the last present.
+  // Routes this frame's pointer events and keys, then draws if anything changed since the last present.
   void EndOfFrame();
+  int walkCount() const { return draw_.walks(); }  // walks of the widget trees so far
 
  private:
   void LayOut();  // the screen changed size: the roots rescale
@@ -84,6 +89,7 @@ class UISystem {
   DrawList list_;
   DrawPass draw_;
   InputRouter router_;
+  KeyboardFocus focus_;
   bool dirty_ = true;
 };
 

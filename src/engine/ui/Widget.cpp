@@ -44,6 +44,9 @@ void Widget::Changed() {
 }
 
 void Widget::OnEnable() { UISystem::Invalidate(); }
-void Widget::OnDisable() { UISystem::Invalidate(); }
+// A destroyed widget left the picture when the walk first skipped it.
+void Widget::OnDisable() {
+  if (!object().destroyed()) UISystem::Invalidate();
+}
 
 }  // namespace engine

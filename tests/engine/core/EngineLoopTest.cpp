@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <functional>
 
 #include "EngineFixture.h"
+#include "engine/core/Animator.h"
+#include "engine/core/Background.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Routines.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/Tween.h"
 
 namespace engine::test {
 namespace {
@@ -125,10 +130,11 @@ TEST_F(EngineTest, TimeAdvancesByTheFrameDeltaCappedForGameTime) {
   EXPECT_DOUBLE_EQ(Time::realtimeSinceStartup(), 2.75);
 }
 
-TEST_F(EngineTest, RunKeepsTheTargetFrameRateUntilQuit) {
+TEST_F(EngineTest, RunKeepsTheTargetFrameRateWhileSomethingMovesUntilQuit) {
   struct Quitter : Component {
     int* frames = nullptr;  // outside the object, which Run frees at the end
     void OnFrame() override {
+      Engine::StayAwake();
       if (++*frames == 30) Application::Quit();
     }
   };
@@ -143,6 +149,119 @@ TEST_F(EngineTest, RunKeepsTheTargetFrameRateUntilQuit) {
   EXPECT_EQ(journal.back(), "watch:Destroy");
   EXPECT_TRUE(SceneManager::active().roots().empty());
 }
+
+// Notes when each frame began; on frame `tapAt` it queues a tap, as a player would.
+struct FrameClock : Component {
+  HeadlessBackend* backend = nullptr;
+  std::vector<double>* starts = nullptr;
+  size_t tapAt = 0, quitAt = 0;
+  void OnFrame() override {
+    starts->push_back(backend->Now());
+    if (starts->size() == tapAt) backend->Tap({10, 10});
+    if (starts->size() == quitAt) Application::Quit();
+  }
+};
+
+std::vector<double> Gaps(const std::vector<double>& starts) {
+  std::vector<double> gaps;
+  for (size_t i = 1; i < starts.size(); ++i) gaps.push_back(starts[i] - starts[i - 1]);
+  return gaps;
+}
+
+// With nothing moving the loop wakes kIdleWait apart instead of every frame; input wakes it at
+// once and keeps it at the full rate for kAwakeSeconds.
+TEST_F(EngineTest, IdleRunWaitsForInputInsteadOfRunningEveryFrame) {
+  FixedClock clock(1'700'000'000);  // on a whole second: the clock's next second is a full second away
+  std::vector<double> starts;
+  auto* frames = Object::Create("clock")->AddComponent<FrameClock>();
+  frames->backend = &backend;
+  frames->starts = &starts;
+  frames->tapAt = 20;
+  frames->quitAt = 40;
+  engine.Run();
+  const std::vector<double> gaps = Gaps(starts);
+  ASSERT_EQ(gaps.size(), 39u);
+  const double frame = 1.0 / 60;
+  // Awake from the start for kAwakeSeconds (two frames of 1/60 s), then idle.
+  static_assert(Engine::kAwakeSeconds > 1.0 / 60 && Engine::kAwakeSeconds < 2.0 / 60);
+  for (size_t i = 0; i < 2; ++i) EXPECT_NEAR(gaps[i], frame, 1e-9) << "gap " << i;
+  for (size_t i = 2; i < 19; ++i) EXPECT_NEAR(gaps[i], Engine::kIdleWait, 1e-9) << "gap " << i;
+  EXPECT_NEAR(gaps[19], 0, 1e-9) << "the tap queued in frame 20 ended the wait at once";
+  for (size_t i = 20; i < 22; ++i) EXPECT_NEAR(gaps[i], frame, 1e-9) << "gap " << i << ": awake after input";
+  EXPECT_NEAR(gaps.back(), Engine::kIdleWait, 1e-9) << "idle again";
+}
+
+struct MotionCase {
+  const char* name;
+  std::function<void()> start;  // sets something moving for a second
+};
+
+class MotionKeepsAwakeTest : public EngineTest, public ::testing::WithParamInterface<MotionCase> {};
+
+// What moves keeps the loop at the full rate, so motion never stutters into idle waits.
+TEST_P(MotionKeepsAwakeTest, RunsEveryFrameWhileItPlays) {
+  FixedClock clock(1'700'000'000);
+  std::vector<double> starts;
+  auto* frames = Object::Create("clock")->AddComponent<FrameClock>();
+  frames->backend = &backend;
+  frames->starts = &starts;
+  frames->quitAt = 50;
+  GetParam().start();
+  engine.Run();
+  const std::vector<double> gaps = Gaps(starts);
+  for (size_t i = 0; i < gaps.size(); ++i) EXPECT_NEAR(gaps[i], 1.0 / 60, 1e-9) << "gap " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Motion, MotionKeepsAwakeTest,
+    ::testing::Values(MotionCase{"Tween",
+                                 [] {
+                                   auto* tween = Object::Create("t")->AddComponent<TweenPosition>();
+                                   tween->to = {100, 0, 0};
+                                   tween->duration = 1;
+                                 }},
+                      MotionCase{"Clip",
+                                 [] {
+                                   auto* animator = Object::Create("a")->AddComponent<Animator>();
+                                   animator->AddClip("hold", Clip{1, true, {}, {}, {}, {}, ""});
+                                   animator->Play("hold");
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WakeCase {
+  const char* name;
+  std::function<void(Component&)> arrange;
+  double wait;
+};
+
+class IdleWaitTest : public EngineTest, public ::testing::WithParamInterface<WakeCase> {};
+
+Routine WaitFor(double seconds) { co_await Seconds{seconds}; }
+Routine WaitAFrame() { co_await NextFrame{}; }
+Routine WaitAStep() { co_await NextPhysicsStep{}; }
+
+// The loop never sleeps past what is due: a timed routine, a delayed call, the clock's next
+// second; a routine that waits for a frame or a step needs the next frame.
+TEST_P(IdleWaitTest, EndsWhenTheNextThingIsDue) {
+  FixedClock clock(1'700'000'000);
+  auto* owner = Object::Create("owner")->AddComponent<Counter>();
+  Frames(1);
+  GetParam().arrange(*owner);
+  EXPECT_NEAR(engine.IdleWait(), GetParam().wait, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Due, IdleWaitTest,
+    ::testing::Values(
+        WakeCase{"Nothing", [](Component&) {}, Engine::kIdleWait},
+        WakeCase{"TimedRoutine", [](Component& c) { c.StartRoutine(WaitFor(0.05)); }, 0.05},
+        WakeCase{"BackgroundRoutine", [](Component&) { Background::Run(WaitFor(0.04)); }, 0.04},
+        WakeCase{"DelayedCall", [](Component&) { Background::After(0.03, [] {}); }, 0.03},
+        WakeCase{"PostedCall", [](Component&) { Background::Post([] {}); }, 0},
+        WakeCase{"FrameRoutine", [](Component& c) { c.StartRoutine(WaitAFrame()); }, 0},
+        WakeCase{"PhysicsStepRoutine", [](Component& c) { c.StartRoutine(WaitAStep()); }, 0},
+        WakeCase{"ClockNearItsNextSecond", [](Component&) { Clock::Advance(950); }, 0.052}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineTest, AQuitRequestFromTheMachineGoesToTheHandlerOnceThenEndsTheLoop) {
   Object::Create("watch")->AddComponent<Recorder>(journal, "watch");
@@ -187,6 +306,29 @@ TEST_P(QuitSignalTest, EndsRunThroughTheQuitRequest) {
 
 INSTANTIATE_TEST_SUITE_P(TermAndInterrupt, QuitSignalTest, ::testing::Values(SIGTERM, SIGINT),
                          [](const auto& info) { return info.param == SIGTERM ? "SIGTERM" : "SIGINT"; });
+
+// SIGUSR1 asks for a dump at the next frame and the game goes on; with no handler it is ignored.
+TEST_F(EngineTest, AStateDumpSignalCallsTheHandlerOnceAtTheNextFrameAndRunGoesOn) {
+  struct Raiser : Component {
+    int* frames = nullptr;
+    void OnFrame() override {
+      ++*frames;
+      if (*frames == 3 || *frames == 6) std::raise(SIGUSR1);
+      if (*frames == 6) Engine::current()->SetStateDumpHandler({});
+      if (*frames == 9) Application::Quit();
+    }
+  };
+  int frames = 0;
+  Object::Create("raiser")->AddComponent<Raiser>()->frames = &frames;
+  std::vector<int> dumpedAtFrames;
+  engine.SetStateDumpHandler([&] { dumpedAtFrames.push_back(frames); });
+  const auto before = std::signal(SIGUSR1, SIG_DFL);
+  std::signal(SIGUSR1, before);
+  engine.Run();
+  EXPECT_THAT(dumpedAtFrames, ElementsAre(3)) << "once, before the next frame's components run";
+  EXPECT_EQ(frames, 9) << "a dump neither ends nor stops the loop";
+  EXPECT_EQ(std::signal(SIGUSR1, before), before) << "the signal's earlier handler is back after Run";
+}
 
 TEST_F(EngineTest, InputReportsThisFramesPointerKeysAndBack) {
   backend.Tap({10, 20});

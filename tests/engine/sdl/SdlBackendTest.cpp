@@ -130,6 +130,39 @@ class SdlBackendTest : public ::testing::Test {
   return ::testing::AssertionSuccess();
 }
 
+// A present after a change redraws only the area the change touched, where it was and where it
+// is, with everything that lies under or over it there, each blended once.
+TEST_F(SdlBackendTest, AChangeRedrawsWhereItWasAndWhereItIsAndKeepsTheRest) {
+  TextureId white = Solid(4, 4, 0xffffffff);
+  DrawList list;
+  list.clear = {0, 0, 1, 1};
+  const DrawItem ground{white, {}, {0, 0, 120, 60}, {0, 1, 0, 1}, 0, {}};
+  const DrawItem card{white, {}, {10, 10, 20, 20}, {1, 0, 0, 1}, 0, {}};
+  const DrawItem mark{white, {}, {48, 38, 6, 6}, {1, 1, 1, 1}, 0, {}};
+  const DrawItem veil{white, {}, {0, 0, 120, 60}, {0, 0, 0, 0.5f}, 0, {}};
+  const DrawItem beyond{white, {}, {200, 10, 20, 20}, {1, 1, 0, 1}, 0, {}};
+  list.items = {ground, card, mark, veil, beyond};
+  backend->Present(list);
+  list.items[1].dst = {40, 30, 20, 20};  // the card moves under the mark
+  list.items[4].color = {1, 1, 0, 1};    // unchanged
+  backend->Present(list);
+
+  struct Case {
+    const char* what;
+    int x, y;
+    uint32_t rgba;
+  };
+  const Case cases[] = {
+      {"where the card was: the ground again, veiled once", 20, 20, 0x008000ff},
+      {"where the card is, veiled once", 42, 32, 0x800000ff},
+      {"the mark still lies over the card", 50, 40, 0x808080ff},
+      {"the ground away from the change", 100, 50, 0x008000ff},
+      {"an item apart from the change", 210, 20, 0xffff00ff},
+      {"the clear colour", 300, 100, 0x0000ffff},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(Near(Pixel(c.x, c.y), c.rgba)) << c.what;
+}
+
 TEST_F(SdlBackendTest, PresentDrawsEveryItemTintedClippedAndTurned) {
   TextureId white = Solid(4, 4, 0xffffffff);
   TextureId bar = Solid(40, 4, 0xffffffff);
@@ -306,6 +339,20 @@ TEST_F(SdlBackendTest, SoundsDecodeOncePerFileAndPlayOnGrowingChannels) {
   double end = backend->Now() + 5;
   while (backend->IsPlaying(19) && backend->Now() < end) SDL_Delay(5);
   EXPECT_FALSE(backend->IsPlaying(19)) << "played once, not looped";
+
+  // Quiet for a while, the device closes; the next sound opens it again and plays.
+  Audio& audio = backend->audio();
+  const double now = backend->Now();
+  audio.Settle(now);
+  audio.Settle(now + Audio::kQuietSeconds / 2);
+  EXPECT_TRUE(audio.deviceOpen()) << "closed before the quiet time was up";
+  audio.Settle(now + Audio::kQuietSeconds * 1.01);
+  EXPECT_FALSE(audio.deviceOpen());
+  backend->Play(19, flip, 1.0f);
+  EXPECT_TRUE(audio.deviceOpen());
+  EXPECT_TRUE(backend->IsPlaying(19)) << "the first sound after the quiet plays";
+  audio.Settle(now + 10 * Audio::kQuietSeconds);
+  EXPECT_TRUE(audio.deviceOpen()) << "closed while a sound plays";
 }
 
 TEST_F(SdlBackendTest, ALostRenderDeviceGetsEveryTextureBack) {

@@ -1,5 +1,7 @@
 #include "UIFixture.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -48,6 +50,7 @@ TEST_F(DrawTest, EveryVisibleChangePresentsOnce) {
   auto* label = Make("label")->AddComponent<Label>();
   label->SetSize(200, 40);
   label->SetText("a");
+  Object* holder = Make("holder", nullptr, {50, 0, 0});
   Frame();
   struct Change {
     const char* name;
@@ -67,12 +70,111 @@ TEST_F(DrawTest, EveryVisibleChangePresentsOnce) {
       {"deactivate", [&] { card->object().SetActive(false); }},
       {"activate", [&] { card->object().SetActive(true); }},
       {"resize", [&] { backend.Resize({1080, 1920}); }},
+      {"camera", [&] { camera->SetOrthographicSize(1.25f); }},
+      {"move under another object", [&] { card->object().SetParent(holder); }},
+      {"a new widget", [&] { MakeSprite("new", "Card-Front", nullptr, {-200, 0, 0}); }},
+      {"destroy", [&] { Object::Destroy(&label->object()); }},
   };
   for (const auto& change : changes) {
     SCOPED_TRACE(change.name);
     change.apply();
     EXPECT_EQ(PresentsOver(3), 1);
   }
+}
+
+// An unchanged frame compares the transforms the last walk saw and stops: no walk, no present.
+// A change anywhere, down to a grandchild's position, walks once and presents once.
+TEST_F(DrawTest, AnUnchangedFrameDoesNotWalkTheTree) {
+  Object* pile = Make("pile", nullptr, {0, 100, 0});
+  Object* card = Make("card", pile);
+  Sprite* face = MakeSprite("face", "Card-Front", card);
+  Frame();
+  const int walks = ui->walkCount();
+  EXPECT_EQ(PresentsOver(10), 0);
+  EXPECT_EQ(ui->walkCount(), walks) << "an idle frame walked the tree";
+
+  face->object().localPosition = {0, 3, 0};
+  EXPECT_EQ(PresentsOver(3), 1);
+  EXPECT_EQ(ui->walkCount(), walks + 1);
+  ASSERT_EQ(ItemsOf("Card-Front.svg").size(), 1u);
+  EXPECT_FLOAT_EQ(ItemsOf("Card-Front.svg")[0].dst.y, 640 - 103 - 64) << "the picture shows the new place";
+}
+
+// A tween draws every frame it moves, heading for its end, and nothing once it has arrived.
+TEST_F(DrawTest, APlayingTweenDrawsEachFrameOnItsWay) {
+  Sprite* card = MakeSprite("card", "Card-Back");
+  auto* tween = card->object().AddComponent<TweenPosition>();
+  tween->from = {0, 0, 0};
+  tween->to = {120, 0, 0};
+  tween->duration = 0.1f;
+  tween->SetEnabled(false);
+  Frame();
+  tween->ResetToBeginning();
+  tween->PlayForward();
+  std::vector<float> lefts;
+  for (int i = 0; i < 10; ++i) {
+    const int before = backend.presentCount();
+    Frame();
+    if (backend.presentCount() > before) lefts.push_back(ItemsOf("Card-Back.svg").at(0).dst.x);
+  }
+  ASSERT_EQ(lefts.size(), 6u) << "0.1 s at 60 frames a second, then nothing";
+  for (size_t i = 1; i < lefts.size(); ++i) EXPECT_GT(lefts[i], lefts[i - 1]) << "frame " << i;
+  EXPECT_FLOAT_EQ(lefts.back(), 360 + 120 - 46);
+}
+
+// Each new picture keeps the loop at the full rate: a card dragged or gliding never waits for
+// an idle wake-up between its frames.
+TEST_F(DrawTest, DrawingKeepsTheLoopAwake) {
+  struct Slide : Component {
+    HeadlessBackend* backend = nullptr;
+    std::vector<double>* starts = nullptr;
+    void OnFrame() override {
+      object().localPosition.x += 1;
+      starts->push_back(backend->Now());
+      if (starts->size() == 40) Application::Quit();
+    }
+  };
+  FixedClock clock(1'700'000'000);
+  std::vector<double> starts;
+  Sprite* card = MakeSprite("card", "Card-Back");
+  auto* slide = card->object().AddComponent<Slide>();
+  slide->backend = &backend;
+  slide->starts = &starts;
+  engine.Run();
+  ASSERT_EQ(starts.size(), 40u);
+  for (size_t i = 1; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], 1.0 / 60, 1e-9) << "frame " << i;
+}
+
+// A scroll view's box clips what it shows, so changing the box draws again.
+TEST_F(DrawTest, ChangingAScrollViewsBoxDrawsAgain) {
+  auto* view = Make("view")->AddComponent<ScrollView>();
+  MakeSprite("item", "Card-Back", Make("content", &view->object()));
+  Frame();
+  ASSERT_EQ(PresentsOver(3), 0);
+  view->size = {40, 40};
+  EXPECT_EQ(PresentsOver(3), 1);
+  EXPECT_FLOAT_EQ(backend.lastDrawList().items.at(0).clip.w, 40);
+}
+
+// Loading another scene replaces its roots: the next frame shows the new scene's picture.
+TEST_F(DrawTest, ASceneSwitchDrawsTheNewScene) {
+  SceneManager::Register(7, [this] {
+    Object* root = Object::Create("Other Root");
+    root->AddComponent<UIRoot>();
+    Object::Create("Camera", root)->AddComponent<Camera>();
+    Object* card = Object::Create("other card", root);
+    auto* sprite = card->AddComponent<Sprite>();
+    sprite->SetAtlas("test");
+    sprite->SetSpriteName("Card-Front");
+  });
+  MakeSprite("card", "Card-Back");
+  Frame();
+  ASSERT_EQ(ItemsOf("Card-Back.svg").size(), 1u);
+  SceneManager::Load(7);
+  rootObject = nullptr;
+  EXPECT_EQ(PresentsOver(2), 1);
+  EXPECT_TRUE(ItemsOf("Card-Back.svg").empty());
+  EXPECT_EQ(ItemsOf("Card-Front.svg").size(), 1u);
 }
 
 TEST_F(DrawTest, HigherPanelDrawsOnTop) {

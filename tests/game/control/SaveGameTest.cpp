@@ -11,9 +11,11 @@
 
 #include "../deals/DealFixture.h"
 #include "control/GameSaveData.h"
+#include "control/GameSetting.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
+#include "engine/data/Json.h"
 #include "engine/data/PrefsStore.h"
 #include "records/Stats.h"
 #include "records/TotalStats.h"
@@ -148,6 +150,19 @@ TEST_F(SaveGameTest, ADailyGameOf5March2024ComesBackWholeOnTheNextStart) {
     EXPECT_NEAR(at.x, places[i].x, 0.5) << CardName(*control->deck[i]) << " lies where it lay";
     EXPECT_NEAR(at.y, places[i].y, 0.5) << CardName(*control->deck[i]) << " lies where it lay";
   }
+}
+
+TEST_F(SaveGameTest, TheStateDumpHoldsTheFlagsTheStatsAndEveryPileAsItsRecordSays) {
+  PlayADailyGame();
+  const engine::Json state = engine::Json::parse(control->TableStateJson(), nullptr, false);
+  ASSERT_TRUE(state.is_object()) << control->TableStateJson();
+  EXPECT_EQ(state.value("gameType", -1), 1);
+  EXPECT_EQ(state.value("cardMode", 0), GameSetting::Instance()->cardMode);
+  EXPECT_FALSE(state.value("isWin", true));
+  EXPECT_FALSE(state.value("gameInit", true));
+  EXPECT_EQ(state["Stats"].dump(), Stats::Instance()->ToJsonString());
+  for (const CardSlot* pile : MoveRule::Instance()->allCardSlot)
+    EXPECT_EQ(state[pile->type].dump(), pile->ToJsonString()) << pile->type;
 }
 
 TEST_F(SaveGameTest, TheBackKeySavesBeforeTheGameGoesToTheBackground) {

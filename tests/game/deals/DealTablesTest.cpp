@@ -102,7 +102,7 @@ TEST_F(DealTablesTest, DaysPastTheTableWrapAroundAndAMissingTableIsReportedOnce)
   EXPECT_EQ(Cards(data.GetDailyRound(366)), Cards(CardSolvableRound::Parse(lines[1])));
   EXPECT_EQ(Cards(data.GetDailyRound(365)), Cards(CardSolvableRound::Parse(lines[0])));
   EXPECT_EQ(Cards(data.GetDailyRound(200)), Cards(CardSolvableRound::Parse(lines[200])));
-  EXPECT_FALSE(data.GetRandomtRound()) << "no free deal from a missing table";
+  EXPECT_FALSE(data.GetRound(0)) << "no free deal from a missing table";
 }
 
 TEST_F(DealTablesTest, AnEmptyTableGivesNoDealAndNoDivisionByZero) {
@@ -115,7 +115,7 @@ TEST_F(DealTablesTest, AnEmptyTableGivesNoDealAndNoDivisionByZero) {
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
   EXPECT_TRUE(log.Contains("/sd holds no deal"));
   EXPECT_FALSE(data.GetDailyRound(366));
-  EXPECT_FALSE(data.GetRandomtRound());
+  EXPECT_FALSE(data.GetRound(0));
 }
 
 TEST_F(DealTablesTest, EveryShippedLineReads) {

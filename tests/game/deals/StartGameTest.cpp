@@ -455,4 +455,58 @@ TEST_F(StartGameTest, ANewGameGathersTheOldCardsOntoTheStockInAGlideBeforeDealin
   ExpectFreshDeal();
 }
 
+
+// A move leaves its piles to be laid out at their next frame; a new game asked for before then
+// must still gather and deal (the trial layouts it weighs must not be what those piles lay out).
+TEST_F(StartGameTest, ANewGameAskedForTheMomentAMoveEndsStillDeals) {
+  const struct {
+    const char* name;
+    void (*move)(StartGameTest&);
+  } cases[] = {
+      {"a tap onto another column", [](StartGameTest& t) { t.Tap(t.Card(H, 7)); }},
+      {"a drag onto another column",
+       [](StartGameTest& t) { t.DragTo(t.Card(H, 7), t.Pile(MoveRule::anchorIndex + 3).GetEmptyPosition(1).front()); }},
+  };
+  SetDrawMode(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Deal({{MoveRule::anchorIndex, {{D, 9, false}, {H, 7}}}, {MoveRule::anchorIndex + 3, {{S, 8}}}});
+    Settle();
+    c.move(*this);
+    ASSERT_EQ(Card(H, 7).slot, &Pile(MoveRule::anchorIndex + 3));
+    control->StartNewGame();
+    FinishDeal();
+    ExpectFreshDeal();
+    ExpectDeckWhole();
+  }
+}
+
+
+// A table laid out anew ends the glides still under way on the old one: each would wait for ever
+// for a card that the new layout puts elsewhere.
+TEST_F(StartGameTest, ARestartOrANewDealEndsEveryGlideUnderWay) {
+  const struct {
+    const char* name;
+    void (*layOutAnew)(GameControl&);
+  } cases[] = {
+      {"restart", [](GameControl& control) { control.RestartGame(); }},
+      {"new game", [](GameControl& control) { control.StartNewGame(); }},
+  };
+  SetDrawMode(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    control->StartNewGame();
+    FinishDeal();
+    // The top card of a column sets off to the place below it, as a move onto the column would.
+    CardSlot& column = Pile(MoveRule::anchorIndex + 3);
+    column.moveCtrl->SmartMove({column.GetTopCard()}, nullptr);
+    Step();
+    c.layOutAnew(*control);
+    FinishDeal();
+    for (const CardSlot* pile : MoveRule::Instance()->allCardSlot)
+      EXPECT_EQ(pile->moveCtrl->state, MoveCardCtrl::State::none) << pile->type << " still waits for a glide";
+    ExpectDeckWhole();
+  }
+}
+
 }  // namespace

@@ -122,6 +122,48 @@ TEST_F(GlideTest, TheFanClosesUpInASlideAfterAnUndoneDrawAndAfterAPlay) {
   }
 }
 
+// A card that another move takes to another pile mid-glide is let go by the glide it left: that
+// glide ends (it would wait for the card for ever) and the card heads for its new pile.
+TEST_F(GlideTest, ACardTakenElsewhereMidGlideEndsTheGlideItLeft) {
+  const struct {
+    const char* name;
+    Suit suit;
+    int rank;
+    int left;    // the pile whose glide the card leaves
+    int joined;  // the pile it goes to instead
+    void (*takeAway)(GlideTest&, CardBase&);
+  } cases[] = {
+      {"undone on its way to a foundation", H, 1, 0, 7,
+       [](GlideTest& t, CardBase& card) {
+         t.Tap(card);
+         t.Step(2);
+         t.control->UndoMove();
+       }},
+      {"tapped on its way home from a refused drop", D, 3, 7, 8,
+       [](GlideTest& t, CardBase& card) {
+         t.DragTo(card, {0, -450, 0});
+         t.Step(2);
+         t.Tap(card);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Deal({{7, {{C, 8, false}, {c.suit, c.rank}}}, {8, {{S, 4}}}});
+    CardBase& card = Card(c.suit, c.rank);
+    // Where it ends: back in its place on the column, or on the four of spades.
+    const engine::Vec3 place = c.joined == 7 ? card.GetPosition() : Pile(8).GetEmptyPosition(1).front();
+    c.takeAway(*this, card);
+    ASSERT_EQ(card.slot, &Pile(c.joined));
+    EXPECT_EQ(Heading(card), place);
+    Step(60);
+    EXPECT_EQ(Pile(c.left).moveCtrl->state, MoveCardCtrl::State::none) << "the glide it left still waits for it";
+    EXPECT_TRUE(Pile(c.left).moveCtrl->cardList.empty());
+    EXPECT_EQ(card.GetPosition(), place);
+    Settle();
+    ExpectDeckWhole();
+  }
+}
+
 TEST_F(GlideTest, ADragFollowsThePointerOnAScreenOfHalfAPixelPerUnit) {
   SetScreen({360, 640});
   const engine::UIRoot& root = *engine::UIRoot::Find();
