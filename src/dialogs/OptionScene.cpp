@@ -244,9 +244,6 @@ UIOption* BuildOptionScreen(Object* parent, int orientation) {
   option->uiSound = AddSwitch(AddRow(grid, index++, w, "Icon-Sound", "Sound", 140), w);
   option->uiDraw3 = AddSwitch(AddRow(grid, index++, w, "Icon-Draw3", "Draw three", 140), w);
   option->uiHint = AddSwitch(AddRow(grid, index++, w, "Icon-Hint", "Hints", 140), w);
-  Object* speech = AddRow(grid, index++, w, "Icon-Speech", "Speech", UIOption::kSwitchRoom);
-  option->uiSpeech = AddSwitch(speech, w);
-  option->uiSpeechCaption = speech->GetComponentsInChildren<engine::Label>().front();
   option->uiLeftHand = AddSwitch(AddRow(grid, index++, w, "Icon-LeftHand", "Left-handed", 140), w);
   AddRow(grid, index++, w, "Icon-Orientation", "Orientation", 0);
   Object* tabs = Object::Create((index < 10 ? "0" : "") + std::to_string(index), grid);
@@ -290,6 +287,9 @@ UIOption* BuildOptionScreen(Object* parent, int orientation) {
   option->uiRelax = AddSwitch(AddRow(grid, index++, w, "Icon-Info", "Relax mode", 140), w);
   // After the choosers, so that the rows above keep their places.
   option->uiFourColour = AddSwitch(AddRow(grid, index++, w, "Icon-CardFace", "Four-colour suits", 140), w);
+  Object* speech = AddRow(grid, index++, w, "Icon-Speech", "Speech", UIOption::kSwitchRoom);
+  option->uiSpeech = AddSwitch(speech, w);
+  option->uiSpeechCaption = speech->GetComponentsInChildren<engine::Label>().front();
 
   struct Action {
     const char* icon;

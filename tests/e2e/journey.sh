@@ -264,6 +264,7 @@ sleep 0.8
 xdotool key Escape
 await_brightness closed-statistics "$statistics_rows" dark 0.5 "Escape left the statistics open"
 calendar_margin="8x84+20+380"
+sleep 0.8  # the statistics screen's closing takes the taps until it ends
 click_at "$daily_x" "$bar_y"
 await_brightness calendar "$calendar_margin" light 0.8 "the Daily button opened no calendar"
 sleep 0.8

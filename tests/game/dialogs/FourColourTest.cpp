@@ -6,7 +6,6 @@
 
 #include "OptionFixture.h"
 #include "control/GameSetting.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 
@@ -17,8 +16,7 @@ class FourColourTest : public OptionFixture {
   // The options screen scrolled until the switch shows: its row lies low in the list.
   UIOption& Open() {
     UIOption& option = OptionFixture::Open();
-    option.uiScrollview->Reveal(option.uiFourColour->object(), {200, 100});
-    Step(2);
+    Reveal(option, option.uiFourColour->object());
     return option;
   }
   // The rank glyph, small pip and centre picture of one face style.

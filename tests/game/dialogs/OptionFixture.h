@@ -8,6 +8,7 @@
 #include "dialogs/UISelectLanguage.h"
 #include "engine/core/Scene.h"
 #include "engine/data/PrefsStore.h"
+#include "engine/ui/ScrollView.h"
 
 // The game scene with its options screens, opened as the bottom bar opens them.
 class OptionFixture : public DialogFixture {
@@ -25,6 +26,11 @@ class OptionFixture : public DialogFixture {
     option->Show(true, nullptr);
     Step(3);
     return *option;
+  }
+  // Scrolls the options list until `item` shows: the last rows lie below the box.
+  void Reveal(UIOption& option, const engine::Object& item) {
+    option.uiScrollview->Reveal(item, {200, 100});
+    Step(2);
   }
   static engine::PrefsStore& store() { return engine::PrefsStore::Current(); }
 };

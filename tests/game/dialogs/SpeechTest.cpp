@@ -164,6 +164,7 @@ TEST_F(SpeechTest, TheOptionsRowSwitchesSpeechOrSaysItIsNotAvailable) {
     EXPECT_EQ(option.uiSpeechCaption->text(), c.caption);
     EXPECT_EQ(option.uiSpeech->object().activeInHierarchy(), c.present);
     if (c.present) {
+      Reveal(option, option.uiSpeech->object());
       TapOn(option.uiSpeech);
       EXPECT_EQ(GameSetting::Instance()->speech, 1);
       EXPECT_EQ(store().GetInt("speech", 0), 1) << "the setting was not stored";
