@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/data/Url.h"
+#include "engine/sdl/InputWait.h"
 #include "engine/sdl/OutsideClose.h"
 
 namespace engine::web {
@@ -174,9 +175,11 @@ std::optional<std::string> Url::AbsoluteQuery(std::string_view url) {
 
 }  // namespace engine
 
-// No window system can close the page's canvas from outside.
+// No window system can close the page's canvas from outside, and none is waited on: the
+// browser's frame callback paces the loop.
 namespace engine::sdl {
 void WatchForOutsideClose(SDL_Window*) {}
 bool TakeOutsideClose() { return false; }
 void SettleOutsideClose() {}
+bool WaitForWindowInput(SDL_Window*, int) { return false; }
 }  // namespace engine::sdl
