@@ -104,13 +104,15 @@ CommandLine Parse(int argc, char** argv) {
   return line;
 }
 
-// The folder of the running program itself, wherever it was started from.
+#ifndef __EMSCRIPTEN__
+// The folder of the running program itself, wherever it was started from (a page has none).
 std::filesystem::path ProgramFolder(const char* argv0) {
   std::error_code ec;
   auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) self = std::filesystem::weakly_canonical(argv0, ec);
   return ec ? std::filesystem::path() : self.parent_path();
 }
+#endif
 
 // The game's assets: TOLVAREN_ASSETS when set; else the installed share folder of the prefix the
 // program sits in; else assets/ beside the program (the build tree links it there).
