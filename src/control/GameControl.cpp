@@ -114,6 +114,7 @@ void GameControl::OnDestroy() {
   }
   platform::Messenger::RemoveListener(platform::MessageDefine::DayChangedMessage, dayChangedListener_);
   StopListeningToLockFinishes();
+  winnableSignal_.reset();
   if (gameControl == this) gameControl = nullptr;
 }
 
@@ -149,6 +150,8 @@ void GameControl::OnFrame() {
   }
   // A prompt offered in one draw mode may not hold in the other.
   if (GameSetting::Instance()->cardMode != seenCardMode_ && !gameInit) CheckGamePoint();
+  UpdateWinnableSignal();
+  CheckNoMoreMoves();
   // Desktop keys: undo, the bottom bar's Game button, the hint (the bar's Hint button), and
   // stand-ins for the menu's New Game and Restart.
   if (engine::Input::KeyPressed(kKeyZ, true)) UndoMove();

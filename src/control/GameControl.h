@@ -9,6 +9,7 @@
 #include "engine/core/Date.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "control/WinnableSignal.h"
 #include "platform/Callback.h"
 #include "table/CardSolvableRound.h"
 #include "table/HintMoveCtrl.h"
@@ -60,6 +61,7 @@ class GameControl : public engine::Component {
   UIMessageBox* uiMessageBox = nullptr;
   UIMessageBoxNY* uiMessageBoxNY = nullptr;
   UIMessageBoxNY* uiMessageBoxYN = nullptr;
+  UIMessageBoxNY* uiNoMoreMoves = nullptr;  // yes: a new game; no: a restart
   // The game menu, the win screen and the desktop's stand-in for the games services'
   // leaderboard.
   UIGameTipBox* uiGameTipBox = nullptr;
@@ -176,6 +178,14 @@ class GameControl : public engine::Component {
   // Shows the daily tip mark exactly when today's daily challenge is not solved.
   void ShowDailyBottomTip();
 
+  // --- can the game still be won ---
+  // The solver the signal asks; unset, the real one. Set before the first move is judged.
+  WinnableSignal::SolveFunction solveForSignal;
+  // The top bar's mark: off unless the option is on and a game is in play.
+  WinnableSignal::State WinnableState() const;
+  // The table as the solver reads it.
+  static solver::Position TablePosition();
+
   // --- starting a game ---
   void StartNewGame();
   // Deals free game `number` (DealNumber::kFirst … kLast): the same first position every time.
@@ -244,6 +254,11 @@ class GameControl : public engine::Component {
   // Ends a hint flight (releasing the table) and hides the frame.
   void EndHint();
 
+  // Asks the signal about the table when it changed since the last question.
+  void UpdateWinnableSignal();
+  // Says so, once per table, when no move can change the game any more.
+  void CheckNoMoreMoves();
+
   void PlacePile(CardSlot* pile, const std::vector<engine::Object*>& positions, int index);
   // While set nothing is saved and no other game starts.
   bool layingOutTable_ = false;
@@ -255,4 +270,12 @@ class GameControl : public engine::Component {
   // False when the store refused the current deal's first position: what it holds belongs to
   // an earlier deal, and Restart must not replay it.
   bool firstPositionStored_ = true;
+  struct SignalQuestion {
+    std::uint64_t changes = 0;
+    int drawCount = 0;
+    friend bool operator==(const SignalQuestion&, const SignalQuestion&) = default;
+  };
+  std::optional<SignalQuestion> askedAbout_;
+  std::optional<SignalQuestion> judgedStuck_;
+  std::unique_ptr<WinnableSignal> winnableSignal_;
 };

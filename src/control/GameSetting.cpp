@@ -11,7 +11,7 @@ struct GameSetting::Field {
   std::string_view textDefault;
 };
 
-const GameSetting::Field GameSetting::kFields[22] = {
+const GameSetting::Field GameSetting::kFields[23] = {
     {"hint", &GameSetting::hint, nullptr, 1, {}},
     {"sound", &GameSetting::sound, nullptr, 1, {}},
     {"cardMode", &GameSetting::cardMode, nullptr, 1, {}},
@@ -34,6 +34,7 @@ const GameSetting::Field GameSetting::kFields[22] = {
     {"relax", &GameSetting::relax, nullptr, 0, {}},
     {"speech", &GameSetting::speech, nullptr, 0, {}},
     {"fourColour", &GameSetting::fourColour, nullptr, 0, {}},
+    {"winnableSignal", &GameSetting::winnableSignal, nullptr, 0, {}},
 };
 
 void GameSetting::Load() {

@@ -7,7 +7,7 @@
 
 // The player's choices and a few notice markers, one preferences key each (the key is the
 // field's name). Created on first access, which loads every value; a missing key reads as its
-// default. Any change rewrites all twenty keys in one transaction.
+// default. Any change rewrites all twenty-three keys in one transaction.
 class GameSetting : public platform::Singleton<GameSetting> {
  public:
   // Public settings: their owners assign them, then call Save. In brackets: the value Load
@@ -29,6 +29,7 @@ class GameSetting : public platform::Singleton<GameSetting> {
   int relax{};                    // [0] 1: relax mode, no score, clock, moves or records
   int speech{};                   // [0] moves, turned cards and screens read aloud
   int fourColour{};               // [0] 1: diamonds and clubs in colours of their own
+  int winnableSignal{};           // [0] the top bar's mark: can the game still be won
 
   // Read here, changed only through the Set operations below.
   const std::string& backdrop() const { return backdrop_; }  // ["BG01"]
@@ -52,7 +53,7 @@ class GameSetting : public platform::Singleton<GameSetting> {
 
  private:
   struct Field;
-  static const Field kFields[22];
+  static const Field kFields[23];
 
   std::string backdrop_;
   std::string cardback_;

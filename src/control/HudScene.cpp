@@ -232,7 +232,11 @@ UITop* BuildTopBar(Object* parent, int orientation) {
     value->SetAlignment(engine::Label::Align::Left);
     top->*group.field = value;
   }
-  AddLabel(relax, "Text", {0, 0, 0}, 2 * shape.topGroupX, static_cast<int>(h) - 8, valueSize, kMutedWhite)
+  // Between the score and the time, where neither's text reaches; on the bar itself, so relax
+  // mode keeps it, and the relax text stops short of it.
+  const float markX = -shape.topGroupX / 2.f;
+  top->uiWinnable = AddLabel(bar, "Winnable", {markX, 0, 0}, 40, static_cast<int>(h) - 8, valueSize, kWhite);
+  AddLabel(relax, "Text", {0, 0, 0}, static_cast<int>(2 * (-markX - 20)), static_cast<int>(h) - 8, valueSize, kMutedWhite)
       ->SetKey("Relax mode");
   return top;
 }

@@ -7,8 +7,9 @@ class Label;
 class Object;
 }
 
-// The top bar: the current game's score, time and moves, rewritten every physics step; in relax
-// mode only the mode's name. A label
+// The top bar: the current game's score, time and moves, and the mark that says whether the
+// game can still be won, rewritten every physics step; in relax mode the mode's name and the
+// mark. A label
 // given the text it already shows draws nothing, so a running clock redraws the bar once a
 // second and an idle table not at all.
 class UITop : public engine::Component {
@@ -16,6 +17,7 @@ class UITop : public engine::Component {
   engine::Label* uiScore = nullptr;
   engine::Label* uiTime = nullptr;
   engine::Label* uiMoves = nullptr;
+  engine::Label* uiWinnable = nullptr;
   engine::Object* uiStatsGo = nullptr;  // the three labels with their captions
   engine::Object* uiRelaxGo = nullptr;  // shown instead of them in relax mode
 

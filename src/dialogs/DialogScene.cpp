@@ -34,13 +34,15 @@ constexpr int kWinDepth = 2500;
 constexpr int kYesNoDepth = 3000;
 constexpr int kNoYesDepth = 3010;
 constexpr int kMessageDepth = 3020;
+constexpr int kNoMoreMovesDepth = 3030;
 
 constexpr const char* kMessageOpenClip = "AM_MessageBox_Open";
 constexpr const char* kMessageCloseClip = "AM_MessageBox_Close";
 
 // One message box: the text above its buttons. `yesFirst` orders a yes/no box's buttons.
 template <class Box>
-Box* BuildMessageBox(Object* parent, const char* name, int depth, bool twoButtons, bool yesFirst) {
+Box* BuildMessageBox(Object* parent, const char* name, int depth, bool twoButtons, bool yesFirst,
+                     const char* yesKey = "Yes", const char* noKey = "No") {
   Frame frame = BuildFrame(parent, name, depth, 580, 340);
   AddPopClips(frame, kMessageOpenClip, kMessageCloseClip, 0.2f);
   auto* box = frame.root->AddComponent<Box>();
@@ -52,8 +54,8 @@ Box* BuildMessageBox(Object* parent, const char* name, int depth, bool twoButton
     box->uiConfirm = AddButton(frame.box, "Confirm", "OK", {0, -100, 0}, 240, true);
   } else {
     const float yesX = yesFirst ? -130.f : 130.f;
-    box->uiConfirm = AddButton(frame.box, "Yes", "Yes", {yesX, -100, 0}, 230, true);
-    box->uiCancel = AddButton(frame.box, "No", "No", {-yesX, -100, 0}, 230, false);
+    box->uiConfirm = AddButton(frame.box, "Yes", yesKey, {yesX, -100, 0}, 230, true);
+    box->uiCancel = AddButton(frame.box, "No", noKey, {-yesX, -100, 0}, 230, false);
   }
   frame.root->SetActive(false);
   return box;
@@ -277,6 +279,8 @@ void BuildDialogs(Object* uiRoot, GameControl& control) {
   control.uiMessageBox = BuildMessageBox<UIMessageBox>(dialogs, "MessageBox", kMessageDepth, false, true);
   control.uiMessageBoxNY = BuildMessageBox<UIMessageBoxNY>(dialogs, "MessageBoxNY", kNoYesDepth, true, false);
   control.uiMessageBoxYN = BuildMessageBox<UIMessageBoxNY>(dialogs, "MessageBoxYN", kYesNoDepth, true, true);
+  control.uiNoMoreMoves = BuildMessageBox<UIMessageBoxNY>(dialogs, "NoMoreMoves", kNoMoreMovesDepth, true, true,
+                                                          "New game", "Restart");
   BuildRatePrompts(dialogs, control);
   UIGameWin* win = control.uiGameWin;
   control.showGameWin = [win] {

@@ -303,6 +303,8 @@ UIOption* BuildOptionScreen(Object* parent, int orientation) {
     MakeTappable(row, w, [option, handler = action.handler] { (option->*handler)(); });
     AddChevron(row, w);
   }
+  // Last of all, so that every row players and scripts already know keeps its place.
+  option->uiWinnable = AddSwitch(AddRow(grid, index++, w, "Icon-Check", "Still winnable?", 140), w);
 
   option->uiConfirm = AddButton(frame.box, "Done", "Done", {0, -shape.boxH / 2.f + 62, 0}, 300, true);
   option->uiLanguage = BuildLanguageChooser(parent, orientation);

@@ -22,6 +22,7 @@ class UIConstantString {
   static inline const std::string DAILY_CHALLENGE_NO_NET = "nonet";
   static inline const std::string QUIT_GAME = "quit game";
   static inline const std::string APPLY_BACKDROP = "apply backdrop";
+  static inline const std::string NO_MORE_MOVES = "No more moves";
   // Language name → its own display name; filled on first use.
   static inline std::map<std::string, std::string> COUNTRY_LANGUAGE;
   static inline const std::array<std::string, 2> INVITE_MESSAGE = {

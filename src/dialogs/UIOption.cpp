@@ -45,6 +45,7 @@ void UIOption::OnCreate() {
   bind(uiDraw3, &UIOption::OnDraw3Change);
   bind(uiHint, &UIOption::OnHintChange);
   bind(uiSpeech, &UIOption::OnSpeechChange);
+  bind(uiWinnable, &UIOption::OnWinnableChange);
   bind(uiLeftHand, &UIOption::OnLeftHandChange);
   bind(uiRelax, &UIOption::OnRelaxChange);
   bind(uiFourColour, &UIOption::OnFourColourChange);
@@ -76,6 +77,7 @@ void UIOption::OnShow() {
   if (uiSound) uiSound->SetValue(setting.sound == 1);
   if (uiDraw3) uiDraw3->SetValue(setting.cardMode == 3);
   if (uiHint) uiHint->SetValue(setting.hint == 1);
+  if (uiWinnable) uiWinnable->SetValue(setting.winnableSignal == 1);
   if (uiSpeech) {
     const bool available = Announcer::SpeechAvailable();
     uiSpeech->object().SetActive(available);
@@ -188,6 +190,13 @@ void UIOption::OnHintChange(bool on) {
   GameSetting& setting = *GameSetting::Instance();
   if (setting.hint == (on ? 1 : 0)) return;
   setting.hint = on ? 1 : 0;
+  setting.Save();
+}
+
+void UIOption::OnWinnableChange(bool on) {
+  GameSetting& setting = *GameSetting::Instance();
+  if (setting.winnableSignal == (on ? 1 : 0)) return;
+  setting.winnableSignal = on ? 1 : 0;
   setting.Save();
 }
 

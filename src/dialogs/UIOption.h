@@ -36,6 +36,7 @@ class UIOption : public UIDialog {
   engine::Label* uiSpeechCaption = nullptr;
   static constexpr int kSwitchRoom = 140;  // what a row's switch takes from its caption
   engine::Toggle* uiFourColour = nullptr;
+  engine::Toggle* uiWinnable = nullptr;  // the top bar's mark: can the game still be won
   std::array<engine::Toggle*, 3> uiOrientation{};  // portrait, landscape, automatic: one is on
   engine::Object* uiBackdropBtn = nullptr;
   engine::Object* uiCardBackBtn = nullptr;
@@ -83,6 +84,7 @@ class UIOption : public UIDialog {
   void OnHintChange(bool on);
   void OnRelaxChange(bool on);
   void OnSpeechChange(bool on);
+  void OnWinnableChange(bool on);
   void OnLeftHandChange(bool on);
   void OnFourColourChange(bool on);
   void OpenChooser(UIDialog* chooser, void (UIOption::*refresh)());

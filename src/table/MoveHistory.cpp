@@ -10,6 +10,7 @@ Move& MoveHistory::Add(Move move) {
   if (move.from == 5) move.score += stats.DrawCard();
   stats.AddMoves();
   moveList_.push_back(move);
+  ++changes_;
   return moveList_.back();
 }
 
@@ -17,6 +18,7 @@ std::optional<Move> MoveHistory::Pop() {
   if (moveList_.empty()) return std::nullopt;
   Move move = moveList_.back();
   moveList_.pop_back();
+  ++changes_;
   Stats::Instance()->AddMoves();
   return move;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -15,9 +16,15 @@ class MoveHistory : public platform::Singleton<MoveHistory> {
   Move& Add(Move move);
   std::optional<Move> Pop();
   int Count() const { return static_cast<int>(moveList_.size()); }
-  void Clear() { moveList_.clear(); }
+  void Clear() {
+    moveList_.clear();
+    ++changes_;
+  }
+  // Grows with every Add, Pop and Clear: the table has changed since a reader last looked.
+  std::uint64_t changes() const { return changes_; }
   const std::vector<Move>& Get() const { return moveList_; }
 
  private:
   std::vector<Move> moveList_;
+  std::uint64_t changes_ = 0;
 };

@@ -119,14 +119,16 @@ TEST_F(KeyboardDialogsTest, TheOptionsScreenSwitchesByEnterAndScrollsToTheFocuse
   Press(key::Return);
   EXPECT_EQ(GameSetting::Instance()->sound, 1 - sound);
   EXPECT_EQ(option.uiSound->value(), sound == 0);
-  // The list reaches below its window; the walk's last control brings its end into view.
+  // The list reaches below its window; walking to the last row's switch scrolls the whole
+  // switch into view.
   ASSERT_GT(option.uiScrollview->AfterEnd(), 0);
-  float nearestEnd = option.uiScrollview->AfterEnd();
-  for (int i = 0; i < 40; ++i) {
-    Press(key::Tab);
-    nearestEnd = std::min(nearestEnd, option.uiScrollview->AfterEnd());
-  }
-  EXPECT_EQ(nearestEnd, 0);
+  engine::Collider* lastSwitch = ColliderOf(option.uiWinnable);
+  ASSERT_TRUE(WalkTo(lastSwitch));
+  const engine::ScrollView& view = *option.uiScrollview;
+  const float viewBottom = view.object().WorldPosition().y + view.viewRect().y;
+  const float switchBottom = lastSwitch->object().WorldPosition().y + lastSwitch->center.y - lastSwitch->size.y / 2;
+  EXPECT_GE(switchBottom, viewBottom);
+  EXPECT_LT(view.AfterEnd(), option.uiScrollview->viewRect().h / 4) << "the list stopped short of its end";
 }
 
 TEST_F(KeyboardDialogsTest, TheTableFocusComesBackWhereItWasWhenTheDialogCloses) {

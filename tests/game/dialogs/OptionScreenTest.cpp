@@ -47,10 +47,12 @@ TEST_F(OptionScreenTest, EachSwitchStoresItsSettingWhenTapped) {
     int on, off;
   };
   for (Case c : {Case{"sound", &UIOption::uiSound, 1, 0}, Case{"cardMode", &UIOption::uiDraw3, 3, 1},
-                 Case{"hint", &UIOption::uiHint, 1, 0}, Case{"leftHanded", &UIOption::uiLeftHand, 1, 0}}) {
+                 Case{"hint", &UIOption::uiHint, 1, 0}, Case{"winnableSignal", &UIOption::uiWinnable, 1, 0},
+                 Case{"leftHanded", &UIOption::uiLeftHand, 1, 0}}) {
     SCOPED_TRACE(c.key);
     UIOption& option = Open();
     engine::Toggle* toggle = option.*c.toggle;
+    Reveal(option, toggle->object());
     const bool wasOn = toggle->value();
     TapOn(toggle);
     EXPECT_EQ(store().GetInt(c.key, -1), wasOn ? c.off : c.on);
@@ -58,6 +60,18 @@ TEST_F(OptionScreenTest, EachSwitchStoresItsSettingWhenTapped) {
     EXPECT_EQ(store().GetInt(c.key, -1), wasOn ? c.on : c.off);
     option.OnClose();
     StepSeconds(0.6);
+  }
+}
+
+TEST_F(OptionScreenTest, TheStillWinnableRowComesLastSoNoKnownRowMoves) {
+  UIOption& option = Open();
+  const engine::Object* row = option.uiWinnable->object().parent();
+  const std::vector<engine::Object*>& rows = row->parent()->children();
+  ASSERT_GT(rows.size(), 1u);
+  EXPECT_EQ(rows.back(), row);
+  EXPECT_EQ(row->GetComponentsInChildren<engine::Label>().front()->text(), "Still winnable?");
+  for (const engine::Object* other : rows) {
+    if (other != row) EXPECT_LT(row->WorldPosition().y, other->WorldPosition().y) << other->name() << " lies below it";
   }
 }
 

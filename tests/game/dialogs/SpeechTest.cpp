@@ -7,6 +7,7 @@
 #include "control/Announcer.h"
 #include "control/GameSetting.h"
 #include "dialogs/UIMessageBox.h"
+#include "dialogs/UIMessageBoxNY.h"
 #include "engine/audio/Speech.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Label.h"
@@ -131,6 +132,12 @@ TEST_F(SpeechTest, AScreenIsReadAsItOpensAndTheTableAsItCloses) {
     StepSeconds(0.5);
   });
   EXPECT_EQ(closed, std::vector<std::string>{"Table"});
+  // The box that says the game is stuck is read by its message, as every other box.
+  EXPECT_EQ(SaidAfter([&] {
+              control->uiNoMoreMoves->Show(true, "No more moves", [](bool) {});
+              StepSeconds(0.3);
+            }),
+            std::vector<std::string>{"No more moves"});
 }
 
 TEST_F(SpeechTest, WithTheSettingOffNothingIsReadAndTheVoiceIsNeverAsked) {

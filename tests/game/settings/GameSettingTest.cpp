@@ -62,14 +62,14 @@ TEST_F(GameSettingTest, CreationLoadsStoredValuesAndDefaultsTheRest) {
   EXPECT_EQ(settings->cardback(), "Card-Back-BG-01");
 }
 
-TEST_F(GameSettingTest, SaveWritesAllTwentyKeysWithTheirTypes) {
+TEST_F(GameSettingTest, SaveWritesAllTwentyThreeKeysWithTheirTypes) {
   GameSetting* settings = GameSetting::Instance();
   settings->cardMode = 3;
   settings->sound = 0;
   settings->lastDailyNotice = "03/05/2024";
   settings->Save();
 
-  EXPECT_EQ(store().writeCount(), 22u);
+  EXPECT_EQ(store().writeCount(), 23u);
   for (auto& k : kIntKeys) {
     EXPECT_TRUE(store().HasInt(k.key)) << k.key;
     EXPECT_FALSE(store().HasString(k.key)) << k.key;
@@ -120,7 +120,7 @@ TEST_F(GameSettingTest, SetOperationsWriteOnlyOnAChange) {
     EXPECT_EQ(store().writeCount(), before) << c.name << ": the same value writes nothing";
     c.setOther(*settings);
     EXPECT_TRUE(c.changed(*settings)) << c.name;
-    EXPECT_EQ(store().writeCount(), before + 22) << c.name << ": a change saves all twenty-two";
+    EXPECT_EQ(store().writeCount(), before + 23) << c.name << ": a change saves all twenty-three";
     uint64_t after = store().writeCount();
     c.setOther(*settings);
     EXPECT_EQ(store().writeCount(), after) << c.name << ": setting it again writes nothing";
