@@ -6,7 +6,13 @@
 
 namespace {
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define TOLVAREN_SIGNAL_ONE_THREAD 1
+// The frame that answers waits for it: a move costs at most a short pause, undecided beyond.
+constexpr std::chrono::milliseconds kQuestionTime{150};
+#else
 constexpr std::chrono::milliseconds kQuestionTime{1000};
+#endif
 constexpr std::size_t kQuestionBytes = 256u << 20;
 
 }  // namespace
@@ -25,7 +31,9 @@ WinnableSignal::WinnableSignal(SolveFunction solve) : solve_(std::move(solve)), 
     };
   }
   shared_->state = &state_;
+#ifndef TOLVAREN_SIGNAL_ONE_THREAD
   worker_ = std::jthread([this](std::stop_token quit) { Work(quit); });
+#endif
 }
 
 WinnableSignal::~WinnableSignal() {
@@ -35,9 +43,11 @@ WinnableSignal::~WinnableSignal() {
     shared_->pending.reset();
     shared_->state = nullptr;
   }
+#ifndef TOLVAREN_SIGNAL_ONE_THREAD
   worker_.request_stop();
   shared_->wake.notify_all();
   worker_.join();
+#endif
 }
 
 void WinnableSignal::Ask(solver::Position position, int drawCount) {
@@ -47,6 +57,9 @@ void WinnableSignal::Ask(solver::Position position, int drawCount) {
   shared_->current = std::stop_source();
   shared_->pending = Question{++shared_->latest, std::move(position), drawCount, shared_->current.get_token()};
   shared_->wake.notify_all();
+#ifdef TOLVAREN_SIGNAL_ONE_THREAD
+  engine::Background::Post([weak = std::weak_ptr<Shared>(shared_), solve = solve_] { AnswerPending(weak, solve); });
+#endif
 }
 
 void WinnableSignal::Clear() {
@@ -57,6 +70,17 @@ void WinnableSignal::Clear() {
   shared_->pending.reset();
 }
 
+#ifdef TOLVAREN_SIGNAL_ONE_THREAD
+void WinnableSignal::AnswerPending(const std::weak_ptr<Shared>& weak, const SolveFunction& solve) {
+  const std::shared_ptr<Shared> shared = weak.lock();
+  // A later question in the same frame took the pending one: only the last is answered.
+  if (!shared || !shared->pending) return;
+  const Question question = std::move(*shared->pending);
+  shared->pending.reset();
+  const solver::Outcome outcome = solve(question.position, question.drawCount, QuestionLimits());
+  Deliver(weak, question.number, outcome);
+}
+#else
 void WinnableSignal::Work(std::stop_token quit) {
   std::weak_ptr<Shared> weak = shared_;
   for (;;) {
@@ -75,6 +99,7 @@ void WinnableSignal::Work(std::stop_token quit) {
     engine::Background::Post([weak, number = question.number, outcome] { Deliver(weak, number, outcome); });
   }
 }
+#endif
 
 void WinnableSignal::Deliver(const std::weak_ptr<Shared>& weak, std::uint64_t number, solver::Outcome outcome) {
   const std::shared_ptr<Shared> shared = weak.lock();

@@ -15,6 +15,8 @@
 // Whether the game on the table can still be won, asked of the solver on a worker thread after
 // every move. A new question cancels the one in flight; the answer reaches the main loop through
 // `engine::Background::Post` and is dropped there when a later question has been asked since.
+// A browser without threads has no worker: the latest question is answered in the next frame, on
+// a shorter budget, as that frame waits for it.
 class WinnableSignal {
  public:
   // `undecided`: the search ran out of its budget without a verdict.
@@ -53,11 +55,17 @@ class WinnableSignal {
     State* state = nullptr;    // main thread only
   };
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  static void AnswerPending(const std::weak_ptr<Shared>& weak, const SolveFunction& solve);
+#else
   void Work(std::stop_token quit);
+#endif
   static void Deliver(const std::weak_ptr<Shared>& weak, std::uint64_t number, solver::Outcome outcome);
 
   SolveFunction solve_;
   State state_ = State::off;
   std::shared_ptr<Shared> shared_;
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
   std::jthread worker_;
+#endif
 };
