@@ -109,6 +109,26 @@ check(Math.abs(canvas.w - canvas.cssW * canvas.ratio) <= 1 && Math.abs(canvas.h 
       `the canvas fills the page at the device's pixel ratio (${canvas.w}x${canvas.h})`);
 check(!canvas.scrolls, 'the page does not scroll');
 
+// The options screen, scrolled to its last row: the still-winnable switch turned on, so the
+// moves below are asked about on the page's one thread.
+const touch = await page.createCDPSession();
+const at = (x, y, id) => ({ x: phone.width * x / 1000, y: phone.height * y / 1000, id });
+await tap(page, 140, 963);  // Options
+for (let swipe = 0; swipe < 4; swipe++) {
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at(500, 656)] });
+  for (let y = 656; y >= 273; y -= 27) {
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [at(500, y)] });
+    await sleep(16);
+  }
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await sleep(500);
+}
+await tap(page, 794, 741);  // Still winnable?
+await page.screenshot({ path: join(out, 'options.png') });
+await tap(page, 500, 827);  // Done
+check((await stored(page, "SELECT value FROM ints WHERE key = 'winnableSignal'")) === '1',
+      'the still-winnable switch is on');
+
 await tap(page, 610, 963);  // Game
 await page.screenshot({ path: join(out, 'game-menu.png') });
 await tap(page, 498, 380);  // New game
@@ -119,8 +139,6 @@ await page.screenshot({ path: join(out, 'dealt.png') });
 
 // The debug deal's 3 of diamonds (sixth column) goes onto the 4 of spades, tapped while a
 // second finger taps the stock (ignored: no draw); then two draws.
-const touch = await page.createCDPSession();
-const at = (x, y, id) => ({ x: phone.width * x / 1000, y: phone.height * y / 1000, id });
 const first = at(777, 242, 1), second = at(915, 90, 2);
 await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first] });
 await sleep(100);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/audio/Speech.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Url.h"
 #include "engine/sdl/InputWait.h"
@@ -171,6 +172,27 @@ std::optional<std::string> Url::AbsoluteQuery(std::string_view url) {
   std::string copy(query);
   std::free(query);
   return copy;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+namespace {
+
+// A page cannot load the machine's speech service: speech is not available, as on a machine
+// without one.
+class NoSpeech : public Speech {
+ public:
+  bool available() override { return false; }
+  void Say(const std::string&, const std::string&) override {}
+};
+
+}  // namespace
+
+Speech& Speech::System() {
+  static NoSpeech speech;
+  return speech;
 }
 
 }  // namespace engine
