@@ -34,7 +34,7 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -LE slow
 
-test: test-fast test-asan
+test: test-fast test-asan test-web
 
 # The browser build: its libraries from Debian's sources (once, into $(WEB_BUILD)/deps), then the
 # game and its page in $(WEB_BUILD)/page.
