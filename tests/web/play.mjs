@@ -113,16 +113,20 @@ check(!canvas.scrolls, 'the page does not scroll');
 // moves below are asked about on the page's one thread.
 const touch = await page.createCDPSession();
 const at = (x, y, id) => ({ x: phone.width * x / 1000, y: phone.height * y / 1000, id });
-await tap(page, 140, 963);  // Options
-for (let swipe = 0; swipe < 4; swipe++) {
-  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at(500, 656)] });
-  for (let y = 656; y >= 273; y -= 27) {
-    await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [at(500, y)] });
-    await sleep(16);
+// Opens the options screen and swipes its list to the last rows.
+async function optionsToTheEnd() {
+  await tap(page, 140, 963);  // Options
+  for (let swipe = 0; swipe < 4; swipe++) {
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at(500, 656)] });
+    for (let y = 656; y >= 273; y -= 27) {
+      await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [at(500, y)] });
+      await sleep(16);
+    }
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await sleep(500);
   }
-  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await sleep(500);
 }
+await optionsToTheEnd();
 await tap(page, 794, 741);  // Still winnable?
 await page.screenshot({ path: join(out, 'options.png') });
 await tap(page, 500, 827);  // Done
@@ -179,6 +183,20 @@ await waitFor('the table without a network', () => logged(page, 'LoadGameLoadGam
 await sleep(1500);
 check((await savedGame(page)) === kept, 'without a network the page opens with the same saved game');
 await page.setOfflineMode(false);
+
+// Quit: a page cannot close its tab, so it says the game is closed, and a tap plays again.
+await optionsToTheEnd();
+await tap(page, 500, 683);  // Quit
+await tap(page, 678, 560);  // Yes
+const closed = await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display !== 'none' &&
+  document.querySelector('#loading .status').textContent);
+check(closed === 'The game is closed. Tap to play again.', `after Quit the page says the game is closed (${closed})`);
+await page.screenshot({ path: join(out, 'closed.png') });
+const againFrom = page.lines.length;
+await tap(page, 500, 500);
+await waitFor('the table after playing again', () => logged(page, 'LoadGameLoadGameLoadGame', againFrom));
+await sleep(1500);
+check((await savedGame(page)) === kept, 'played again after Quit, the same saved game is on the table');
 
 // Landscape: the same table turned.
 await page.setViewport({ ...phone, width: phone.height, height: phone.width, isLandscape: true });

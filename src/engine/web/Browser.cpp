@@ -22,6 +22,7 @@ namespace {
 EM_JS(int, PageStorageKept, (), { return Module.storageKept ? 1 : 0; });
 EM_JS(void, PersistPageStorage, (), { Module.persistStorage(); });
 EM_JS(void, KeepBeforeLeaving, (), { Module.keepBeforeLeaving(); });
+EM_JS(void, ShowGameClosed, (), { Module.onGameClosed(); });
 
 // The query of an absolute URL by the browser's own parser; null for text that is not one.
 EM_JS(char*, BrowserUrlQuery, (const char* text), {
@@ -93,6 +94,8 @@ void Step() {
   if (engine.quitting()) {
     emscripten_cancel_main_loop();
     engine.Shutdown();
+    // A page cannot close its tab: it says the game is closed instead of showing a still table.
+    ShowGameClosed();
   }
 }
 
