@@ -90,13 +90,6 @@ class CountingBackend : public Backend {
 
 CountingBackend* backend = nullptr;
 
-void Report(benchmark::State& state, double loadSeconds, long loads, double pixels) {
-  const double runs = double(state.iterations());
-  state.counters["raster_ms"] = 1000 * loadSeconds / runs;
-  state.counters["images"] = double(loads) / runs;
-  state.counters["megapixels"] = pixels / runs / 1e6;
-}
-
 // A fresh engine and UI system each run, so every sprite is rasterised again.
 struct Run {
   Run() : engine(*backend), ui(engine, kAssets.string()) {
@@ -111,44 +104,46 @@ struct Run {
   UISystem ui;
 };
 
-// The game scene's first frame: the backdrop and the piles' outlines, before any card shows.
-void BM_GameSceneFirstFrame(benchmark::State& state) {
+// Each iteration a fresh run loads the game scene and draws its first frame, then runs `then`
+// (given the run, and a list whose copies are freed with the run, untimed); the art made on the
+// way is reported.
+template <class Then>
+void MeasureGameScene(benchmark::State& state, Then then) {
   double loadSeconds = 0, pixels = 0;
   long loads = 0;
   for (auto _ : state) {
     backend->ResetCounts();
     {
       Run run;
+      std::vector<std::shared_ptr<RasterCopy>> kept;
       SceneManager::Load(1);
       run.engine.Step(1.0 / 60);
+      then(run, kept);
       state.PauseTiming();
     }
     state.ResumeTiming();
     loadSeconds += backend->loadSeconds, loads += backend->loads, pixels += backend->pixels;
   }
-  Report(state, loadSeconds, loads, pixels);
+  const double runs = double(state.iterations());
+  state.counters["raster_ms"] = 1000 * loadSeconds / runs;
+  state.counters["images"] = double(loads) / runs;
+  state.counters["megapixels"] = pixels / runs / 1e6;
+}
+
+// The game scene's first frame: the backdrop and the piles' outlines, before any card shows.
+void BM_GameSceneFirstFrame(benchmark::State& state) {
+  MeasureGameScene(state, [](Run&, auto&) {});
 }
 
 // The game scene's first frame, the first deal and the frame that shows it dealt.
 void BM_StartToFirstDealtTable(benchmark::State& state) {
-  double loadSeconds = 0, pixels = 0;
-  long loads = 0, frames = 0;
-  for (auto _ : state) {
-    backend->ResetCounts();
-    {
-      Run run;
-      SceneManager::Load(1);
+  long frames = 0;
+  MeasureGameScene(state, [&frames](Run& run, auto&) {
+    GameControl::gameControl->StartNewGame();
+    for (int frame = 0; frame < 2000 && GameControl::gameControl->autoPlaying; ++frame, ++frames)
       run.engine.Step(1.0 / 60);
-      GameControl::gameControl->StartNewGame();
-      for (int frame = 0; frame < 2000 && GameControl::gameControl->autoPlaying; ++frame, ++frames)
-        run.engine.Step(1.0 / 60);
-      run.engine.Step(1.0 / 60);
-      state.PauseTiming();
-    }
-    state.ResumeTiming();
-    loadSeconds += backend->loadSeconds, loads += backend->loads, pixels += backend->pixels;
-  }
-  Report(state, loadSeconds, loads, pixels);
+    run.engine.Step(1.0 / 60);
+  });
   state.counters["frames"] = double(frames) / double(state.iterations());
 }
 
@@ -159,28 +154,15 @@ void BM_EveryCardSpriteAndBackdrop(benchmark::State& state) {
   for (const auto& file : std::filesystem::directory_iterator(kAssets / "atlas" / "cards"))
     if (file.path().extension() == ".svg" || file.path().extension() == ".png")
       sprites.push_back(file.path().stem().string());
-  double loadSeconds = 0, pixels = 0;
-  long loads = 0;
-  for (auto _ : state) {
-    backend->ResetCounts();
-    {
-      Run run;
-      SceneManager::Load(1);
-      run.engine.Step(1.0 / 60);
-      const float ppu = UIRoot::Find()->pixelsPerUnit();
-      Atlas& cards = run.ui.atlas("cards");
-      for (const std::string& sprite : sprites)
-        benchmark::DoNotOptimize(cards.Frame(sprite, ppu, *backend));
-      const Size screen = backend->screenSize();
-      std::vector<std::shared_ptr<RasterCopy>> backdrops;
-      for (const auto& backdrop : run.ui.textures().LoadAll("Textures/UI/BG"))
-        if (!backdrop->name().ends_with("-thumb")) backdrops.push_back(backdrop->Raster(screen.w, screen.h));
-      state.PauseTiming();
-    }
-    state.ResumeTiming();
-    loadSeconds += backend->loadSeconds, loads += backend->loads, pixels += backend->pixels;
-  }
-  Report(state, loadSeconds, loads, pixels);
+  MeasureGameScene(state, [&sprites](Run& run, std::vector<std::shared_ptr<RasterCopy>>& backdrops) {
+    const float ppu = UIRoot::Find()->pixelsPerUnit();
+    Atlas& cards = run.ui.atlas("cards");
+    for (const std::string& sprite : sprites)
+      benchmark::DoNotOptimize(cards.Frame(sprite, ppu, *backend));
+    const Size screen = backend->screenSize();
+    for (const auto& backdrop : run.ui.textures().LoadAll("Textures/UI/BG"))
+      if (!backdrop->name().ends_with("-thumb")) backdrops.push_back(backdrop->Raster(screen.w, screen.h));
+  });
 }
 
 BENCHMARK(BM_GameSceneFirstFrame)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -84,7 +84,15 @@ struct Table {
   }
 };
 
-void Report(benchmark::State& state, Table& table, long allocationsBefore, int presentsBefore, long frames) {
+// Runs `frame` once an iteration on a fresh table (given the table and the frame's number), and
+// reports the allocations and presents per frame and the last draw list's size.
+template <class Frame>
+void MeasureFrames(benchmark::State& state, Frame frame) {
+  Table table;
+  const long allocationsBefore = allocations.load();
+  const int presentsBefore = table.backend.presentCount();
+  long frames = 0;
+  for (auto _ : state) frame(table, frames++);
   state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - allocationsBefore) / frames;
   state.counters["presents_per_frame"] =
       static_cast<double>(table.backend.presentCount() - presentsBefore) / frames;
@@ -93,42 +101,20 @@ void Report(benchmark::State& state, Table& table, long allocationsBefore, int p
 
 // One card moves a pixel each frame, as a dragged card does: the whole list is built again.
 void BM_BuildDrawList(benchmark::State& state) {
-  Table table;
-  const long allocationsBefore = allocations.load();
-  const int presentsBefore = table.backend.presentCount();
-  long frames = 0;
-  for (auto _ : state) {
-    table.cards[51]->localPosition.x += (frames % 2) ? 1.f : -1.f;
+  MeasureFrames(state, [](Table& table, long frame) {
+    table.cards[51]->localPosition.x += (frame % 2) ? 1.f : -1.f;
     table.ui.EndOfFrame();
-    ++frames;
-  }
-  Report(state, table, allocationsBefore, presentsBefore, frames);
+  });
 }
 
 // Nothing changed: the pass only walks the tree and compares.
 void BM_IdleFrame(benchmark::State& state) {
-  Table table;
-  const long allocationsBefore = allocations.load();
-  const int presentsBefore = table.backend.presentCount();
-  long frames = 0;
-  for (auto _ : state) {
-    table.ui.EndOfFrame();
-    ++frames;
-  }
-  Report(state, table, allocationsBefore, presentsBefore, frames);
+  MeasureFrames(state, [](Table& table, long) { table.ui.EndOfFrame(); });
 }
 
 // A whole idle engine frame with the table, for scale.
 void BM_IdleEngineStep(benchmark::State& state) {
-  Table table;
-  const long allocationsBefore = allocations.load();
-  const int presentsBefore = table.backend.presentCount();
-  long frames = 0;
-  for (auto _ : state) {
-    table.engine.Step(1.0 / 60);
-    ++frames;
-  }
-  Report(state, table, allocationsBefore, presentsBefore, frames);
+  MeasureFrames(state, [](Table& table, long) { table.engine.Step(1.0 / 60); });
 }
 
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);

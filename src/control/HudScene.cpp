@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/WidgetParts.h"
 
 namespace {
 
@@ -53,24 +54,14 @@ BarShape ShapeFor(int orientation) {
 }
 
 engine::Sprite* AddSprite(Object* object, const char* name, int w, int h, int layer, engine::Color color = kWhite) {
-  auto* sprite = object->AddComponent<engine::Sprite>();
-  sprite->SetAtlas("ui");
-  sprite->SetSpriteName(name);
-  sprite->SetSize(w, h);
-  sprite->SetDepth(layer);
+  engine::Sprite* sprite = engine::AddSprite(object, "ui", name, w, h, layer);
   sprite->SetColor(color);
   return sprite;
 }
 
 engine::Label* AddLabel(Object* parent, const char* name, Vec3 at, int w, int h, int fontSize, engine::Color color) {
-  Object* object = Object::Create(name, parent);
-  object->localPosition = at;
-  auto* label = object->AddComponent<engine::Label>();
-  label->SetSize(w, h);
-  label->SetFontSize(fontSize);
-  label->SetColor(color);
+  engine::Label* label = engine::AddLabel(parent, name, at, w, h, fontSize, color, kIconLayer);
   label->SetWrap(false);  // one line, shrunk to fit
-  label->SetDepth(kIconLayer);
   return label;
 }
 

@@ -9,12 +9,21 @@
 #include "themes/DataBackdrop.h"
 #include "themes/DataCardback.h"
 
-void LoginScene::OnStart() { StartRoutine(Run()); }
+void LoginScene::OnStart() {
+  resizeListener_ = engine::Screen::AddResizeListener([this](engine::Size) { FitCamera(); });
+  StartRoutine(Run());
+}
+
+void LoginScene::OnDestroy() { engine::Screen::RemoveResizeListener(resizeListener_); }
+
+// The start-up screen shows as much as the portrait table does, whatever shape the window takes.
+void LoginScene::FitCamera() {
+  if (uiCamera)
+    uiCamera->SetOrthographicSize(TableLayout::Portrait().CameraSizeFor(engine::Screen::width(), engine::Screen::height()));
+}
 
 engine::Routine LoginScene::Run() {
-  // The start-up screen shows as much as the portrait table does.
-  const float size = TableLayout::Portrait().CameraSizeFor(engine::Screen::width(), engine::Screen::height());
-  if (uiCamera && size != 1) uiCamera->SetOrthographicSize(size);
+  FitCamera();
   SolvableData::Instance();  // the deal tables start loading now
   co_await engine::NextFrame{};
   SoundManager::Instance();

@@ -7,8 +7,8 @@ namespace engine {
 class Camera;
 }
 
-// The start-up scene's script: fits the camera, prepares the managers that take time to load,
-// waits and then loads the game scene.
+// The start-up scene's script: fits the camera (again at every resize), prepares the managers
+// that take time to load, waits and then loads the game scene.
 class LoginScene : public engine::Component {
  public:
   static constexpr int kGameScene = 1;
@@ -18,7 +18,11 @@ class LoginScene : public engine::Component {
 
  protected:
   void OnStart() override;
+  void OnDestroy() override;
 
  private:
   engine::Routine Run();
+  void FitCamera();
+
+  int resizeListener_ = -1;
 };

@@ -25,6 +25,8 @@ bool AutoPlaying() { return GameControl::gameControl && GameControl::gameControl
 
 bool Showing(UIBase* screen) { return screen && screen->IsShowing(); }
 
+bool TakesBackKey(UIDialog* screen) { return screen && screen->TakesBackKey(); }
+
 void Place(engine::Button* button, engine::Vec3 at) {
   if (button && !(button->object().localPosition == at)) button->object().localPosition = at;
 }
@@ -191,16 +193,17 @@ void UIBottom::OnGameBtn() {
 
 bool UIBottom::OnEscapeKeyDown() {
   // The game menu's number entry lies above the menu.
-  if (uiGameTipBox && Showing(uiGameTipBox->uiDealNumberBox)) {
+  if (uiGameTipBox && TakesBackKey(uiGameTipBox->uiDealNumberBox)) {
     uiGameTipBox->uiDealNumberBox->OnEscapeKeyDown();
     return true;
   }
-  if (Showing(uiGameTipBox)) {
+  // The menu closes for a while after one of its buttons opened a screen; that screen takes the key.
+  if (Showing(uiGameTipBox) && !uiGameTipBox->IsClosing()) {
     uiGameTipBox->Show(false);
     return true;
   }
   for (UIDialog* screen : {uiOption, static_cast<UIDialog*>(uiDaily), ui7Day, uiStatistics}) {
-    if (Showing(screen)) {
+    if (TakesBackKey(screen)) {
       screen->OnEscapeKeyDown();
       return true;
     }

@@ -45,7 +45,7 @@ bool UIControl::OnEscapeKeyDown() {
   }
   // Only the win screen lies above the more-games dialog.
   for (UIAdMoreGames* dialog : uiAdMoreGames) {
-    if (dialog && dialog->IsShowing()) {
+    if (dialog && dialog->TakesBackKey()) {
       dialog->OnEscapeKeyDown();
       return true;
     }

@@ -8,18 +8,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/WidgetParts.h"
 
 namespace dialog_parts {
 
 using engine::Object;
 
 engine::Sprite* UiSprite(Object* object, const char* name, int w, int h, int layer) {
-  auto* sprite = object->AddComponent<engine::Sprite>();
-  sprite->SetAtlas("ui");
-  sprite->SetSize(w, h);
-  sprite->SetSpriteName(name);
-  sprite->SetDepth(layer);
-  return sprite;
+  return engine::AddSprite(object, "ui", name, w, h, layer);
 }
 
 engine::Clip PopClip(const Frame& frame, bool open, float length) {
@@ -32,7 +28,7 @@ engine::Clip PopClip(const Frame& frame, bool open, float length) {
   engine::Sprite* box = frame.boxSprite;
   clip.floats.push_back({[box](float a) { box->SetAlpha(a); }, {{0, from, true}, {length, to}}});
   ui_color_ani_setup* dim = frame.dim;
-  clip.floats.push_back({[dim](float a) { dim->Alpha = a; }, {{0, from * kDimAlpha, true}, {length, to * kDimAlpha}}});
+  clip.floats.push_back({[dim](float a) { dim->SetAlpha(a); }, {{0, from * kDimAlpha, true}, {length, to * kDimAlpha}}});
   return clip;
 }
 
@@ -66,14 +62,7 @@ Frame BuildFrame(Object* parent, const char* name, int depth, int w, int h) {
 
 engine::Label* AddLabel(Object* parent, const char* name, engine::Vec3 at, int w, int h, int fontSize,
                         engine::Color color) {
-  Object* object = Object::Create(name, parent);
-  object->localPosition = at;
-  auto* label = object->AddComponent<engine::Label>();
-  label->SetSize(w, h);
-  label->SetFontSize(fontSize);
-  label->SetColor(color);
-  label->SetDepth(kTextLayer);
-  return label;
+  return engine::AddLabel(parent, name, at, w, h, fontSize, color, kTextLayer);
 }
 
 engine::Button* AddButton(Object* parent, const char* name, const char* key, engine::Vec3 at, int w, bool primary,

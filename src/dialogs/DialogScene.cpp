@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "control/GameControl.h"
+#include "control/SetAsideNotice.h"
 #include "control/UIGameWin.h"
 #include "control/UIGetCrown.h"
 #include "dialogs/DialogParts.h"
@@ -35,6 +36,7 @@ constexpr int kYesNoDepth = 3000;
 constexpr int kNoYesDepth = 3010;
 constexpr int kMessageDepth = 3020;
 constexpr int kNoMoreMovesDepth = 3030;
+constexpr int kSetAsideDepth = 3070;  // told at the start, over whatever else opens then
 
 constexpr const char* kMessageOpenClip = "AM_MessageBox_Open";
 constexpr const char* kMessageCloseClip = "AM_MessageBox_Close";
@@ -282,6 +284,8 @@ void BuildDialogs(Object* uiRoot, GameControl& control) {
   control.uiNoMoreMoves = BuildMessageBox<UIMessageBoxNY>(dialogs, "NoMoreMoves", kNoMoreMovesDepth, true, true,
                                                           "New game", "Restart");
   BuildRatePrompts(dialogs, control);
+  dialogs->AddComponent<SetAsideNotice>()->box =
+      BuildMessageBox<UIMessageBox>(dialogs, "SetAsideBox", kSetAsideDepth, false, true);
   UIGameWin* win = control.uiGameWin;
   control.showGameWin = [win] {
     win->Show(true);

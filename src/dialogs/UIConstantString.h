@@ -23,6 +23,8 @@ class UIConstantString {
   static inline const std::string QUIT_GAME = "quit game";
   static inline const std::string APPLY_BACKDROP = "apply backdrop";
   static inline const std::string NO_MORE_MOVES = "No more moves";
+  static inline const std::string STORE_SET_ASIDE =
+      "Your saved data could not be read and was set aside. The game starts afresh.";
   // Language name → its own display name; filled on first use.
   static inline std::map<std::string, std::string> COUNTRY_LANGUAGE;
   static inline const std::array<std::string, 2> INVITE_MESSAGE = {

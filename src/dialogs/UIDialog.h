@@ -28,6 +28,8 @@ class UIDialog : public UIBase {
   void OnClose();
   // The back key; dialogs holding nested ones close those first.
   virtual void OnEscapeKeyDown();
+  // Shown and not closing: a dialog on its way out leaves the back key to what stays open.
+  bool TakesBackKey() { return IsShowing() && !closing_; }
 
  protected:
   bool closing() const { return closing_; }  // buttons ignore taps that land while it closes

@@ -34,6 +34,7 @@ class UIGameTipBox : public UIBase {
   // True opens the menu with Restart offered only when there is a deal to replay that is not
   // won; false closes it.
   void Show(bool show) override;
+  bool IsClosing() const { return closing_; }
 
  protected:
   void OnCreate() override;

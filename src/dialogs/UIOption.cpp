@@ -157,7 +157,7 @@ void UIOption::OpenChooser(UIDialog* chooser, void (UIOption::*refresh)()) {
 void UIOption::OnEscapeKeyDown() {
   for (UIDialog* nested : {uiBackdrop, uiCardBack, uiCardFront, static_cast<UIDialog*>(uiTipInvite),
                            static_cast<UIDialog*>(uiLanguage)})
-    if (nested && nested->IsShowing()) {
+    if (nested && nested->TakesBackKey()) {
       nested->OnEscapeKeyDown();
       return;
     }

@@ -43,12 +43,15 @@ void UIRateBox::OnStarClick(engine::Object& tapped) {
   OnClose();
 }
 
+void PutOffRateNotice(RateType type, RateNoticeSteps steps) {
+  if (type != RateType::game_win) return;
+  GameSetting& setting = *GameSetting::Instance();
+  if (setting.rateNotice == steps.first) setting.rateNotice = steps.second;
+  else if (setting.rateNotice == steps.second) setting.rateNotice = steps.third;
+  setting.Save();
+}
+
 void UIRateBox::OnCloseBtn() {
-  if (type == RateType::game_win) {
-    GameSetting& setting = *GameSetting::Instance();
-    if (setting.rateNotice == RATE_NOTICE_1) setting.rateNotice = RATE_NOTICE_2;
-    else if (setting.rateNotice == RATE_NOTICE_2) setting.rateNotice = RATE_NOTICE_3;
-    setting.Save();
-  }
+  PutOffRateNotice(type, {RATE_NOTICE_1, RATE_NOTICE_2, RATE_NOTICE_3});
   OnClose();
 }

@@ -11,6 +11,14 @@ class Object;
 
 enum class RateType : int { game_win = 0, unlock = 1 };
 
+// The notice steps a rating prompt climbs while the player puts it off.
+struct RateNoticeSteps {
+  int first, second, third;
+};
+// Put off after a win, the prompt comes back later: the stored notice moves a step up. Put off
+// for an unlock, it is as it was.
+void PutOffRateNotice(RateType type, RateNoticeSteps steps);
+
 // The star rating: any rating turns the rating locks off; four or five stars open the store
 // page, fewer thank the player.
 class UIRateBox : public UIDialog {

@@ -12,12 +12,7 @@ void UIRateTipBox::OnCreate() {
 }
 
 void UIRateTipBox::OnLaterBtn() {
-  if (type == RateType::game_win) {
-    GameSetting& setting = *GameSetting::Instance();
-    if (setting.rateNotice == RATE_NOTICE_1) setting.rateNotice = RATE_NOTICE_2;
-    else if (setting.rateNotice == RATE_NOTICE_2) setting.rateNotice = RATE_NOTICE_3;
-    setting.Save();
-  }
+  PutOffRateNotice(type, {RATE_NOTICE_1, RATE_NOTICE_2, RATE_NOTICE_3});
   OnClose();
 }
 

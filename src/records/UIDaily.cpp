@@ -282,7 +282,7 @@ void UIDaily::HideMedalTips() {
 void UIDaily::OnSpaceClick() { HideMedalTips(); }
 
 void UIDaily::OnEscapeKeyDown() {
-  if (uiDailyInfo && uiDailyInfo->IsShowing()) {
+  if (uiDailyInfo && uiDailyInfo->TakesBackKey()) {
     uiDailyInfo->OnEscapeKeyDown();
     return;
   }

@@ -111,7 +111,7 @@ void UIDaily3::SelectTab(bool first) {
 void UIDaily3::OnConfirmBtn() { OnClose(); }
 
 void UIDaily3::OnEscapeKeyDown() {
-  if (uiDaily2 && uiDaily2->IsShowing()) {
+  if (uiDaily2 && uiDaily2->TakesBackKey()) {
     uiDaily2->OnEscapeKeyDown();
     return;
   }

@@ -273,8 +273,8 @@ void BuildThemeChoosers(Object* parent, UIControl& uiControl, const std::array<U
     option.uiCardFront = cardFronts[i];
     UIBackdrop* backdrop = backdrops[i];
     UICardBack* cardBack = cardBacks[i];
-    option.refreshBackdrop = [backdrop] { backdrop->RefreshBackdrop(); };
-    option.refreshCardBack = [cardBack] { cardBack->RefreshCardBack(); };
+    option.refreshBackdrop = [backdrop] { backdrop->Refresh(); };
+    option.refreshCardBack = [cardBack] { cardBack->Refresh(); };
   }
   AddCopies(uiControl, backdrops[0], backdrops[1]);
   AddCopies(uiControl, backdrops[0]->uiPhotoList, backdrops[1]->uiPhotoList);

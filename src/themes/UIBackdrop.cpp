@@ -3,7 +3,6 @@
 #include <string>
 
 #include "control/GameControl.h"
-#include "engine/core/Scene.h"
 #include "control/GameSetting.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
@@ -61,58 +60,21 @@ engine::Routine UIBackdrop::DoShow() {
   if (!data.IsInResource(chosen)) FrameAt(uiPhotoItem);
 }
 
-void UIBackdrop::SetSelect(UIBackdropItem* item) {
-  currentSelected = item;
-  FrameAt(&item->object());
-}
-
-void UIBackdrop::FrameAt(engine::Object* cell) {
-  if (!uiSelect || !cell) return;
-  uiSelect->SetActive(true);
-  uiSelect->localPosition = cell->localPosition;
-}
-
 void UIBackdrop::OnPhotoItemClick() {
   if (uiPhotoList && !closing()) uiPhotoList->Show(true, nullptr);
 }
 
 void UIBackdrop::OnEscapeKeyDown() {
-  if (uiPhotoList && uiPhotoList->IsShowing()) {
+  if (uiPhotoList && uiPhotoList->TakesBackKey()) {
     uiPhotoList->OnEscapeKeyDown();
     return;
   }
   UIDialog::OnEscapeKeyDown();
 }
 
-void UIBackdrop::RefreshOtherCopies() {
-  for (UIBackdrop* chooser : engine::SceneManager::FindAll<UIBackdrop>(false))
-    if (chooser != this && chooser->IsShowing()) chooser->RefreshBackdrop();
-}
+void UIBackdrop::UnlockItem(const std::string& name) { DataBackdrop::Instance()->UnlockBackdrop(name); }
 
-void UIBackdrop::OnItemClick(UIBackdropItem* item) {
-  switch (item->lockType) {
-    case LOCK_TYPE::video_lock:
-      if (GameControl::gameControl) GameControl::gameControl->ShowRewardedVideoPrompt([this, item] {
-        DataBackdrop::Instance()->UnlockBackdrop(item->textureName);
-        item->SetLock(LOCK_TYPE::none);
-        SetSelect(item);
-        GameSetting::Instance()->SetBackdrop(item->textureName);
-        RefreshOtherCopies();
-      });
-      return;
-    case LOCK_TYPE::rate_lock:
-      if (GameControl::gameControl) GameControl::gameControl->ShowRate2Unlock();
-      return;
-    case LOCK_TYPE::invite_lock:
-      if (GameControl::gameControl) GameControl::gameControl->ShowInvite2Unlock(false);
-      return;
-    case LOCK_TYPE::none:
-      if (item == currentSelected) return;
-      SetSelect(item);
-      GameSetting::Instance()->SetBackdrop(item->textureName);
-      return;
-  }
-}
+void UIBackdrop::StoreChoice(const std::string& name) { GameSetting::Instance()->SetBackdrop(name); }
 
 void UIBackdrop::OnCloseBtn() {
   if (GameControl::gameControl) GameControl::gameControl->ChangeBackdrop();

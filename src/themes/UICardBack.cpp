@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "control/GameControl.h"
-#include "engine/core/Scene.h"
 #include "control/GameSetting.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Button.h"
@@ -55,42 +54,9 @@ engine::Routine UICardBack::DoSelect() {
     if (item->textureName == chosen) SetSelect(item);
 }
 
-void UICardBack::SetSelect(UICardBackItem* item) {
-  currentSelected = item;
-  if (!uiSelect) return;
-  uiSelect->SetActive(true);
-  uiSelect->localPosition = item->object().localPosition;
-}
+void UICardBack::UnlockItem(const std::string& name) { DataCardback::Instance()->UnlockCardback(name); }
 
-void UICardBack::RefreshOtherCopies() {
-  for (UICardBack* chooser : engine::SceneManager::FindAll<UICardBack>(false))
-    if (chooser != this && chooser->IsShowing()) chooser->RefreshCardBack();
-}
-
-void UICardBack::OnItemClick(UICardBackItem* item) {
-  switch (item->lockType) {
-    case LOCK_TYPE::video_lock:
-      if (GameControl::gameControl) GameControl::gameControl->ShowRewardedVideoPrompt([this, item] {
-        DataCardback::Instance()->UnlockCardback(item->textureName);
-        item->SetLock(LOCK_TYPE::none);
-        SetSelect(item);
-        GameSetting::Instance()->SetCardback(item->textureName);
-        RefreshOtherCopies();
-      });
-      return;
-    case LOCK_TYPE::rate_lock:
-      if (GameControl::gameControl) GameControl::gameControl->ShowRate2Unlock();
-      return;
-    case LOCK_TYPE::invite_lock:
-      if (GameControl::gameControl) GameControl::gameControl->ShowInvite2Unlock(true);
-      return;
-    case LOCK_TYPE::none:
-      if (item == currentSelected) return;
-      SetSelect(item);
-      GameSetting::Instance()->SetCardback(item->textureName);
-      return;
-  }
-}
+void UICardBack::StoreChoice(const std::string& name) { GameSetting::Instance()->SetCardback(name); }
 
 void UICardBack::OnCloseBtn() {
   if (GameControl::gameControl) GameControl::gameControl->ChangeCardBack();

@@ -11,18 +11,7 @@ differing() { compare -metric AE -fuzz 8% -extract "$3" "$1" "$2" null: 2>&1 | c
 table_area=390x260+0+300   # open table below the piles: only the backdrop shows
 bar_area=390x28+0+816      # the bottom bar's captions
 
-wait_for_table() {
-  for _ in $(seq 200); do grep -q "MoveRule" "$work/game.log" && break; sleep 0.1; done
-  grep -q "MoveRule" "$work/game.log" || fail "the game scene never loaded"
-  xdotool windowmove "$window" 0 0
-  xdotool windowsize "$window" 390 844
-  sleep 1.5
-  window_geometry
-  [ "$win_w" -eq 390 ] && [ "$win_h" -eq 844 ] || fail "the window is ${win_w}x$win_h, not 390x844"
-}
-
-start_game --language English
-wait_for_table
+start_portrait 1.5 --language English
 before=$(shot before)
 
 click_at 33 812    # Options, in the bottom bar
@@ -48,8 +37,7 @@ chosen=$(shot chosen)
 [ "$(differing "$before" "$chosen" $bar_area)" -gt 200 ] || fail "the bar's captions did not change language: $chosen"
 
 kill "$game_pid"; wait "$game_pid" 2>/dev/null; game_pid=""
-start_game
-wait_for_table
+start_portrait 1.5
 again=$(shot again)
 [ "$(stored backdrop)" = BG03 ] || fail "the stored backdrop became '$(stored backdrop)' on the next start"
 [ "$(stored language)" = German ] || fail "the stored language became '$(stored language)' on the next start"

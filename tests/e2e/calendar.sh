@@ -9,10 +9,7 @@ command -v sqlite3 >/dev/null || { echo "skipped: sqlite3 is missing"; exit 77; 
 sqlite3 "$data/prefs.db" "CREATE TABLE IF NOT EXISTS strings(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)
   STRICT, WITHOUT ROWID; INSERT INTO strings VALUES('lastDailyNotice', '01/01/2000')" || fail "cannot prepare the store"
 
-start_game
-await_scene
-portrait_window
-sleep 1.5
+start_portrait 1.5
 
 # The calendar's light box covers its left margin, where the dark table shows otherwise.
 calendar_brightness() {

@@ -9,13 +9,6 @@ set -u
 source "$(dirname "$0")/lib.bash" "$@"
 command -v sqlite3 >/dev/null || { echo "skipped: sqlite3 is missing"; exit 77; }
 
-start_portrait() {
-  start_game "$@"
-  await_scene
-  portrait_window
-  sleep 1
-}
-
 # The calendar's light box covers its left margin, where the dark table shows otherwise.
 margin_brightness() {
   local picture mean
@@ -62,7 +55,7 @@ cell_marks() {
   compare -metric AE -fuzz 10% "$work/cell.png" "$work/cell-blank.png" null: 2>&1 | cut -d' ' -f1
 }
 
-start_portrait
+start_portrait 1
 click_rel 236 962  # the bottom bar's Daily
 await_margin calendar light
 sleep 1
@@ -76,23 +69,9 @@ case "$(month_record)" in *[1-9]*) fail "a date is solved before any win: $(mont
 
 # Today's daily game with the clubs' king in the first column and the king and queen of the
 # third suit in the second, the queen on top; everything else is home.
-{
-  echo "CREATE TABLE IF NOT EXISTS strings(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
-  row() { echo "INSERT OR REPLACE INTO strings(key, value) VALUES('$1', '$2');"; }
-  row Stats '{"score":380,"moves":88,"timeElapse":240}'
-  for suit in 0 1; do row "SaveHistory_CardSite_$suit" "$(pile "$suit" "$suit" 1 13)"; done
-  row SaveHistory_CardSite_2 "$(pile 2 2 1 11)"
-  row SaveHistory_CardSite_3 "$(pile 3 3 1 12)"
-  row SaveHistory_CardDraw "$(empty 5)"
-  row SaveHistory_CardDeck "$(empty 6)"
-  row SaveHistory_CardAnchor_7 "$(pile 7 3 13 13)"
-  row SaveHistory_CardAnchor_8 '{"anchorIndex":8,"cards":[{"suit":2,"rank":13,"flip":true},{"suit":2,"rank":12,"flip":true}]}'
-  for column in 9 10 11 12 13; do row "SaveHistory_CardAnchor_$column" "$(empty "$column")"; done
-  row SaveHistory_GameType 1
-  row SaveHistory_DateTime "$(date +%m/%d/%Y)"
-} | sqlite3 "$data/prefs.db" || fail "cannot seed the saved game"
+near_end_game_sql auto_finish 1 | sqlite3 "$data/prefs.db" || fail "cannot seed the saved game"
 
-start_portrait
+start_portrait 1
 grep -q "SaveHistory_GameType = 1" "$work/game.log" || fail "the daily saved game was not read"
 shot restored >/dev/null
 click_rel 70 190  # the clubs' king, home

@@ -36,26 +36,8 @@ first_position() {
 }
 
 # A saved game one move from its end, which the second run restores before it deals.
-pile() {  # pile INDEX SUIT FROM TO: the cards SUIT FROM..TO face up
-  local cards="" rank
-  for rank in $(seq "$3" "$4"); do cards="$cards${cards:+,}{\"suit\":$2,\"rank\":$rank,\"flip\":true}"; done
-  printf '{"anchorIndex":%d,"cards":[%s]}' "$1" "$cards"
-}
-empty() { printf '{"anchorIndex":%d,"cards":[]}' "$1"; }
 mkdir -p "$work/run2"
-{
-  echo "CREATE TABLE IF NOT EXISTS strings(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
-  row() { echo "INSERT INTO strings(key, value) VALUES('$1', '$2');"; }
-  row Stats '{"score":420,"moves":96,"timeElapse":185}'
-  for suit in 0 1 2; do row "SaveHistory_CardSite_$suit" "$(pile "$suit" "$suit" 1 13)"; done
-  row SaveHistory_CardSite_3 "$(pile 3 3 1 12)"
-  row SaveHistory_CardDraw "$(empty 5)"
-  row SaveHistory_CardDeck "$(empty 6)"
-  row SaveHistory_CardAnchor_7 "$(pile 7 3 13 13)"
-  for column in 8 9 10 11 12 13; do row "SaveHistory_CardAnchor_$column" "$(empty "$column")"; done
-  row SaveHistory_GameType 0
-  row SaveHistory_DateTime "$(date +%m/%d/%Y)"
-} | sqlite3 "$work/run2/prefs.db" || fail "cannot seed the saved game"
+near_end_game_sql last_tap 0 | sqlite3 "$work/run2/prefs.db" || fail "cannot seed the saved game"
 
 # A failure inside $(…) ends only that subshell: its message is what it printed.
 first=$(first_position 48213 run1) || { echo "$first"; exit 1; }

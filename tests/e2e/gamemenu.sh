@@ -11,11 +11,7 @@ games_played() {
 }
 
 start_game --debug-deal
-for _ in $(seq 200); do grep -q "MoveRule" "$work/game.log" && break; sleep 0.1; done
-grep -q "MoveRule" "$work/game.log" || fail "the game scene never loaded"
-sleep 0.3
-xdotool key ctrl+n
-sleep 2
+deal_anew 2
 window_geometry
 [ "$win_h" -ge "$win_w" ] || fail "the window opened in landscape (${win_w}x${win_h}); this script lays out portrait"
 # Portrait: the screen shows 1280 units top to bottom, or 720 across when the window is narrower.

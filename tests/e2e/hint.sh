@@ -5,11 +5,7 @@ set -u
 source "$(dirname "$0")/lib.bash" "$@"
 
 start_game --debug-deal
-for _ in $(seq 200); do grep -q "MoveRule" "$work/game.log" && break; sleep 0.1; done
-grep -q "MoveRule" "$work/game.log" || fail "the game scene never loaded"
-sleep 0.3
-xdotool key ctrl+n
-sleep 2.5
+deal_anew 2.5
 window_geometry
 area="${win_w}x${win_h}+$win_x+$win_y"
 before=$(shot before-hint)

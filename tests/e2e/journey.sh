@@ -216,20 +216,7 @@ apart=$(pixels_apart "$before_close" "$(window_shot after-start)")
 leave term
 
 # --- A prepared game a king from its end: home, the automatic finish, the win screen.
-{
-  row() { echo "INSERT OR REPLACE INTO strings(key, value) VALUES('$1', '$2');"; }
-  row Stats '{"score":380,"moves":88,"timeElapse":240}'
-  for suit in 0 1; do row "SaveHistory_CardSite_$suit" "$(pile "$suit" "$suit" 1 13)"; done
-  row SaveHistory_CardSite_2 "$(pile 2 2 1 11)"
-  row SaveHistory_CardSite_3 "$(pile 3 3 1 12)"
-  row SaveHistory_CardDraw "$(empty 5)"
-  row SaveHistory_CardDeck "$(empty 6)"
-  row SaveHistory_CardAnchor_7 "$(pile 7 3 13 13)"
-  row SaveHistory_CardAnchor_8 '{"anchorIndex":8,"cards":[{"suit":2,"rank":13,"flip":true},{"suit":2,"rank":12,"flip":true}]}'
-  for column in 9 10 11 12 13; do row "SaveHistory_CardAnchor_$column" "$(empty "$column")"; done
-  row SaveHistory_GameType 0
-  row SaveHistory_DateTime "$(date +%m/%d/%Y)"
-} | sqlite3 "$data/prefs.db" || fail "cannot prepare the nearly won game"
+near_end_game_sql auto_finish 0 | sqlite3 "$data/prefs.db" || fail "cannot prepare the nearly won game"
 start_game
 portrait_window
 await_log "SaveHistory_GameType = 0" "the prepared game was not read"

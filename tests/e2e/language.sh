@@ -5,14 +5,7 @@ set -u
 source "$(dirname "$0")/lib.bash" "$@"
 command -v sqlite3 >/dev/null || { echo "skipped: sqlite3 is missing"; exit 77; }
 
-start_game --language English
-for _ in $(seq 200); do grep -q "MoveRule" "$work/game.log" && break; sleep 0.1; done
-grep -q "MoveRule" "$work/game.log" || fail "the game scene never loaded"
-xdotool windowmove "$window" 0 0
-xdotool windowsize "$window" 390 844
-sleep 1
-window_geometry
-[ "$win_w" -eq 390 ] && [ "$win_h" -eq 844 ] || fail "the window is ${win_w}x$win_h, not 390x844"
+start_portrait 1 --language English
 
 click_at 33 812    # Options, in the bottom bar
 sleep 0.9

@@ -87,6 +87,23 @@ portrait_window() {
   [ "$win_w" = 390 ] && [ "$win_h" = 844 ] || fail "the window is ${win_w}x$win_h, not 390x844"
   ppu=$(awk -v w="$win_w" -v h="$win_h" 'BEGIN { a = w / 720; b = h / 1280; print (a < b ? a : b) }')
 }
+# Starts the program (the arguments after the first go to start_game) in the portrait window,
+# and gives the table $1 seconds to settle once its scene is up.
+start_portrait() {
+  local settle=$1
+  shift
+  start_game "$@"
+  await_scene
+  portrait_window
+  sleep "$settle"
+}
+# Deals anew with Ctrl+N once the game scene is up, and gives the deal $1 seconds.
+deal_anew() {
+  await_scene
+  sleep 0.3
+  xdotool key ctrl+n
+  sleep "$1"
+}
 # The pixel $1 + $2 UI units (ppu pixels each), rounded down.
 at() { awk -v c="$1" -v u="$2" -v p="$ppu" 'BEGIN { printf "%d", c + u * p }'; }
 
@@ -113,6 +130,36 @@ pile() {
   printf '{"anchorIndex":%d,"cards":[%s]}' "$1" "$cards"
 }
 empty() { printf '{"anchorIndex":%d,"cards":[]}' "$1"; }
+
+# SQL that stores a saved game near its end, dated today, of type $2 (0 a free game, 1 today's
+# challenge). $1 last_tap: three suits home, the fourth up to its queen, its king alone in the
+# first column. $1 auto_finish: two suits home, the third up to its jack and the fourth up to its
+# queen; the fourth's king alone in the first column, the third's king under its queen in the
+# second, so the king's tap home offers the automatic finish.
+near_end_game_sql() (
+  row() { echo "INSERT OR REPLACE INTO strings(key, value) VALUES('$1', '$2');"; }
+  echo "CREATE TABLE IF NOT EXISTS strings(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+  case $1 in
+    last_tap)
+      row Stats '{"score":420,"moves":96,"timeElapse":185}'
+      for suit in 0 1 2; do row "SaveHistory_CardSite_$suit" "$(pile "$suit" "$suit" 1 13)"; done
+      row SaveHistory_CardAnchor_8 "$(empty 8)"
+      ;;
+    auto_finish)
+      row Stats '{"score":380,"moves":88,"timeElapse":240}'
+      for suit in 0 1; do row "SaveHistory_CardSite_$suit" "$(pile "$suit" "$suit" 1 13)"; done
+      row SaveHistory_CardSite_2 "$(pile 2 2 1 11)"
+      row SaveHistory_CardAnchor_8 '{"anchorIndex":8,"cards":[{"suit":2,"rank":13,"flip":true},{"suit":2,"rank":12,"flip":true}]}'
+      ;;
+  esac
+  row SaveHistory_CardSite_3 "$(pile 3 3 1 12)"
+  row SaveHistory_CardDraw "$(empty 5)"
+  row SaveHistory_CardDeck "$(empty 6)"
+  row SaveHistory_CardAnchor_7 "$(pile 7 3 13 13)"
+  for column in 9 10 11 12 13; do row "SaveHistory_CardAnchor_$column" "$(empty "$column")"; done
+  row SaveHistory_GameType "$2"
+  row SaveHistory_DateTime "$(date +%m/%d/%Y)"
+)
 
 # The table as the game reports it when asked by SIGUSR1: flags, draw mode, "Stats" and every
 # pile's record by type, one JSON object.

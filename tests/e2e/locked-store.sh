@@ -7,8 +7,7 @@ source "$(dirname "$0")/lib.bash" "$@"
 command -v sqlite3 >/dev/null || { echo "skipped: sqlite3 is missing"; exit 77; }
 
 start_game
-for _ in $(seq 200); do grep -q "MoveRule" "$work/game.log" && break; sleep 0.1; done
-grep -q "MoveRule" "$work/game.log" || fail "the game scene never loaded"
+await_scene
 sleep 0.3
 window_geometry
 columns="${win_w}x$((win_h / 4))+$win_x+$((win_y + win_h / 4))"

@@ -7,11 +7,7 @@ set -u
 source "$(dirname "$0")/lib.bash" "$@"
 
 start_game
-for _ in $(seq 200); do grep -q "MoveRule" "$work/game.log" && break; sleep 0.1; done
-grep -q "MoveRule" "$work/game.log" || fail "the game scene never loaded"
-sleep 0.3
-xdotool key ctrl+n
-sleep 2.5
+deal_anew 2.5
 
 grep -q "ChangeUILayout to myOrientation = 1" "$work/game.log" && fail "the table switched before the window turned"
 

@@ -10,11 +10,7 @@ first=$(shot startup)
 read -r mean spread < <(region_stats "$first" "400x120+440+360")
 awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "the start-up title area is blank (spread $spread)"
 
-# The game scene is up once its controller has made the pile registry (slow machines take longer).
-for _ in $(seq 200); do grep -q "MoveRule" "$work/game.log" && break; sleep 0.1; done
-grep -q "MoveRule" "$work/game.log" || fail "the game scene never loaded"
-sleep 0.3
-xdotool key ctrl+n
+deal_anew 0
 window_geometry
 # The seven columns' top cards are white faces once the deal has run: the column row turns bright.
 dealt=""

@@ -6,8 +6,7 @@ source "$(dirname "$0")/lib.bash" "$@"
 
 printf '{"app_opts": "ad_is_open=1", "ad_opts": 1}' >"$data/remote-settings.json"
 start_game
-for _ in $(seq 200); do grep -q "MoveRule" "$work/game.log" && break; sleep 0.1; done
-grep -q "MoveRule" "$work/game.log" || fail "the game scene never loaded"
+await_scene
 sleep 0.5
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended; log: $(tail -5 "$work/game.log")"
 warnings=$(grep -c "remote-settings.json is not a JSON object of strings" "$work/game.log")

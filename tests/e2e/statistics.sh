@@ -16,8 +16,7 @@ INSERT INTO strings VALUES('scoreDataList','[{\"score\":4200,\"moves\":88,\"time
   fail "could not prepare the store"
 
 start_game --debug-deal
-for _ in $(seq 200); do grep -q "MoveRule" "$work/game.log" && break; sleep 0.1; done
-grep -q "MoveRule" "$work/game.log" || fail "the game scene never loaded"
+await_scene
 sleep 0.5
 window_geometry
 [ "$win_h" -ge "$win_w" ] || fail "the window opened in landscape (${win_w}x${win_h}); this script lays out portrait"

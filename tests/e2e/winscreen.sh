@@ -8,26 +8,10 @@ command -v sqlite3 >/dev/null || { echo "skipped: sqlite3 is missing"; exit 77; 
 
 {
   echo "CREATE TABLE IF NOT EXISTS ints(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
-  echo "CREATE TABLE IF NOT EXISTS strings(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
-  row() { echo "INSERT INTO strings(key, value) VALUES('$1', '$2');"; }
-  row Stats '{"score":420,"moves":96,"timeElapse":185}'
-  for suit in 0 1 2; do row "SaveHistory_CardSite_$suit" "$(pile "$suit" "$suit" 1 13)"; done
-  row SaveHistory_CardSite_3 "$(pile 3 3 1 12)"
-  row SaveHistory_CardDraw "$(empty 5)"
-  row SaveHistory_CardDeck "$(empty 6)"
-  row SaveHistory_CardAnchor_7 "$(pile 7 3 13 13)"
-  for column in 8 9 10 11 12 13; do row "SaveHistory_CardAnchor_$column" "$(empty "$column")"; done
-  row SaveHistory_GameType 0
-  row SaveHistory_DateTime "$(date +%m/%d/%Y)"
+  near_end_game_sql last_tap 0
 } | sqlite3 "$data/prefs.db" || fail "cannot seed the saved game"
 
-start_game --language German
-xdotool windowmove "$window" 0 0
-xdotool windowsize "$window" 390 844
-for _ in $(seq 200); do grep -q "MoveRule" "$work/game.log" && break; sleep 0.1; done
-grep -q "MoveRule" "$work/game.log" || fail "the game scene never loaded"
-sleep 1.5
-window_geometry
+start_portrait 1.5 --language German
 shot restored >/dev/null
 # The first column's card, a little below its top edge.
 click_at $((win_w * 7 / 100)) $((win_h * 19 / 100))

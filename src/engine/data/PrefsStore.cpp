@@ -207,15 +207,19 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& folder, std::string
     return MemoryStore(Saving::Unusable, {});
   }
   Opened fresh = TryOpen(file.string());
+  std::unique_ptr<PrefsStore> store;
   if (!fresh.db) {
     LogError(fmt::format("Preferences: '{}' was unreadable ({}) and was moved aside as '{}', but "
                          "a fresh store cannot be made ({}); nothing will be saved this run",
                          file.string(), opened.message, aside, fresh.message));
-    return MemoryStore(Saving::Unusable, {});
+    store = MemoryStore(Saving::Unusable, {});
+  } else {
+    LogError(fmt::format("Preferences: '{}' was unreadable ({}); moved aside as '{}', starting a "
+                         "fresh store", file.string(), opened.message, aside));
+    store.reset(new PrefsStore(fresh.db, file, Saving::Saved, std::move(lock)));
   }
-  LogError(fmt::format("Preferences: '{}' was unreadable ({}); moved aside as '{}', starting a "
-                       "fresh store", file.string(), opened.message, aside));
-  return std::unique_ptr<PrefsStore>(new PrefsStore(fresh.db, file, Saving::Saved, std::move(lock)));
+  store->setAsideAs_ = aside;
+  return store;
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() { return MemoryStore(Saving::InMemory, {}); }

@@ -57,6 +57,8 @@ class PrefsStore {
   const std::filesystem::path& path() const { return path_; }  // empty in memory
   Saving saving() const { return failing_ ? Saving::Refused : opened_; }
   uint64_t writeCount() const { return writes_; }  // writes that succeeded since opening
+  // Where opening moved an unreadable file aside; empty when it moved nothing.
+  const std::filesystem::path& setAsideAs() const { return setAsideAs_; }
 
   // --- reading: an absent key gives the default ---
   int GetInt(std::string_view key, int defaultValue = 0);
@@ -107,6 +109,7 @@ class PrefsStore {
 
   sqlite3* db_ = nullptr;
   std::filesystem::path path_;
+  std::filesystem::path setAsideAs_;
   Saving opened_;
   FolderLock lock_;
   sqlite3_stmt* statements_[static_cast<int>(Statement::Count)] = {};

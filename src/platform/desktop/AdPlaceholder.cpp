@@ -15,6 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/WidgetParts.h"
 
 namespace platform {
 namespace {
@@ -27,25 +28,15 @@ constexpr int kCloseSize = 72;
 const engine::Color kInk = engine::Color::FromRgb(0x2e3a46);
 const engine::Color kMutedInk = engine::Color::FromRgb(0x5d6b78);
 
+constexpr int kTextLayer = 3;  // above the box and its close button
+
 engine::Sprite* AddSprite(Object* object, const char* name, int w, int h, int depth) {
-  auto* sprite = object->AddComponent<engine::Sprite>();
-  sprite->SetAtlas("ui");
-  sprite->SetSize(w, h);
-  sprite->SetSpriteName(name);
-  sprite->SetDepth(depth);
-  return sprite;
+  return engine::AddSprite(object, "ui", name, w, h, depth);
 }
 
 engine::Label* AddLabel(Object* parent, const char* name, engine::Vec3 at, int w, int h, int fontSize,
                         engine::Color color) {
-  Object* object = Object::Create(name, parent);
-  object->localPosition = at;
-  auto* label = object->AddComponent<engine::Label>();
-  label->SetSize(w, h);
-  label->SetFontSize(fontSize);
-  label->SetColor(color);
-  label->SetDepth(3);
-  return label;
+  return engine::AddLabel(parent, name, at, w, h, fontSize, color, kTextLayer);
 }
 
 void BuildBanner(AdPlaceholder& ad) {

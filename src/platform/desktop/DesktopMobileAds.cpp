@@ -19,20 +19,53 @@ void ShownPlaceholder::Remove() {
 
 namespace {
 
-class StandInBanner : public BannerView {
- public:
-  StandInBanner(const StandInAdSettings& settings, AdPosition position) : settings_(settings), position_(position), load_(settings) {}
+// What every stand-in ad keeps and does alike: its load, whether it has loaded, and the
+// placeholder it shows.
+template <class Ad>
+class StandIn : public Ad {
+ protected:
+  explicit StandIn(const StandInAdSettings& settings) : settings_(settings), load_(settings) {}
 
-  void LoadAd(const AdRequest&) override {
+  // On success the ad is loaded, `whenLoaded` runs and the game is told; a failure passes the
+  // network's message on.
+  void StartLoad(Callback<> whenLoaded = {}) {
     load_.Start(
-        [this] {
+        [this, whenLoaded = std::move(whenLoaded)] {
           loaded_ = true;
-          Show();
-          if (onAdLoaded) onAdLoaded();
+          if (whenLoaded) whenLoaded();
+          if (this->onAdLoaded) this->onAdLoaded();
         },
         [this](std::string message) {
-          if (onAdFailedToLoad) onAdFailedToLoad(std::move(message));
+          if (this->onAdFailedToLoad) this->onAdFailedToLoad(std::move(message));
         });
+  }
+  void Forget() {
+    load_.Cancel();
+    loaded_ = false;
+    shown_.Remove();
+  }
+  // A full-screen ad's placeholder, once for each load; none while one shows or before a load.
+  AdPlaceholder* OpenFullScreen(AdPlaceholder::Kind kind) {
+    if (!loaded_ || shown_.get()) return nullptr;
+    AdPlaceholder* ad = AdPlaceholder::Create(kind, settings_, AdPosition::Bottom);
+    if (!ad) return nullptr;
+    loaded_ = false;
+    shown_.Set(ad);
+    return ad;
+  }
+
+  const StandInAdSettings& settings_;
+  StandInLoad load_;
+  bool loaded_ = false;
+  ShownPlaceholder shown_;
+};
+
+class StandInBanner : public StandIn<BannerView> {
+ public:
+  StandInBanner(const StandInAdSettings& settings, AdPosition position) : StandIn(settings), position_(position) {}
+
+  void LoadAd(const AdRequest&) override {
+    StartLoad([this] { Show(); });
   }
   void Show() override {
     if (!loaded_) return;
@@ -42,81 +75,43 @@ class StandInBanner : public BannerView {
   void Hide() override {
     if (shown_.get()) shown_.get()->object().SetActive(false);
   }
-  void Destroy() override {
-    load_.Cancel();
-    loaded_ = false;
-    shown_.Remove();
-  }
+  void Destroy() override { Forget(); }
 
  private:
-  const StandInAdSettings& settings_;
   AdPosition position_;
-  StandInLoad load_;
-  bool loaded_ = false;
-  ShownPlaceholder shown_;
 };
 
-class StandInInterstitial : public InterstitialAd {
+class StandInInterstitial : public StandIn<InterstitialAd> {
  public:
-  explicit StandInInterstitial(const StandInAdSettings& settings) : settings_(settings), load_(settings) {}
+  explicit StandInInterstitial(const StandInAdSettings& settings) : StandIn(settings) {}
 
   void LoadAd(const AdRequest&) override {
     loaded_ = false;
-    load_.Start(
-        [this] {
-          loaded_ = true;
-          if (onAdLoaded) onAdLoaded();
-        },
-        [this](std::string message) {
-          if (onAdFailedToLoad) onAdFailedToLoad(std::move(message));
-        });
+    StartLoad();
   }
   void Show() override {
-    if (!loaded_ || shown_.get()) return;
-    AdPlaceholder* ad = AdPlaceholder::Create(AdPlaceholder::Kind::Interstitial, settings_, AdPosition::Bottom);
+    AdPlaceholder* ad = OpenFullScreen(AdPlaceholder::Kind::Interstitial);
     if (!ad) return;
-    loaded_ = false;  // an interstitial is shown once
-    shown_.Set(ad);
     ad->onClosed = [this] {
       if (onAdClosed) onAdClosed();
     };
     if (onAdOpening) onAdOpening();
   }
   bool IsLoaded() const override { return loaded_; }
-  void Destroy() override {
-    load_.Cancel();
-    loaded_ = false;
-    shown_.Remove();
-  }
-
- private:
-  const StandInAdSettings& settings_;
-  StandInLoad load_;
-  bool loaded_ = false;
-  ShownPlaceholder shown_;
+  void Destroy() override { Forget(); }
 };
 
-class StandInRewardedVideo : public RewardedVideo {
+class StandInRewardedVideo : public StandIn<RewardedVideo> {
  public:
-  explicit StandInRewardedVideo(const StandInAdSettings& settings) : settings_(settings), load_(settings) {}
+  explicit StandInRewardedVideo(const StandInAdSettings& settings) : StandIn(settings) {}
 
   void LoadAd(const AdRequest&, const std::string&) override {
     loaded_ = false;
-    load_.Start(
-        [this] {
-          loaded_ = true;
-          if (onAdLoaded) onAdLoaded();
-        },
-        [this](std::string message) {
-          if (onAdFailedToLoad) onAdFailedToLoad(std::move(message));
-        });
+    StartLoad();
   }
   void Show() override {
-    if (!loaded_ || shown_.get()) return;
-    AdPlaceholder* ad = AdPlaceholder::Create(AdPlaceholder::Kind::RewardedVideo, settings_, AdPosition::Bottom);
+    AdPlaceholder* ad = OpenFullScreen(AdPlaceholder::Kind::RewardedVideo);
     if (!ad) return;
-    loaded_ = false;
-    shown_.Set(ad);
     // Watched to the end: rewarded, then closed. Closed early: only closed.
     ad->onCountdownEnd = [this] {
       if (onAdRewarded) onAdRewarded();
@@ -128,12 +123,6 @@ class StandInRewardedVideo : public RewardedVideo {
     if (onAdOpening) onAdOpening();
   }
   bool IsLoaded() const override { return loaded_; }
-
- private:
-  const StandInAdSettings& settings_;
-  StandInLoad load_;
-  bool loaded_ = false;
-  ShownPlaceholder shown_;
 };
 
 }  // namespace

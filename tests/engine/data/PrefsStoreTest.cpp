@@ -197,16 +197,19 @@ TEST_P(PrefsStoreOpenFault, OnlyDamageIsMovedAsideAndNothingIsLost) {
     EXPECT_TRUE(log.Contains("moved aside as"));
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(aside[0].filename(), "prefs.db.corrupt-20251231-020101");
+    EXPECT_EQ(store->setAsideAs(), aside[0]) << "the store does not tell where the file went";
     EXPECT_TRUE(store->persistent());
   } else {
     EXPECT_TRUE(log.Contains("nothing will be saved this run"));
     EXPECT_TRUE(aside.empty());
+    EXPECT_TRUE(store->setAsideAs().empty());
     EXPECT_FALSE(store->persistent());
   }
   store.reset();
   holder.reset();
   auto reopened = PrefsStore::Open(folder.path());
   EXPECT_EQ(reopened->saving(), PrefsStore::Saving::Saved);
+  EXPECT_TRUE(reopened->setAsideAs().empty()) << "a sound file was said to be set aside";
   EXPECT_EQ(reopened->HasKey("after"), fault.movedAside);  // only a store that saves kept it
   EXPECT_EQ(reopened->HasKey("key1"), !fault.movedAside);  // a held file lost nothing
 }

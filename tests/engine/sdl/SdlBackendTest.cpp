@@ -74,6 +74,24 @@ struct Drivers {
   ScopedEnv xdgDataHome;
 };
 
+// Each channel within 2 of the expected one (blending rounds).
+::testing::AssertionResult Near(uint32_t actual, uint32_t expected) {
+  for (int shift = 8; shift < 32; shift += 8) {
+    int a = (actual >> shift) & 0xff, e = (expected >> shift) & 0xff;
+    if (std::abs(a - e) > 2)
+      return ::testing::AssertionFailure()
+             << std::hex << "0x" << actual << " is not 0x" << expected;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A pixel the last present should have left, and what it shows.
+struct PixelCase {
+  const char* what;
+  int x, y;
+  uint32_t rgba;
+};
+
 // A real backend on those drivers, with SDL's silent audio driver: no display, the same pixels
 // on every machine. One for the whole suite, because opening SDL is the slow part.
 class SdlBackendTest : public ::testing::Test {
@@ -107,6 +125,11 @@ class SdlBackendTest : public ::testing::Test {
     return pixel;
   }
 
+  // `suffix` ends each case's message.
+  void ExpectPixels(const std::vector<PixelCase>& cases, const char* suffix = "") const {
+    for (const PixelCase& c : cases) EXPECT_TRUE(Near(Pixel(c.x, c.y), c.rgba)) << c.what << suffix;
+  }
+
   TextureId Solid(int w, int h, uint32_t rgba) {
     std::vector<uint32_t> pixels(size_t(w) * h, rgba);
     return backend->CreateTexture(w, h, pixels.data());
@@ -118,17 +141,6 @@ class SdlBackendTest : public ::testing::Test {
   fs::path dir_;
   SdlBackend* backend = nullptr;
 };
-
-// Each channel within 2 of the expected one (blending rounds).
-::testing::AssertionResult Near(uint32_t actual, uint32_t expected) {
-  for (int shift = 8; shift < 32; shift += 8) {
-    int a = (actual >> shift) & 0xff, e = (expected >> shift) & 0xff;
-    if (std::abs(a - e) > 2)
-      return ::testing::AssertionFailure()
-             << std::hex << "0x" << actual << " is not 0x" << expected;
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // A present after a change redraws only the area the change touched, where it was and where it
 // is, with everything that lies under or over it there, each blended once.
@@ -147,20 +159,14 @@ TEST_F(SdlBackendTest, AChangeRedrawsWhereItWasAndWhereItIsAndKeepsTheRest) {
   list.items[4].color = {1, 1, 0, 1};    // unchanged
   backend->Present(list);
 
-  struct Case {
-    const char* what;
-    int x, y;
-    uint32_t rgba;
-  };
-  const Case cases[] = {
+  ExpectPixels({
       {"where the card was: the ground again, veiled once", 20, 20, 0x008000ff},
       {"where the card is, veiled once", 42, 32, 0x800000ff},
       {"the mark still lies over the card", 50, 40, 0x808080ff},
       {"the ground away from the change", 100, 50, 0x008000ff},
       {"an item apart from the change", 210, 20, 0xffff00ff},
       {"the clear colour", 300, 100, 0x0000ffff},
-  };
-  for (const Case& c : cases) EXPECT_TRUE(Near(Pixel(c.x, c.y), c.rgba)) << c.what;
+  });
 }
 
 TEST_F(SdlBackendTest, PresentDrawsEveryItemTintedClippedAndTurned) {
@@ -185,12 +191,7 @@ TEST_F(SdlBackendTest, PresentDrawsEveryItemTintedClippedAndTurned) {
   };
   backend->Present(list);
 
-  struct Case {
-    const char* what;
-    int x, y;
-    uint32_t rgba;
-  };
-  const Case cases[] = {
+  ExpectPixels({
       {"clear colour", 5, 5, 0x0000ffff},
       {"colour modulation", 20, 20, 0xff0000ff},
       {"alpha over the clear colour", 50, 20, 0x008080ff},
@@ -203,8 +204,7 @@ TEST_F(SdlBackendTest, PresentDrawsEveryItemTintedClippedAndTurned) {
       {"0xRRGGBBAA pixels: red on the left", 203, 15, 0xff0000ff},
       {"0xRRGGBBAA pixels: green on the right", 217, 15, 0x00ff00ff},
       {"a freed texture draws nothing", 240, 20, 0x0000ffff},
-  };
-  for (const Case& c : cases) EXPECT_TRUE(Near(Pixel(c.x, c.y), c.rgba)) << c.what;
+  });
 }
 
 TEST_F(SdlBackendTest, ImagesLoadAtTheAskedSize) {
@@ -372,14 +372,9 @@ TEST_F(SdlBackendTest, ALostRenderDeviceGetsEveryTextureBack) {
   list.items = {{image, {}, {0, 0, 20, 20}, {}, 0, {}},
                 {pixels, {}, {30, 0, 20, 20}, {}, 0, {}},
                 {text, {}, {60, 0, float(textSize.w), float(textSize.h)}, {1, 1, 0, 1}, 0, {}}};
-  struct Case {
-    const char* what;
-    int x, y;
-    uint32_t rgba;
-  };
-  const Case cases[] = {{"the image", 10, 10, 0xff0000ff},
-                        {"the pixel texture", 40, 10, 0x00ff00ff},
-                        {"the text", 60 + textSize.w / 2, textSize.h / 2, 0xffff00ff}};
+  const std::vector<PixelCase> cases = {{"the image", 10, 10, 0xff0000ff},
+                                        {"the pixel texture", 40, 10, 0x00ff00ff},
+                                        {"the text", 60 + textSize.w / 2, textSize.h / 2, 0xffff00ff}};
 
   // What a lost device leaves: textures whose contents are gone.
   for (TextureId id : {image, pixels, text}) {
@@ -388,7 +383,7 @@ TEST_F(SdlBackendTest, ALostRenderDeviceGetsEveryTextureBack) {
     SDL_UpdateTexture(backend->sdlTexture(id), nullptr, gone.data(), size.w * 4);
   }
   backend->Present(list);
-  for (const Case& c : cases)
+  for (const PixelCase& c : cases)
     EXPECT_TRUE(Near(Pixel(c.x, c.y), 0x0000ffff)) << c.what << " is gone";
 
   SDL_Event reset{};
@@ -397,7 +392,7 @@ TEST_F(SdlBackendTest, ALostRenderDeviceGetsEveryTextureBack) {
   std::vector<InputEvent> events;
   backend->PollEvents(events);
   backend->Present(list);
-  for (const Case& c : cases) EXPECT_TRUE(Near(Pixel(c.x, c.y), c.rgba)) << c.what << " is back";
+  ExpectPixels(cases, " is back");
   EXPECT_EQ(backend->TextureSize(text), textSize);
   EXPECT_EQ(backend->sdlTexture(freed), nullptr) << "a freed texture stays freed";
 }

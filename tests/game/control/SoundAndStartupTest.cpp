@@ -6,6 +6,7 @@
 #include "control/LoginScene.h"
 #include "control/Scenes.h"
 #include "control/SoundManager.h"
+#include "control/TableLayout.h"
 #include "engine/core/Scene.h"
 #include "support/HeadlessGame.h"
 
@@ -63,6 +64,32 @@ TEST(LoginSceneTest, TheGameSceneLoadsAfterTheManagersAndTheWait) {
   EXPECT_GE(elapsed, LoginScene::kWaitSeconds);
   EXPECT_LT(elapsed, LoginScene::kWaitSeconds + 1);
   EXPECT_NE(engine::SceneManager::FindFirst<SoundManager>(true), nullptr) << "the sound manager survives into the game";
+}
+
+// The window may change shape while the start-up screen waits: its texts are fitted again.
+TEST(LoginSceneTest, ItsTextsStayWholeWhenTheWindowChangesShapeDuringTheWait) {
+  HeadlessGame game({844, 390});
+  game.Start();
+  RegisterScenes();
+  engine::SceneManager::Load(0);
+  game.Step(1, 0.1);
+  for (engine::Size size : {engine::Size{390, 844}, engine::Size{844, 390}, engine::Size{390, 844}}) {
+    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+    game.backend.Resize(size);
+    game.Step(1, 0.1);
+    ASSERT_EQ(engine::SceneManager::activeIndex(), 0) << "the wait ended before the shapes were tried";
+    EXPECT_FLOAT_EQ(game.ui->orthographicSize(), TableLayout::Portrait().CameraSizeFor(size.w, size.h));
+    int texts = 0;
+    for (const auto& item : game.backend.lastDrawList().items) {
+      const auto* texture = game.backend.texture(item.texture);
+      if (!texture || !texture->path.starts_with("text:")) continue;
+      ++texts;
+      SCOPED_TRACE(texture->path);
+      EXPECT_GE(item.dst.x, 0) << "runs off the left edge";
+      EXPECT_LE(item.dst.x + item.dst.w, static_cast<float>(size.w)) << "runs off the right edge";
+    }
+    EXPECT_GE(texts, 2) << "the title and the loading line are not drawn";
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The game menu: each button does what it says, once, and Restart follows the flags.
+#include <algorithm>
+
 #include "DialogFixture.h"
+#include "control/UIBottom.h"
 #include "control/UIControl.h"
 #include "dialogs/UIDialog.h"
 #include "dialogs/UIGameTipBox.h"
@@ -133,6 +136,29 @@ TEST_F(GameMenuTest, TheOtherButtonsAndATapOutsideOnlyCloseTheMenu) {
   }
   EXPECT_TRUE(interstitials.empty());
   EXPECT_EQ(SoundsPlayed("main_menu_slide_out-wav"), 4);
+}
+
+// The menu is still closing while the screen it opened comes up: the back key is that screen's.
+TEST_F(GameMenuTest, TheBackKeyClosesTheScreenTheMenuJustOpened) {
+  UIBottom* bar = UIControl::uiControl->bottom();
+  struct Case {
+    const char* name;
+    engine::Button* button;
+    UIDialog* screen;
+  };
+  for (Case c : {Case{"statistics", menu->uiStatsBtn, bar->uiStatistics}, Case{"seven-day", menu->uiDaily7Btn, bar->ui7Day}}) {
+    SCOPED_TRACE(c.name);
+    OpenMenu();
+    TapOn(c.button);
+    ASSERT_TRUE(c.screen->IsShowing());
+    ASSERT_TRUE(menu->IsShowing()) << "the menu no longer closes with a delay; the case shows nothing";
+    backend.PressBack();
+    Step();
+    StepSeconds(std::max<double>(c.screen->closeWait, UIGameTipBox::kCloseSeconds) + 0.05);
+    EXPECT_FALSE(c.screen->IsShowing()) << "the back key went to the closing menu";
+    EXPECT_FALSE(menu->IsShowing());
+    EXPECT_EQ(backend.backgroundRequests(), 0);
+  }
 }
 
 TEST_F(GameMenuTest, ScoreShowsTheLeaderboard) {

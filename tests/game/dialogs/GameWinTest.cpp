@@ -12,6 +12,7 @@
 #include "DialogFixture.h"
 #include "control/GameSaveData.h"
 #include "control/GameSetting.h"
+#include "control/UIBottom.h"
 #include "control/UIControl.h"
 #include "control/UIGameWin.h"
 #include "control/UIGetCrown.h"
@@ -21,6 +22,7 @@
 #include "engine/data/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UIRoot.h"
 #include "platform/MessageDefine.h"
 #include "platform/Messenger.h"
 #include "records/DataDaily.h"
@@ -211,6 +213,43 @@ TEST_F(GameWinTest, TheBackKeyConfirms) {
   EXPECT_EQ(events, std::vector<std::string>{"7day 0"});
   EXPECT_EQ(backend.backgroundRequests(), 0) << "the back key also sent the game to the background";
   EXPECT_TRUE(interstitials.empty());
+}
+
+// From the win screen to the seven-day screen every frame shows the table, its dimmer rising
+// from clear to its resting shade: none is covered by a dimmer drawn at full strength before
+// its clip set it.
+TEST_F(GameWinTest, EveryFrameFromConfirmToTheSevenDayScreenShowsTheTable) {
+  struct Case {
+    const char* name;
+    bool backKey;
+  };
+  for (Case c : {Case{"back key", true}, Case{"close button", false}}) {
+    SCOPED_TRACE(c.name);
+    ScoreStats::Instance()->ResetData();
+    Win(Type::normal);
+    WaitOutTheHighlight();
+    if (c.backKey) backend.PressBack();
+    else backend.Tap(ScreenOf(engine::UIRoot::Find()->object().WorldToLocal(win->uiCloseBtn->object().WorldPosition())));
+    const int presentsBefore = backend.presentCount();
+    std::vector<float> shade;  // the dimmer's alpha in each frame presented
+    for (int frame = 0; frame < 30; ++frame) {
+      const int before = backend.presentCount();
+      Step();
+      if (backend.presentCount() == before) continue;
+      EXPECT_EQ(DrawnCount("BG01"), 1) << "frame " << frame << " has no table";
+      const auto dims = Drawn("Dialog-Dim");
+      ASSERT_LE(dims.size(), 1u) << "frame " << frame;
+      shade.push_back(dims.empty() ? 0.f : dims[0].color.a);
+    }
+    ASSERT_GT(backend.presentCount(), presentsBefore);
+    ASSERT_FALSE(win->IsShowing());
+    ASSERT_TRUE(UIControl::uiControl->bottom()->ui7Day->IsShowing());
+    for (size_t i = 1; i < shade.size(); ++i)
+      EXPECT_GE(shade[i] + 1e-4f, shade[i - 1]) << "the dimmer darkened and lightened again at frame " << i;
+    EXPECT_LT(shade.front(), 0.2f) << "the first frame is already dark";
+    EXPECT_NEAR(shade.back(), 0.55f, 0.01f);
+    for (UIDialog* screen : UIControl::uiControl->ui7Day) screen->UIBase::Show(false);
+  }
 }
 
 TEST_F(GameWinTest, ANewBestIsMarkedAtOnceAndAnimatedAfterOnePointThreeSeconds) {

@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
-#include <sqlite3.h>
-
 #include "../../engine/data/TempFolder.h"
 #include "../records/RecordsFixture.h"
 #include "engine/core/Log.h"
 #include "engine/data/Localization.h"
 #include "platform/AppInfo.h"
 #include "support/FakeAndroid.h"
+#include "support/FullStore.h"
 
 namespace {
 
@@ -151,14 +150,7 @@ TEST_F(AdMoreGamesTest, AnUnreadableListTheStoreCannotKeepAsideIsNeverWrittenOve
   TempFolder folder;
   auto previous = engine::PrefsStore::Install(engine::PrefsStore::Open(folder.path()));
   Store().Save(kKey, "[{broken");
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other,
-                         "CREATE TRIGGER no_room BEFORE INSERT ON strings WHEN NEW.key LIKE '%.unreadable-%' "
-                         "BEGIN SELECT RAISE(ABORT, 'disk full'); END",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(other);
+  ASSERT_TRUE(RefuseKeptAsideCopies(folder.path()));
   engine::LogCapture quiet;
   AdMoreGames* games = AdMoreGames::Instance();
   EXPECT_EQ(games->GetAllAdGames().size(), AdMoreGames::kCatalogueSize) << "the dialog still has the catalogue";

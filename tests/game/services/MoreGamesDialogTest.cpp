@@ -1,9 +1,9 @@
 // The more-games dialog in the game scene: the bar's button as the remote configuration says,
 // the list's apps in their item views, a tap opening the store page, and every way it closes.
 #include <functional>
-#include <map>
 #include <string>
 
+#include "../ads/ScriptedAds.h"
 #include "../dialogs/DialogFixture.h"
 #include "control/Orientation.h"
 #include "control/UIBottom.h"
@@ -18,19 +18,6 @@
 #include "services/UIAdMoreGames.h"
 
 namespace {
-
-// Remote values held in memory, ready from the start.
-class FakeRemoteSettings : public platform::RemoteSettings {
- public:
-  std::map<std::string, std::string> values;
-  bool Ready() const override { return true; }
-  std::string GetString(const std::string& key) const override {
-    auto found = values.find(key);
-    return found == values.end() ? "" : found->second;
-  }
-  int AddUpdatedListener(platform::Callback<>) override { return 1; }
-  void RemoveUpdatedListener(int) override {}
-};
 
 class MoreGamesDialogTest : public DialogFixture {
  public:
@@ -52,7 +39,7 @@ class MoreGamesDialogTest : public DialogFixture {
     ASSERT_TRUE(dialog().IsShowing());
   }
 
-  FakeRemoteSettings remote;
+  scripted::Settings remote;
 };
 
 TEST_F(MoreGamesDialogTest, TheBarShowsMoreGamesOnlyWhenTheConfigurationOpensIt) {

@@ -1,11 +1,10 @@
 #include "control/GameSaveData.h"
 
-#include <sqlite3.h>
-
 #include "../../engine/data/TempFolder.h"
 #include "SettingsFixture.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "support/FullStore.h"
 
 namespace {
 
@@ -111,14 +110,7 @@ TEST_F(GameSaveDataTest, AnUnreadableRecordTheStoreCannotKeepAsideIsNeverWritten
   auto previous = engine::PrefsStore::Install(engine::PrefsStore::Open(folder.path()));
   GameSaveData* data = GameSaveData::Instance();
   data->Save("record", "{812 games");
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other,
-                         "CREATE TRIGGER no_room BEFORE INSERT ON strings WHEN NEW.key LIKE '%.unreadable-%' "
-                         "BEGIN SELECT RAISE(ABORT, 'disk full'); END",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(other);
+  ASSERT_TRUE(RefuseKeptAsideCopies(folder.path()));
 
   engine::LogCapture log;
   EXPECT_EQ(data->LoadOrStore("record", CardData{1, 1, false}).rank, 1) << "the game plays on with a fresh record";

@@ -126,7 +126,11 @@ TEST_F(PhotoBackdropTest, AChosenPhotoIsStoredByPathAndShownAtTheScreensSize) {
     engine::Object* row = Row(c.file);
     ASSERT_NE(row, nullptr);
     TapCentreOf(*row);
-    EXPECT_NE(GameSetting::Instance()->backdrop(), (folder / c.file).string()) << "stored once it shows, not before";
+    // The decode may land within the tap's own frames; the path may only be stored with the photo on the table.
+    if (GameSetting::Instance()->backdrop() == (folder / c.file).string()) {
+      ASSERT_NE(Shown(), nullptr);
+      EXPECT_EQ(Shown()->file(), (folder / c.file).string()) << "stored once it shows, not before";
+    }
     StepUntil([&] { return !chooser->uiPhotoList->IsShowing(); });
     EXPECT_EQ(GameSetting::Instance()->backdrop(), (folder / c.file).string());
     ASSERT_NE(Shown(), nullptr);
