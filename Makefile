@@ -5,10 +5,10 @@ ASAN_BUILD ?= build-asan
 DATA_DIR ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps build run install test test-fast test-asan bench fuzz soak clean
+.PHONY: deps build run install test test-fast test-asan test-web deps-web web serve-web bench fuzz soak clean
 
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh scripts/packages.txt
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -34,7 +34,32 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -LE slow
 
-test: test-fast test-asan
+test: test-fast test-asan test-web
+
+# The browser build: its libraries from Debian's sources (once, into $(WEB_BUILD)/deps), then the
+# game and its page in $(WEB_BUILD)/page.
+WEB_BUILD ?= build-web
+WEB_DEPS = $(abspath $(WEB_BUILD))/deps
+HOST ?= 127.0.0.1
+PORT ?= 8080
+export NODE_PATH = /usr/share/nodejs
+
+$(WEB_BUILD)/build.ninja: | deps deps-web
+	JOBS=$(JOBS) bash scripts/build-web-deps.sh $(WEB_DEPS)
+	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVAREN_WEB_DEPS=$(WEB_DEPS)/prefix
+
+deps-web:
+	@bash scripts/install-deps.sh scripts/packages-web.txt
+
+web: deps deps-web $(WEB_BUILD)/build.ninja
+	JOBS=$(JOBS) bash scripts/build-web-deps.sh $(WEB_DEPS)
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+serve-web: web
+	python3 scripts/serve-web.py --host $(HOST) --port $(PORT) $(WEB_BUILD)/page
+
+test-web: web
+	bash tests/web/run.sh $(WEB_BUILD)/page
 
 bench: build
 	bash scripts/run-benchmarks.sh $(BUILD)
@@ -55,4 +80,4 @@ soak: build
 	TOLVAREN_KILLS=$(SOAK_KILLS) ./$(BUILD)/tests/test_soak --gtest_filter='KillTest.*'
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

@@ -18,6 +18,9 @@
 #include "engine/sdl/Offscreen.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/UISystem.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/Browser.h"
+#endif
 #include "platform/AppInfo.h"
 #include "platform/desktop/DesktopServices.h"
 #include "services/DesktopAdStandIns.h"
@@ -101,25 +104,31 @@ CommandLine Parse(int argc, char** argv) {
   return line;
 }
 
-// The folder of the running program itself, wherever it was started from.
+#ifndef __EMSCRIPTEN__
+// The folder of the running program itself, wherever it was started from (a page has none).
 std::filesystem::path ProgramFolder(const char* argv0) {
   std::error_code ec;
   auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) self = std::filesystem::weakly_canonical(argv0, ec);
   return ec ? std::filesystem::path() : self.parent_path();
 }
+#endif
 
 // The game's assets: TOLVAREN_ASSETS when set; else the installed share folder of the prefix the
 // program sits in; else assets/ beside the program (the build tree links it there).
 // Empty when none of them is a folder holding the localization table.
 std::filesystem::path FindAssets(const char* argv0, std::string& looked) {
   std::vector<std::filesystem::path> candidates;
+#ifdef __EMSCRIPTEN__
+  candidates.emplace_back(TOLVAREN_ASSETS_DIR);  // packed into the page's file system
+#else
   if (const char* env = std::getenv("TOLVAREN_ASSETS")) {
     candidates.emplace_back(env);
   } else if (const auto folder = ProgramFolder(argv0); !folder.empty()) {
     candidates.push_back(folder.parent_path() / "share" / "tolvaren");
     candidates.push_back(folder / "assets");
   }
+#endif
   for (const auto& candidate : candidates) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(candidate / "localization.csv", ec)) return candidate;
@@ -179,7 +188,15 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+#ifdef __EMSCRIPTEN__
+  // The page is the window: the canvas's size in CSS pixels, drawn at the device's pixel ratio.
+  engine::sdl::Options options;
+  options.windowSize = engine::web::Viewport();
+  engine::web::IgnoreOtherFingers();
+  auto created = engine::sdl::CreateBackend(options);
+#else
   auto created = engine::sdl::CreateBackend({});
+#endif
   if (!created.backend) {
     std::fprintf(stderr, "solitaire: no display can be opened: %s\n", created.error.c_str());
     return 1;
@@ -198,10 +215,21 @@ int main(int argc, char** argv) {
   }
   if (!line.gallery.empty())
     return DrawGallery(*created.backend, assets, line.gallery, line.scale);
+#ifdef __EMSCRIPTEN__
+  engine::Files::SetPersistentDataPath(engine::web::kDataFolder);
+  if (engine::web::StorageKept()) {
+    engine::web::KeepStoreSynced();
+    engine::PrefsStore::Install(engine::PrefsStore::Open(engine::Files::persistentDataPath()));
+  } else {
+    std::fprintf(stderr, "solitaire: the browser keeps no storage for this page; nothing will be saved\n");
+    engine::PrefsStore::Install(engine::PrefsStore::OpenUnsaved());
+  }
+#else
   engine::Files::SetPersistentDataPath(line.dataDir.empty() ? std::filesystem::path(backend.userDataFolder())
                                                             : line.dataDir);
   engine::PrefsStore::Install(engine::PrefsStore::Open(engine::Files::persistentDataPath()));
   created.backend->SetRasterCache(engine::Files::persistentDataPath() / "rasterised");
+#endif
   const platform::DesktopServices services(engine::Files::persistentDataPath());
   const DesktopAdStandIns ads(platform::RemoteSettings::Current());
   if (!language.empty()) texts.SetLanguage(language);
@@ -210,6 +238,10 @@ int main(int argc, char** argv) {
   engine::UISystem ui(engine, assets.string());
   RegisterScenes(line.launch);
   engine::SceneManager::Load(0);
+#ifdef __EMSCRIPTEN__
+  engine::web::RunInBrowser(engine);  // does not return: main's frame lives on with the page
+#else
   engine.Run();
+#endif
   return 0;
 }

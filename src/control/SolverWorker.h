@@ -13,7 +13,8 @@
 // One thread that runs the game's solver questions off the main loop. Each asker has a lane of
 // its own: a new task on a lane cancels the lane's task in flight, and a task's answer reaches
 // the main loop through `engine::Background::Post`, where it is dropped when its lane has been
-// asked again or cancelled since. The lanes take turns, the signal first.
+// asked again or cancelled since. The lanes take turns, the signal first. A browser without
+// threads has no worker: the latest task of each lane runs on the main loop in the next frame.
 class SolverWorker {
  public:
   enum class Lane { signal, review };
@@ -52,8 +53,18 @@ class SolverWorker {
     std::array<LaneState, kLanes> lanes;
   };
 
+  // Takes the first lane's pending task, or none.
+  static std::optional<Pending> Take(Shared& shared, int& lane);
+  static void Answered(const std::weak_ptr<Shared>& weak, int lane, std::uint64_t number, const Answer& answer);
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  static void RunPending(const std::weak_ptr<Shared>& weak);
+#else
   void Work(std::stop_token quit);
+#endif
 
   std::shared_ptr<Shared> shared_;
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
   std::jthread worker_;
+#endif
 };

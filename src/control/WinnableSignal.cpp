@@ -4,7 +4,12 @@
 
 namespace {
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// Without threads the frame that answers waits for it: a move costs at most a short pause.
+constexpr std::chrono::milliseconds kQuestionTime{150};
+#else
 constexpr std::chrono::milliseconds kQuestionTime{1000};
+#endif
 constexpr std::size_t kQuestionBytes = 256u << 20;
 
 }  // namespace

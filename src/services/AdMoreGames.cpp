@@ -11,7 +11,7 @@
 namespace {
 
 bool Listed(const std::vector<AdGame>& games, std::string_view appId) {
-  return std::ranges::any_of(games, [&](const AdGame& game) { return game.mAppId == appId; });
+  return std::any_of(games.begin(), games.end(), [&](const AdGame& game) { return game.mAppId == appId; });
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ std::vector<AdGame> AdMoreGames::LoadStored() {
 }
 
 bool AdMoreGames::InCatalogue(std::string_view appId) const {
-  return std::ranges::find(mAdGameAppIds, appId) != mAdGameAppIds.end();
+  return std::find(mAdGameAppIds.begin(), mAdGameAppIds.end(), appId) != mAdGameAppIds.end();
 }
 
 void AdMoreGames::UpdateAdGames() {
@@ -82,7 +82,8 @@ void AdMoreGames::UpdateAdGames() {
 
 std::vector<AdGame> AdMoreGames::GetNotInstalledAdGames() const {
   std::vector<AdGame> games;
-  std::ranges::copy_if(mAdGames, std::back_inserter(games), [](const AdGame& game) { return !game.mInstalled; });
+  std::copy_if(mAdGames.begin(), mAdGames.end(), std::back_inserter(games),
+               [](const AdGame& game) { return !game.mInstalled; });
   return games;
 }
 

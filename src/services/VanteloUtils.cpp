@@ -1,7 +1,6 @@
 #include "services/VanteloUtils.h"
 
 #include <md5.h>
-#include <uriparser/Uri.h>
 
 #include <charconv>
 #include <fmt/format.h>
@@ -10,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/Files.h"
+#include "engine/data/Url.h"
 #include "engine/ui/Texture.h"
 #include "platform/AndroidBridge.h"
 
@@ -22,21 +22,6 @@ std::string TwoDigits(int value) {
 }
 
 bool WhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// The query of an absolute URL, without its "?"; none for text that is not one.
-std::optional<std::string> AbsoluteUrlQuery(std::string_view url) {
-  std::string text(url);
-  UriUriA uri;
-  const char* errorPos = nullptr;
-  if (uriParseSingleUriA(&uri, text.c_str(), &errorPos) != URI_SUCCESS) return std::nullopt;
-  std::optional<std::string> query;
-  if (uri.scheme.first != nullptr && uri.scheme.afterLast != uri.scheme.first) {
-    query.emplace();
-    if (uri.query.first) query->assign(uri.query.first, uri.query.afterLast);
-  }
-  uriFreeUriMembersA(&uri);
-  return query;
-}
 
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> parts;
@@ -85,10 +70,10 @@ std::optional<std::vector<std::string>> Utils::SplitStr(std::string_view str) {
   return Split(str, ',');
 }
 
-bool Utils::IsAbsoluteUrl(std::string_view url) { return AbsoluteUrlQuery(url).has_value(); }
+bool Utils::IsAbsoluteUrl(std::string_view url) { return engine::Url::AbsoluteQuery(url).has_value(); }
 
 std::string Utils::GetUrlParameter(std::string_view url, std::string_view parameterKey) {
-  std::optional<std::string> query = AbsoluteUrlQuery(url);
+  std::optional<std::string> query = engine::Url::AbsoluteQuery(url);
   if (!query) return {};
   std::string_view rest = *query;
   if (rest.starts_with('?')) rest.remove_prefix(1);

@@ -80,7 +80,11 @@ std::optional<fs::path> Files::LocalPath(std::string_view pathOrUrl) {
 }
 
 FileRequest::FileRequest(std::string pathOrUrl) : url_(std::move(pathOrUrl)) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  Read();  // a browser without threads: the files are in memory already, read at once
+#else
   worker_ = std::thread([this] { Read(); });
+#endif
 }
 
 FileRequest::~FileRequest() { Wait(); }

@@ -224,6 +224,8 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& folder, std::string
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() { return MemoryStore(Saving::InMemory, {}); }
 
+std::unique_ptr<PrefsStore> PrefsStore::OpenUnsaved() { return MemoryStore(Saving::Unusable, {}); }
+
 // A store in memory; when `copyOf` can be read, it starts with a copy of what the file holds,
 // so a player who cannot save still sees their settings and records.
 std::unique_ptr<PrefsStore> PrefsStore::MemoryStore(Saving why, const fs::path& copyOf) {

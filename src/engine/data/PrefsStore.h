@@ -40,6 +40,9 @@ class PrefsStore {
   static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& folder,
                                           std::string_view fileName = kFileName);
   static std::unique_ptr<PrefsStore> OpenInMemory();
+  // A store in memory for a machine that keeps no files for the player (a browser that refuses
+  // storage): it reports Unusable, so the player is told that nothing is saved.
+  static std::unique_ptr<PrefsStore> OpenUnsaved();
 
   // The store the game reads and writes: the one the application installed, or one in memory.
   static PrefsStore& Current();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ class Url {
   static std::string EscapeData(std::string_view text);
   // Undoes both: %XX decodes, "+" becomes a space; a malformed % sequence stays as it is.
   static std::string Unescape(std::string_view text);
+
+  // The query of an absolute URL, without its "?" and its fragment ("" when it has none); none
+  // for text that is not an absolute URL. Parsed by a URL library (UrlQuery.cpp; in the
+  // browser, the browser's own parser).
+  static std::optional<std::string> AbsoluteQuery(std::string_view url);
 };
 
 }  // namespace engine

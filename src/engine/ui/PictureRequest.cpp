@@ -16,9 +16,16 @@ PictureRequest::PictureRequest(std::string file) : file_(std::move(file)) {
   Backend* backend = &ui->backend();
   const Size screen = backend->screenSize();
   const int shortSide = std::max(1, std::max(screen.w, screen.h));
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A browser without threads: decoded at once, the answer ready at the first look.
+  std::promise<std::optional<Pixels>> decoded;
+  decoded.set_value(backend->DecodeImage(file_, shortSide));
+  decode_ = decoded.get_future();
+#else
   decode_ = std::async(std::launch::async, [backend, file = file_, shortSide] {
     return backend->DecodeImage(file, shortSide);
   });
+#endif
 }
 
 PictureRequest::~PictureRequest() {

@@ -437,6 +437,14 @@ TEST(PrefsStore, UnusableFolderRunsInMemory) {
   }
 }
 
+TEST(PrefsStore, UnsavedStorePlaysAndSaysSo) {
+  auto store = PrefsStore::OpenUnsaved();
+  EXPECT_FALSE(store->persistent());
+  EXPECT_EQ(store->saving(), PrefsStore::Saving::Unusable);  // the player is told, unlike a test's store
+  EXPECT_TRUE(store->SetString("cardMode", "1"));
+  EXPECT_EQ(store->GetString("cardMode"), "1");
+}
+
 TEST(PrefsStore, MissingFolderIsCreated) {
   TempFolder folder;
   auto store = PrefsStore::Open(folder / "a" / "b");

@@ -1,0 +1,15 @@
+# After each link of the page: the service worker, stamped with this build's files.
+# -DOUT=<page folder> -DPAGE=<app/web>
+set(stamp "")
+foreach(file solitaire.js solitaire.wasm solitaire.data index.html)
+  file(MD5 ${OUT}/${file} sum)
+  string(APPEND stamp ${sum})
+endforeach()
+string(MD5 version "${stamp}")
+string(SUBSTRING ${version} 0 12 version)
+file(READ ${PAGE}/service-worker.js worker)
+string(REPLACE "@BUILD@" "${version}" worker "${worker}")
+file(WRITE ${OUT}/service-worker.js "${worker}")
+foreach(icon icon-192.png icon-512.png)
+  file(COPY_FILE ${PAGE}/${icon} ${OUT}/${icon} ONLY_IF_DIFFERENT)
+endforeach()
