@@ -206,5 +206,10 @@ namespace engine::sdl {
 void WatchForOutsideClose(SDL_Window*) {}
 bool TakeOutsideClose() { return false; }
 void SettleOutsideClose() {}
-bool WaitForWindowInput(SDL_Window*, int) { return false; }
+// Nothing waits, so a wake-up has nothing to end.
+WakeSignal::WakeSignal() = default;
+WakeSignal::~WakeSignal() = default;
+void WakeSignal::Raise() const {}
+bool WakeSignal::Take() const { return false; }
+bool WaitForWindowInput(SDL_Window*, int, const WakeSignal&) { return false; }
 }  // namespace engine::sdl
