@@ -217,6 +217,7 @@ int main(int argc, char** argv) {
     return DrawGallery(*created.backend, assets, line.gallery, line.scale);
 #ifdef __EMSCRIPTEN__
   engine::Files::SetPersistentDataPath(engine::web::kDataFolder);
+  created.backend->SetQuickRasters(false);  // its sharp raster is drawn on a thread the page lacks
   if (engine::web::StorageKept()) {
     engine::web::KeepStoreSynced();
     engine::PrefsStore::Install(engine::PrefsStore::Open(engine::Files::persistentDataPath()));
