@@ -72,8 +72,8 @@ Box* BuildMessageBox(Object* parent, const char* name, int depth, bool twoButton
 }
 
 UIGameTipBox* BuildGameMenu(Object* parent) {
-  // The review's row was added below the others: the box grows downwards by one row and every
-  // row above keeps its place on the screen.
+  // The review's row was added above Continue: the box grows downwards by one row and every row
+  // above the review keeps its place on the screen.
   constexpr float kRow = 86;
   Frame frame = BuildFrame(parent, "GameMenu", kMenuDepth, 500, static_cast<int>(760 + kRow));
   frame.box->localPosition.y = -kRow / 2;
@@ -98,8 +98,9 @@ UIGameTipBox* BuildGameMenu(Object* parent) {
   menu->uiScoreBtn = AddButton(rows, "Score", "Leaderboard", next(), kWidth, false, "Icon-Leaderboard");
   menu->uiDaily7Btn = AddButton(rows, "Daily7", "7-day challenge", next(), kWidth, false, "Icon-Daily");
   menu->uiDealNumberBtn = AddButton(rows, "DealNumber", "Deal number", next(), kWidth, false, "Icon-Play");
-  menu->uiCancelBtn = AddButton(rows, "Cancel", "Continue", next(), kWidth, false, "Icon-Back");
   menu->uiReviewBtn = AddButton(rows, "Review", "What lost this game?", next(), kWidth, false, "Icon-Check");
+  // Continue closes the menu: last, where a player looks for the way out.
+  menu->uiCancelBtn = AddButton(rows, "Cancel", "Continue", next(), kWidth, false, "Icon-Back");
   menu->uiBackground = frame.dimObject;
   menu->animation = frame.animator;
   frame.root->SetActive(false);

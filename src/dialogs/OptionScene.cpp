@@ -290,6 +290,8 @@ UIOption* BuildOptionScreen(Object* parent, int orientation) {
   Object* speech = AddRow(grid, index++, w, "Icon-Speech", "Speech", UIOption::kSwitchRoom);
   option->uiSpeech = AddSwitch(speech, w);
   option->uiSpeechCaption = speech->GetComponentsInChildren<engine::Label>().front();
+  // The switches stay together, above the actions; only the actions move down.
+  option->uiWinnable = AddSwitch(AddRow(grid, index++, w, "Icon-Check", "Still winnable?", 140), w);
 
   struct Action {
     const char* icon;
@@ -303,8 +305,6 @@ UIOption* BuildOptionScreen(Object* parent, int orientation) {
     MakeTappable(row, w, [option, handler = action.handler] { (option->*handler)(); });
     AddChevron(row, w);
   }
-  // Last of all, so that every row players and scripts already know keeps its place.
-  option->uiWinnable = AddSwitch(AddRow(grid, index++, w, "Icon-Check", "Still winnable?", 140), w);
 
   option->uiConfirm = AddButton(frame.box, "Done", "Done", {0, -shape.boxH / 2.f + 62, 0}, 300, true);
   option->uiLanguage = BuildLanguageChooser(parent, orientation);

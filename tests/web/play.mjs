@@ -109,7 +109,7 @@ check(Math.abs(canvas.w - canvas.cssW * canvas.ratio) <= 1 && Math.abs(canvas.h 
       `the canvas fills the page at the device's pixel ratio (${canvas.w}x${canvas.h})`);
 check(!canvas.scrolls, 'the page does not scroll');
 
-// The options screen, scrolled to its last row: the still-winnable switch turned on, so the
+// The options screen, scrolled to its last rows: the still-winnable switch turned on, so the
 // moves below are asked about on the page's one thread.
 const touch = await page.createCDPSession();
 const at = (x, y, id) => ({ x: phone.width * x / 1000, y: phone.height * y / 1000, id });
@@ -127,7 +127,7 @@ async function optionsToTheEnd() {
   }
 }
 await optionsToTheEnd();
-await tap(page, 794, 741);  // Still winnable?
+await tap(page, 794, 568);  // Still winnable?, three rows above the last
 await page.screenshot({ path: join(out, 'options.png') });
 await tap(page, 500, 827);  // Done
 check((await stored(page, "SELECT value FROM ints WHERE key = 'winnableSignal'")) === '1',

@@ -119,8 +119,8 @@ TEST_F(KeyboardDialogsTest, TheOptionsScreenSwitchesByEnterAndScrollsToTheFocuse
   Press(key::Return);
   EXPECT_EQ(GameSetting::Instance()->sound, 1 - sound);
   EXPECT_EQ(option.uiSound->value(), sound == 0);
-  // The list reaches below its window; walking to the last row's switch scrolls the whole
-  // switch into view.
+  // The list reaches below its window; walking to the last switch scrolls the whole switch into
+  // view, and walking on to the last row scrolls to the list's end.
   ASSERT_GT(option.uiScrollview->AfterEnd(), 0);
   engine::Collider* lastSwitch = ColliderOf(option.uiWinnable);
   ASSERT_TRUE(WalkTo(lastSwitch));
@@ -128,6 +128,9 @@ TEST_F(KeyboardDialogsTest, TheOptionsScreenSwitchesByEnterAndScrollsToTheFocuse
   const float viewBottom = view.object().WorldPosition().y + view.viewRect().y;
   const float switchBottom = lastSwitch->object().WorldPosition().y + lastSwitch->center.y - lastSwitch->size.y / 2;
   EXPECT_GE(switchBottom, viewBottom);
+  engine::Collider* lastRow = option.uiWinnable->object().parent()->parent()->children().back()->GetComponent<engine::Collider>();
+  ASSERT_NE(lastRow, nullptr);
+  ASSERT_TRUE(WalkTo(lastRow));
   EXPECT_LT(view.AfterEnd(), option.uiScrollview->viewRect().h / 4) << "the list stopped short of its end";
 }
 

@@ -1,5 +1,7 @@
 // The options screen: each row stored and applied, the previews, the nested choosers and the
 // back key, feedback, invite and quit.
+#include <algorithm>
+
 #include "OptionFixture.h"
 #include "control/GameSetting.h"
 #include "control/Orientation.h"
@@ -63,16 +65,18 @@ TEST_F(OptionScreenTest, EachSwitchStoresItsSettingWhenTapped) {
   }
 }
 
-TEST_F(OptionScreenTest, TheStillWinnableRowComesLastSoNoKnownRowMoves) {
+TEST_F(OptionScreenTest, TheStillWinnableRowFollowsTheOtherSwitchesAboveTheActions) {
   UIOption& option = Open();
   const engine::Object* row = option.uiWinnable->object().parent();
+  const engine::Object* speech = option.uiSpeech->object().parent();
   const std::vector<engine::Object*>& rows = row->parent()->children();
-  ASSERT_GT(rows.size(), 1u);
-  EXPECT_EQ(rows.back(), row);
+  const auto at = std::find(rows.begin(), rows.end(), row);
+  ASSERT_TRUE(at != rows.begin() && at + 1 != rows.end());
+  EXPECT_EQ(*(at - 1), speech);
   EXPECT_EQ(row->GetComponentsInChildren<engine::Label>().front()->text(), "Still winnable?");
-  for (const engine::Object* other : rows) {
-    if (other != row) EXPECT_LT(row->WorldPosition().y, other->WorldPosition().y) << other->name() << " lies below it";
-  }
+  EXPECT_EQ((*(at + 1))->GetComponentsInChildren<engine::Label>().front()->text(), "Feedback");
+  EXPECT_LT(row->WorldPosition().y, speech->WorldPosition().y) << "the row lies above Speech";
+  EXPECT_GT(row->WorldPosition().y, (*(at + 1))->WorldPosition().y) << "the row lies below Feedback";
 }
 
 TEST_F(OptionScreenTest, ASwitchTurnedToTheValueAlreadyStoredWritesNothing) {
