@@ -186,7 +186,7 @@ await page.setOfflineMode(false);
 
 // Quit: a page cannot close its tab, so it says the game is closed, and a tap plays again.
 await optionsToTheEnd();
-await tap(page, 500, 683);  // Quit
+await tap(page, 500, 741);  // Quit, the last row
 await tap(page, 678, 560);  // Yes
 const closed = await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display !== 'none' &&
   document.querySelector('#loading .status').textContent);
