@@ -40,10 +40,15 @@ bool IsSoftwareOpenGl(SDL_Renderer* renderer) {
 }
 
 // Mesa draws on a graphics card through a device under /dev/dri, NVIDIA's own driver through
-// /dev/nvidiactl; with neither, any OpenGL is a software one.
+// /dev/nvidiactl; with neither, any OpenGL is a software one. A page draws through the browser's
+// WebGL, whatever its machine has.
 bool MayHaveGraphicsCard() {
+#ifdef __EMSCRIPTEN__
+  return true;
+#else
   std::error_code error;
   return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidiactl", error);
+#endif
 }
 
 bool alive = false;  // SDL has one video subsystem; one backend owns it
