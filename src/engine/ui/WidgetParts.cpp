@@ -14,7 +14,8 @@ Sprite* AddSprite(Object* object, const std::string& atlas, const char* name, in
   return sprite;
 }
 
-Label* AddLabel(Object* parent, const char* name, Vec3 at, int w, int h, int fontSize, Color color, int depth) {
+Label* AddLabel(Object* parent, const char* name, const Vec3& at, int w, int h, int fontSize, const Color& color,
+                int depth) {
   Object* object = Object::Create(name, parent);
   object->localPosition = at;
   auto* label = object->AddComponent<Label>();
