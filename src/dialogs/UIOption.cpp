@@ -172,63 +172,43 @@ void UIOption::OnFinishMessage() {
 
 // --- the settings ---
 
-void UIOption::OnSoundChange(bool on) {
+namespace {
+// Stores a switch's field only when it changes; true when it did.
+bool StoreSwitch(int GameSetting::*field, bool on, int onValue = 1, int offValue = 0) {
   GameSetting& setting = *GameSetting::Instance();
-  if (setting.sound == (on ? 1 : 0)) return;
-  setting.sound = on ? 1 : 0;
+  const int value = on ? onValue : offValue;
+  if (setting.*field == value) return false;
+  setting.*field = value;
   setting.Save();
+  return true;
 }
+}  // namespace
+
+void UIOption::OnSoundChange(bool on) { StoreSwitch(&GameSetting::sound, on); }
 
 void UIOption::OnDraw3Change(bool on) {
-  GameSetting& setting = *GameSetting::Instance();
-  if (setting.cardMode == (on ? 3 : 1)) return;
-  setting.cardMode = on ? 3 : 1;
-  setting.Save();  // the controller judges the finish again in the new mode
+  StoreSwitch(&GameSetting::cardMode, on, 3, 1);  // the controller judges the finish again in the new mode
 }
 
-void UIOption::OnHintChange(bool on) {
-  GameSetting& setting = *GameSetting::Instance();
-  if (setting.hint == (on ? 1 : 0)) return;
-  setting.hint = on ? 1 : 0;
-  setting.Save();
-}
+void UIOption::OnHintChange(bool on) { StoreSwitch(&GameSetting::hint, on); }
 
-void UIOption::OnWinnableChange(bool on) {
-  GameSetting& setting = *GameSetting::Instance();
-  if (setting.winnableSignal == (on ? 1 : 0)) return;
-  setting.winnableSignal = on ? 1 : 0;
-  setting.Save();
-}
+void UIOption::OnWinnableChange(bool on) { StoreSwitch(&GameSetting::winnableSignal, on); }
 
 void UIOption::OnRelaxChange(bool on) {
-  GameSetting& setting = *GameSetting::Instance();
-  if (setting.relax == (on ? 1 : 0)) return;
-  setting.relax = on ? 1 : 0;
-  setting.Save();
+  if (!StoreSwitch(&GameSetting::relax, on)) return;
   // The game on the table was played partly each way: it counts neither way.
   if (GameControl* control = GameControl::gameControl) control->recordGame = false;
 }
 
-void UIOption::OnSpeechChange(bool on) {
-  GameSetting& setting = *GameSetting::Instance();
-  if (setting.speech == (on ? 1 : 0)) return;
-  setting.speech = on ? 1 : 0;
-  setting.Save();
-}
+void UIOption::OnSpeechChange(bool on) { StoreSwitch(&GameSetting::speech, on); }
 
 void UIOption::OnLeftHandChange(bool on) {
-  GameSetting& setting = *GameSetting::Instance();
-  if (setting.leftHanded == (on ? 1 : 0)) return;
-  setting.leftHanded = on ? 1 : 0;
-  setting.Save();
+  if (!StoreSwitch(&GameSetting::leftHanded, on)) return;
   if (UIControl* control = UIControl::uiControl) control->ChangeHandedLayout();
 }
 
 void UIOption::OnFourColourChange(bool on) {
-  GameSetting& setting = *GameSetting::Instance();
-  if (setting.fourColour == (on ? 1 : 0)) return;
-  setting.fourColour = on ? 1 : 0;
-  setting.Save();
+  if (!StoreSwitch(&GameSetting::fourColour, on)) return;
   if (GameControl* control = GameControl::gameControl) control->ChangeCardColours();
 }
 
