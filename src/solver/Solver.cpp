@@ -170,19 +170,23 @@ private:
     std::vector<Move> pool_;
     std::vector<Frame> frames_;
 
-    // Best first, by an estimate of what is left to do: finds wins the move order reaches
-    // late. It keeps every position it expands, so it stops at its share of the memory.
+    // Best first, by how far the line strays from the move order, then by an estimate of what
+    // is left to do: finds wins the depth-first search reaches late, because the depth-first
+    // search only returns to a choice near the start once everything after it is searched.
+    // It keeps every position it expands, so it stops at its share of the memory.
     struct Expanded {
         Packed packed;
         std::uint32_t parent;
         Move move;
     };
     struct Open {
-        int estimate;
+        std::uint16_t strays;  // over the line, the places in the move order of the moves taken
+        std::uint16_t estimate;
         std::uint32_t order;
         std::uint32_t parent;
         Move move;
         bool operator<(const Open& other) const {
+            if (strays != other.strays) return strays > other.strays;
             return estimate != other.estimate ? estimate > other.estimate : order < other.order;
         }
     };
@@ -869,7 +873,8 @@ Search::Progress Search::BestFirst(std::size_t slice) {
         }
         moves.clear();
         Generate(node, moves);
-        for (const Move move : moves) {
+        for (std::size_t place = 0; place < moves.size(); ++place) {
+            const Move move = moves[place];
             Node child = node;
             Apply(child, move);
             AutoPlay(child, nullptr);
@@ -883,7 +888,8 @@ Search::Progress Search::BestFirst(std::size_t slice) {
                 if (stopped_) return Progress::Stopped;
                 continue;
             }
-            open_.push({Estimate(child), ++order_, index, move});
+            const auto strays = static_cast<std::uint16_t>(std::min<std::size_t>(next.strays + place, 0xFFFF));
+            open_.push({strays, static_cast<std::uint16_t>(Estimate(child)), ++order_, index, move});
             if (OverBudget()) return Progress::Stopped;
         }
     }
@@ -905,7 +911,7 @@ Result Search::Run() {
     frames_.push_back({root, 0, pool_.size()});
     if (bestFirstOn_) {
         expanded_.push_back({Pack(root), 0, {}});
-        open_.push({Estimate(root), 0, 0, {}});
+        open_.push({0, static_cast<std::uint16_t>(Estimate(root)), 0, 0, {}});
     }
     states_ = 1;
 

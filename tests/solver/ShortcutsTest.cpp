@@ -131,18 +131,24 @@ TEST(Shortcuts, NeverChangeAVerdict) {
     }
 }
 
-// Draw-three deals whose wins the depth-first move order reaches late: the best-first search
-// beside it finds them, and its lines replay too.
+// Deals whose wins the depth-first move order reaches late (the best-first search by its
+// estimate alone took 100,000 to 8,400,000 positions for them): the best-first search, which
+// first tries the lines that stray least from the move order, finds them, and its lines replay.
 TEST(Shortcuts, BestFirstFindsWinsTheMoveOrderReachesLate) {
     Shortcuts depthFirstOnly;
     depthFirstOnly.bestFirst = false;
     const Limits limits{.maxStates = 60'000};
-    for (const std::uint64_t seed : {50u, 59u, 92u}) {
+    const struct {
+        int drawCount;
+        std::uint64_t seed;
+    } deals[] = {{1, 72}, {1, 113}, {1, 167}, {3, 26}, {3, 159}, {3, 194}};
+    for (const auto& [drawCount, seed] : deals) {
         const Position deal = testing::RandomDeal(0x5eed0000u + seed);
-        EXPECT_EQ(Solve(deal, 3, limits, depthFirstOnly).outcome, Outcome::Undecided) << "seed " << seed;
-        const Result result = Solve(deal, 3, limits);
-        ASSERT_EQ(result.outcome, Outcome::Won) << "seed " << seed;
-        EXPECT_EQ(ReplayProblem(deal, 3, result.steps), "") << "seed " << seed;
+        EXPECT_EQ(Solve(deal, drawCount, limits, depthFirstOnly).outcome, Outcome::Undecided)
+            << "draw " << drawCount << ", seed " << seed;
+        const Result result = Solve(deal, drawCount, limits);
+        ASSERT_EQ(result.outcome, Outcome::Won) << "draw " << drawCount << ", seed " << seed;
+        EXPECT_EQ(ReplayProblem(deal, drawCount, result.steps), "") << "draw " << drawCount << ", seed " << seed;
     }
 }
 
