@@ -170,9 +170,9 @@ private:
     std::vector<Move> pool_;
     std::vector<Frame> frames_;
 
-    // Best first, by how far the line strays from the move order, then by an estimate of what
-    // is left to do: finds wins the depth-first search reaches late, because the depth-first
-    // search only returns to a choice near the start once everything after it is searched.
+    // Best first, by how often the line strays from the move order, then by an estimate of
+    // what is left to do: finds wins the depth-first search reaches late, because that search
+    // comes back to a choice near the start only once everything after it is searched.
     // It keeps every position it expands, so it stops at its share of the memory.
     struct Expanded {
         Packed packed;
@@ -180,7 +180,7 @@ private:
         Move move;
     };
     struct Open {
-        std::uint16_t strays;  // over the line, the places in the move order of the moves taken
+        std::uint16_t strays;  // moves on the line that were not the move order's first choice
         std::uint16_t estimate;
         std::uint32_t order;
         std::uint32_t parent;
@@ -873,8 +873,8 @@ Search::Progress Search::BestFirst(std::size_t slice) {
         }
         moves.clear();
         Generate(node, moves);
-        for (std::size_t place = 0; place < moves.size(); ++place) {
-            const Move move = moves[place];
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            const Move move = moves[i];
             Node child = node;
             Apply(child, move);
             AutoPlay(child, nullptr);
@@ -888,8 +888,9 @@ Search::Progress Search::BestFirst(std::size_t slice) {
                 if (stopped_) return Progress::Stopped;
                 continue;
             }
-            const auto strays = static_cast<std::uint16_t>(std::min<std::size_t>(next.strays + place, 0xFFFF));
-            open_.push({strays, static_cast<std::uint16_t>(Estimate(child)), ++order_, index, move});
+            const int strays = std::min(next.strays + (i > 0 ? 1 : 0), 0xFFFF);
+            open_.push({static_cast<std::uint16_t>(strays), static_cast<std::uint16_t>(Estimate(child)), ++order_,
+                        index, move});
             if (OverBudget()) return Progress::Stopped;
         }
     }
