@@ -131,9 +131,10 @@ TEST(Shortcuts, NeverChangeAVerdict) {
     }
 }
 
-// Deals whose wins the depth-first move order reaches late (the best-first search by its
-// estimate alone took 100,000 to 8,400,000 positions for them): the best-first search, which
-// first tries the lines that stray least from the move order, finds them, and its lines replay.
+// Deals whose wins the depth-first move order reaches late: the best-first search, which first
+// tries the lines that leave the move order least often, finds them, and its lines replay. By
+// its estimate alone it took 100,000 to 8,400,000 positions for the first six; without the
+// estimate breaking ties it misses the last two.
 TEST(Shortcuts, BestFirstFindsWinsTheMoveOrderReachesLate) {
     Shortcuts depthFirstOnly;
     depthFirstOnly.bestFirst = false;
@@ -141,7 +142,7 @@ TEST(Shortcuts, BestFirstFindsWinsTheMoveOrderReachesLate) {
     const struct {
         int drawCount;
         std::uint64_t seed;
-    } deals[] = {{1, 72}, {1, 113}, {1, 167}, {3, 26}, {3, 159}, {3, 194}};
+    } deals[] = {{1, 72}, {1, 113}, {1, 167}, {3, 26}, {3, 159}, {3, 194}, {3, 15}, {3, 62}};
     for (const auto& [drawCount, seed] : deals) {
         const Position deal = testing::RandomDeal(0x5eed0000u + seed);
         EXPECT_EQ(Solve(deal, drawCount, limits, depthFirstOnly).outcome, Outcome::Undecided)
