@@ -158,7 +158,8 @@ constexpr std::uint64_t kLostDeal = 0x5eed0000u + 33;
 
 // The two searches share one table, so a loss is proven after every position has been searched
 // once, by whichever search came to it first (the depth-first one taking over what the
-// best-first one left open): the same positions as the depth-first search alone.
+// best-first one left open): the same positions as the depth-first search alone. At 4 MiB the
+// best-first search stops early and a second dive goes on with its open list beside the first.
 TEST(Shortcuts, BothSearchesTogetherSearchEachPositionOnce) {
     const Position deal = testing::RandomDeal(kLostDeal);
     Shortcuts depthFirstOnly;
@@ -166,9 +167,13 @@ TEST(Shortcuts, BothSearchesTogetherSearchEachPositionOnce) {
     const Result alone = Solve(deal, 1, {}, depthFirstOnly);
     ASSERT_EQ(alone.outcome, Outcome::Lost);
     ASSERT_GT(alone.states, 10'000u);
-    const Result together = Solve(deal, 1);
-    EXPECT_EQ(together.outcome, Outcome::Lost);
-    EXPECT_EQ(together.states, alone.states);
+    for (const std::size_t maxBytes : {std::size_t{0}, std::size_t{4} << 20}) {
+        Limits limits;
+        limits.maxBytes = maxBytes;
+        const Result together = Solve(deal, 1, limits);
+        EXPECT_EQ(together.outcome, Outcome::Lost) << maxBytes << " bytes";
+        EXPECT_EQ(together.states, alone.states) << maxBytes << " bytes";
+    }
 }
 
 // With three cards per draw a position whose waste boundary reaches fewer talon cards than a
