@@ -932,10 +932,9 @@ Result Search::Run() {
     for (;;) {
         Progress progress = DepthFirst(fromRoot_, 2 * kSlice);
         if (progress == Progress::Going || progress == Progress::Exhausted) {
-            const Progress second = bestFirstOn_ ? BestFirst(kSlice) : DepthFirst(fromOpen_, 4 * kSlice);
-            if (second != Progress::Exhausted || progress != Progress::Exhausted) {
-                progress = second == Progress::Exhausted ? Progress::Going : second;
-            }
+            const bool fromRootDone = progress == Progress::Exhausted;
+            progress = bestFirstOn_ ? BestFirst(kSlice) : DepthFirst(fromOpen_, 4 * kSlice);
+            if (progress == Progress::Exhausted && !fromRootDone) progress = Progress::Going;
         }
         switch (progress) {
             case Progress::Going: continue;
