@@ -415,6 +415,20 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         const int other = RedId(card) ? 2 : 0;
         return below >= 1 && (isFree(below * 4 + other) || isFree(below * 4 + other + 1));
     };
+    // With one card per draw a card laid from the talon must take a card at once; when that
+    // one comes from the talon too it owes the same. Such a chain pays only once a card from a
+    // column or a foundation ends it, and that card is free before the chain starts.
+    auto chainEnds = [&](Id card) {
+        if (!shortcuts_.talonChainsEndInPlay) return takesFreeCard(card);
+        std::uint64_t inTalon = 0;
+        for (int q = 1; q <= n.talonLen; ++q) inTalon |= std::uint64_t{1} << n.talon[q - 1];
+        for (int rank = RankOf(card) - 1, other = RedId(card) ? 2 : 0; rank >= 1; --rank, other ^= 2) {
+            const std::uint64_t fits = std::uint64_t{3} << (rank * 4 + other);
+            if ((free & ~inTalon & fits) != 0) return true;
+            if ((inTalon & fits) == 0) return false;
+        }
+        return false;
+    };
 
     for (int j = 0; j < 7; ++j) {
         if (n.len[j] == 0) continue;
@@ -457,7 +471,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         if (fitsFoundation(card)) add({Kind::TalonToFoundation, at, 0, 1}, 70);
         // With one card per draw the talon keeps every card within reach, so a card leaves it
         // for a column only to take a card that is free to follow at once.
-        if (draw_ == 1 && !takesFreeCard(card)) continue;
+        if (draw_ == 1 && !chainEnds(card)) continue;
         targets(card, -1, [&](int t) {
             add({Kind::TalonToColumn, at, static_cast<std::uint8_t>(t), 1}, RankOf(card) == 13 ? 30 : 40);
         });
@@ -698,6 +712,9 @@ std::size_t Search::BestFirstCap() const {
 // position. True when `child` is to be searched.
 bool Search::Admit(const Node& parent, const Node& child) {
     if (shortcuts_.foldPreparingMoves && child.owed != kOwedNothing && parent.owed == kOwedNothing) return true;
+    // A talon card laid on one just laid from the talon goes on with the same step: ranks fall
+    // along the chain, so it ends, and its positions hang from one stored position alone.
+    if (shortcuts_.foldTalonChains && OwedKind(child.owed) == kOwedFeed && OwedKind(parent.owed) == kOwedFeed) return true;
     const std::size_t growth = seen_.BytesToGrow() - seen_.Bytes();
     if (limits_.maxBytes > 0 && Bytes() + growth > limits_.maxBytes) {
         stopped_ = Outcome::Undecided;

@@ -50,6 +50,8 @@ struct Shortcuts {
     bool stuckCards = true;          // a quick proof of loss before any search
     bool bestFirst = true;           // a best-first search beside the depth-first one
     bool talonDominance = true;      // skip a position when one reaching more of a three-card talon is stored
+    bool talonChainsEndInPlay = true;  // one-card talon cards laid on each other only for a card from play
+    bool foldTalonChains = true;       // such a chain is one step
 };
 
 // Decides whether `position` can be won with `drawCount` (1 or 3) cards per draw and

@@ -107,6 +107,8 @@ TEST(Shortcuts, NeverChangeAVerdict) {
     none.stuckCards = false;
     none.bestFirst = false;
     none.talonDominance = false;
+    none.talonChainsEndInPlay = false;
+    none.foldTalonChains = false;
     const Limits limits{.maxStates = 60'000};
     for (int drawCount : {1, 3}) {
         int won = 0;
@@ -164,18 +166,42 @@ TEST(Shortcuts, BothSearchesTogetherSearchEachPositionOnce) {
     EXPECT_EQ(together.states, alone.states);
 }
 
-// With three cards per draw a position whose waste boundary reaches fewer talon cards than a
-// stored one's is skipped: fewer positions, the same verdicts (see NeverChangeAVerdict).
-TEST(Shortcuts, AStoredPositionReachingMoreOfTheTalonCoversOne) {
-    Shortcuts noDominance;
-    noDominance.talonDominance = false;
-    const Position deal = testing::RandomDeal(0x5eed0000u + 99);
-    const Result plain = Solve(deal, 3, {}, noDominance);
-    const Result fast = Solve(deal, 3);
+// Shortcuts that only store fewer positions of a loss proof: each one turned off alone, the
+// same loss costs more positions (the verdicts are checked in NeverChangeAVerdict).
+struct SavingCase {
+    const char* name;
+    bool Shortcuts::*shortcut;
+    int drawCount;
+    std::uint64_t deal;
+
+    friend void PrintTo(const SavingCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const SavingCase kSavingCases[] = {
+    // A waste boundary reaching fewer talon cards than a stored one's is skipped.
+    {"TalonDominance", &Shortcuts::talonDominance, 3, 99},
+    // Talon cards laid on each other that no card from play could end.
+    {"TalonChainsEndInPlay", &Shortcuts::talonChainsEndInPlay, 1, 33},
+    // The positions inside a chain of talon cards.
+    {"FoldTalonChains", &Shortcuts::foldTalonChains, 1, 33},
+};
+
+class SavingShortcuts : public ::testing::TestWithParam<SavingCase> {};
+
+TEST_P(SavingShortcuts, StoreFewerPositionsOfALoss) {
+    const SavingCase& c = GetParam();
+    const Position deal = testing::RandomDeal(0x5eed0000u + c.deal);
+    Shortcuts without;
+    without.*c.shortcut = false;
+    const Result plain = Solve(deal, c.drawCount, {}, without);
+    const Result fast = Solve(deal, c.drawCount);
     ASSERT_EQ(plain.outcome, Outcome::Lost);
     EXPECT_EQ(fast.outcome, Outcome::Lost);
     EXPECT_LT(fast.states, plain.states);
 }
+
+INSTANTIATE_TEST_SUITE_P(Solver, SavingShortcuts, ::testing::ValuesIn(kSavingCases),
+                         [](const ::testing::TestParamInfo<SavingCase>& info) { return std::string(info.param.name); });
 
 // A deal whose search takes far longer than any test: it ends only when told to.
 constexpr std::uint64_t kLongDeal = 0x5eed0000u + 5;
