@@ -415,20 +415,8 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         const int other = RedId(card) ? 2 : 0;
         return below >= 1 && (isFree(below * 4 + other) || isFree(below * 4 + other + 1));
     };
-    // With one card per draw a card laid from the talon must take a card at once; when that
-    // one comes from the talon too it owes the same. Such a chain pays only once a card from a
-    // column or a foundation ends it, and that card is free before the chain starts.
-    auto chainEnds = [&](Id card) {
-        if (!shortcuts_.talonChainsEndInPlay) return takesFreeCard(card);
-        std::uint64_t inTalon = 0;
-        for (int q = 1; q <= n.talonLen; ++q) inTalon |= std::uint64_t{1} << n.talon[q - 1];
-        for (int rank = RankOf(card) - 1, other = RedId(card) ? 2 : 0; rank >= 1; --rank, other ^= 2) {
-            const std::uint64_t fits = std::uint64_t{3} << (rank * 4 + other);
-            if ((free & ~inTalon & fits) != 0) return true;
-            if ((inTalon & fits) == 0) return false;
-        }
-        return false;
-    };
+    // Cards of the columns and foundations that a move generated here may lay on a column.
+    std::uint64_t layable = 0;
 
     for (int j = 0; j < 7; ++j) {
         if (n.len[j] == 0) continue;
@@ -456,6 +444,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
                 if (!fitsFoundation(under) && (shortcuts_.strictMoves || !isFree(twin(card)))) continue;
                 score = fitsFoundation(under) ? 60 : 45;
             }
+            layable |= std::uint64_t{1} << card;
             const auto count = static_cast<std::uint8_t>(n.len[j] - k);
             targets(card, j, [&](int t) {
                 add({Kind::ColumnToColumn, static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(t), count},
@@ -463,6 +452,26 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
             });
         }
     }
+
+    for (int suit = 0; suit < 4; ++suit) {
+        const auto card = static_cast<Id>(n.found[suit] * 4 + suit);
+        if (n.found[suit] > 0 && !SafeToFoundation(n, card)) layable |= std::uint64_t{1} << card;
+    }
+    // With one card per draw a card laid from the talon must take a card at once; when that one
+    // comes from the talon too it owes the same. Such a chain pays only once a card from a
+    // column or a foundation ends it. Laying talon cards changes neither foundations nor what
+    // may move out of the columns, so that card must be one that may move now.
+    std::uint64_t inTalon = 0;
+    for (int q = 1; q <= n.talonLen; ++q) inTalon |= std::uint64_t{1} << n.talon[q - 1];
+    auto chainEnds = [&](Id card) {
+        if (!shortcuts_.talonChainsEndInPlay) return takesFreeCard(card);
+        for (int rank = RankOf(card) - 1, other = RedId(card) ? 2 : 0; rank >= 1; --rank, other ^= 2) {
+            const std::uint64_t fits = std::uint64_t{3} << (rank * 4 + other);
+            if ((layable & fits) != 0) return true;
+            if ((inTalon & fits) == 0) return false;
+        }
+        return false;
+    };
 
     for (int q = 1; q <= n.talonLen; ++q) {
         if (!(reach >> q & 1)) continue;
@@ -713,8 +722,11 @@ std::size_t Search::BestFirstCap() const {
 bool Search::Admit(const Node& parent, const Node& child) {
     if (shortcuts_.foldPreparingMoves && child.owed != kOwedNothing && parent.owed == kOwedNothing) return true;
     // A talon card laid on one just laid from the talon goes on with the same step: ranks fall
-    // along the chain, so it ends, and its positions hang from one stored position alone.
-    if (shortcuts_.foldTalonChains && OwedKind(child.owed) == kOwedFeed && OwedKind(parent.owed) == kOwedFeed) return true;
+    // along the chain, so it ends, and each of its positions has one parent, so none is
+    // searched twice.
+    if (shortcuts_.foldTalonChains && OwedKind(child.owed) == kOwedFeed && OwedKind(parent.owed) == kOwedFeed) {
+        return true;
+    }
     const std::size_t growth = seen_.BytesToGrow() - seen_.Bytes();
     if (limits_.maxBytes > 0 && Bytes() + growth > limits_.maxBytes) {
         stopped_ = Outcome::Undecided;
