@@ -721,12 +721,11 @@ std::size_t Search::BestFirstCap() const {
 // position. True when `child` is to be searched.
 bool Search::Admit(const Node& parent, const Node& child) {
     if (shortcuts_.foldPreparingMoves && child.owed != kOwedNothing && parent.owed == kOwedNothing) return true;
-    // A talon card laid on one just laid from the talon goes on with the same step: ranks fall
-    // along the chain, so it ends, and each of its positions has one parent, so none is
-    // searched twice.
-    if (shortcuts_.foldTalonChains && OwedKind(child.owed) == kOwedFeed && OwedKind(parent.owed) == kOwedFeed) {
-        return true;
-    }
+    // What follows a card laid from a one-card talon goes on with the same step while it owes
+    // a move: talon cards laid on each other fall in rank, and the card from play that ends
+    // the chain prepares at most once more before a stored position. Such positions mostly
+    // have one parent, so little is searched twice.
+    if (shortcuts_.foldTalonChains && OwedKind(parent.owed) == kOwedFeed && child.owed != kOwedNothing) return true;
     const std::size_t growth = seen_.BytesToGrow() - seen_.Bytes();
     if (limits_.maxBytes > 0 && Bytes() + growth > limits_.maxBytes) {
         stopped_ = Outcome::Undecided;
