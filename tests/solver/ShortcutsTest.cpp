@@ -180,8 +180,8 @@ struct SavingCase {
 const SavingCase kSavingCases[] = {
     // A waste boundary reaching fewer talon cards than a stored one's is skipped.
     {"TalonDominance", &Shortcuts::talonDominance, 3, 99},
-    // Talon cards laid on each other that no card from play could end.
-    {"TalonChainsEndInPlay", &Shortcuts::talonChainsEndInPlay, 1, 33},
+    // A talon card laid where only cards that may not move now would fit on it.
+    {"TalonChainsEndInPlay", &Shortcuts::talonChainsEndInPlay, 1, 83},
     // The positions inside a chain of talon cards.
     {"FoldTalonChains", &Shortcuts::foldTalonChains, 1, 33},
 };
