@@ -416,7 +416,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         return below >= 1 && (isFree(below * 4 + other) || isFree(below * 4 + other + 1));
     };
     // Cards of the columns and foundations that a move generated here may lay on a column.
-    std::uint64_t layable = 0;
+    std::uint64_t mayLay = 0;
 
     for (int j = 0; j < 7; ++j) {
         if (n.len[j] == 0) continue;
@@ -444,7 +444,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
                 if (!fitsFoundation(under) && (shortcuts_.strictMoves || !isFree(twin(card)))) continue;
                 score = fitsFoundation(under) ? 60 : 45;
             }
-            layable |= std::uint64_t{1} << card;
+            mayLay |= std::uint64_t{1} << card;
             const auto count = static_cast<std::uint8_t>(n.len[j] - k);
             targets(card, j, [&](int t) {
                 add({Kind::ColumnToColumn, static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(t), count},
@@ -455,7 +455,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
 
     for (int suit = 0; suit < 4; ++suit) {
         const auto card = static_cast<Id>(n.found[suit] * 4 + suit);
-        if (n.found[suit] > 0 && !SafeToFoundation(n, card)) layable |= std::uint64_t{1} << card;
+        if (n.found[suit] > 0 && !SafeToFoundation(n, card)) mayLay |= std::uint64_t{1} << card;
     }
     // With one card per draw a card laid from the talon must take a card at once; when that one
     // comes from the talon too it owes the same. Such a chain pays only once a card from a
@@ -467,12 +467,13 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         if (!shortcuts_.talonChainsEndInPlay) return takesFreeCard(card);
         for (int rank = RankOf(card) - 1, other = RedId(card) ? 2 : 0; rank >= 1; --rank, other ^= 2) {
             const std::uint64_t fits = std::uint64_t{3} << (rank * 4 + other);
-            if ((layable & fits) != 0) return true;
+            if ((mayLay & fits) != 0) return true;
             if ((inTalon & fits) == 0) return false;
         }
         return false;
     };
 
+    std::uint64_t talonMayLay = 0;
     for (int q = 1; q <= n.talonLen; ++q) {
         if (!(reach >> q & 1)) continue;
         const Id card = n.talon[q - 1];
@@ -481,6 +482,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         // With one card per draw the talon keeps every card within reach, so a card leaves it
         // for a column only to take a card that is free to follow at once.
         if (draw_ == 1 && !chainEnds(card)) continue;
+        talonMayLay |= std::uint64_t{1} << card;
         targets(card, -1, [&](int t) {
             add({Kind::TalonToColumn, at, static_cast<std::uint8_t>(t), 1}, RankOf(card) == 13 ? 30 : 40);
         });
@@ -488,14 +490,18 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
 
     // A card brought down from a foundation pays only once a card is laid on it or the card
     // below it comes down too, so it comes down only when one of those can follow at once; a
-    // card that would go straight back up by the safe rule never needs to come down.
+    // card that would go straight back up by the safe rule never needs to come down. Bringing
+    // it down changes no other card's way out of the columns or the talon (one foundation only
+    // falls), so a card to lay on it must be one that a move generated now may lay.
     for (int suit = 0; suit < 4; ++suit) {
         if (n.found[suit] == 0) continue;
         const auto card = static_cast<Id>(n.found[suit] * 4 + suit);
         if (SafeToFoundation(n, card)) continue;
         const int rank = RankOf(card);
         const int other = RedId(card) ? 2 : 0;
-        const bool layable = takesFreeCard(card);
+        const std::uint64_t fits = rank > 1 ? std::uint64_t{3} << ((rank - 1) * 4 + other) : 0;
+        const bool layable = shortcuts_.dropsNeedAMovableCard ? ((mayLay | talonMayLay) & fits) != 0
+                                                              : takesFreeCard(card);
         targets(card, -1, [&](int t) {
             bool below = false;
             if (rank > 1) {

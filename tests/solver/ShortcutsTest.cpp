@@ -109,6 +109,7 @@ TEST(Shortcuts, NeverChangeAVerdict) {
     none.talonDominance = false;
     none.talonChainsEndInPlay = false;
     none.foldTalonChains = false;
+    none.dropsNeedAMovableCard = false;
     const Limits limits{.maxStates = 60'000};
     for (int drawCount : {1, 3}) {
         int won = 0;
@@ -184,6 +185,9 @@ const SavingCase kSavingCases[] = {
     {"TalonChainsEndInPlay", &Shortcuts::talonChainsEndInPlay, 1, 83},
     // The positions inside a chain of talon cards.
     {"FoldTalonChains", &Shortcuts::foldTalonChains, 1, 33},
+    // A foundation card brought down for cards that may not move onto it, in both modes.
+    {"DropsNeedAMovableCard", &Shortcuts::dropsNeedAMovableCard, 1, 83},
+    {"DropsNeedAMovableCardDrawThree", &Shortcuts::dropsNeedAMovableCard, 3, 83},
 };
 
 class SavingShortcuts : public ::testing::TestWithParam<SavingCase> {};
