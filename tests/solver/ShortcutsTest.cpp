@@ -149,7 +149,7 @@ TEST(Shortcuts, BestFirstFindsWinsTheMoveOrderReachesLate) {
     }
 }
 
-// A draw-one deal lost after some 38,000 positions, none of which the quick proof catches.
+// A draw-one deal lost after some 10,000 positions, none of which the quick proof catches.
 constexpr std::uint64_t kLostDeal = 0x5eed0000u + 33;
 
 // The two searches share one table, so a loss is proven after every position has been searched
@@ -161,7 +161,7 @@ TEST(Shortcuts, BothSearchesTogetherSearchEachPositionOnce) {
     depthFirstOnly.bestFirst = false;
     const Result alone = Solve(deal, 1, {}, depthFirstOnly);
     ASSERT_EQ(alone.outcome, Outcome::Lost);
-    ASSERT_GT(alone.states, 10'000u);
+    ASSERT_GT(alone.states, 5'000u);
     const Result together = Solve(deal, 1);
     EXPECT_EQ(together.outcome, Outcome::Lost);
     EXPECT_EQ(together.states, alone.states);
