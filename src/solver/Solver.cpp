@@ -453,9 +453,17 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         }
     }
 
+    // A foundation card comes down (below) only when it is unsafe and may take a card or let
+    // the card under it down onto a column top.
+    auto topOfRank = [&](int rank, int other) {
+        return rank <= 13 && (columnOfTop[rank * 4 + other] >= 0 || columnOfTop[rank * 4 + other + 1] >= 0);
+    };
     for (int suit = 0; suit < 4; ++suit) {
         const auto card = static_cast<Id>(n.found[suit] * 4 + suit);
-        if (n.found[suit] > 0 && !SafeToFoundation(n, card)) mayLay |= std::uint64_t{1} << card;
+        if (n.found[suit] > 0 && !SafeToFoundation(n, card) &&
+            (takesFreeCard(card) || topOfRank(RankOf(card), RedId(card) ? 2 : 0))) {
+            mayLay |= std::uint64_t{1} << card;
+        }
     }
     // With one card per draw a card laid from the talon must take a card at once; when that one
     // comes from the talon too it owes the same. Such a chain pays only once a card from a
@@ -502,9 +510,12 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         const std::uint64_t fits = rank > 1 ? std::uint64_t{3} << ((rank - 1) * 4 + other) : 0;
         const bool layable = shortcuts_.dropsNeedAMovableCard ? ((mayLay | talonMayLay) & fits) != 0
                                                               : takesFreeCard(card);
+        // The card under it never comes down while the safe rule would send it straight back.
+        const bool belowMayDrop =
+            rank > 1 && (!shortcuts_.dropsNeedAMovableCard || !SafeToFoundation(n, static_cast<Id>(card - 4)));
         targets(card, -1, [&](int t) {
             bool below = false;
-            if (rank > 1) {
+            if (belowMayDrop) {
                 for (int s2 = other; s2 < other + 2; ++s2) {
                     const int j = columnOfTop[rank * 4 + s2];
                     below = below || (j >= 0 && j != t);
