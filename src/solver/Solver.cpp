@@ -512,7 +512,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
                                                               : takesFreeCard(card);
         // The card under it never comes down while the safe rule would send it straight back.
         const bool belowMayDrop =
-            rank > 1 && (!shortcuts_.dropsNeedAMovableCard || !SafeToFoundation(n, static_cast<Id>(card - 4)));
+            rank > 1 && (!shortcuts_.dropsLetOnlyUnsafeCardsDown || !SafeToFoundation(n, static_cast<Id>(card - 4)));
         targets(card, -1, [&](int t) {
             bool below = false;
             if (belowMayDrop) {

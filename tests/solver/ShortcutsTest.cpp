@@ -110,6 +110,7 @@ TEST(Shortcuts, NeverChangeAVerdict) {
     none.talonChainsEndInPlay = false;
     none.foldTalonChains = false;
     none.dropsNeedAMovableCard = false;
+    none.dropsLetOnlyUnsafeCardsDown = false;
     const Limits limits{.maxStates = 60'000};
     for (int drawCount : {1, 3}) {
         int won = 0;
@@ -188,6 +189,8 @@ const SavingCase kSavingCases[] = {
     // A foundation card brought down for cards that may not move onto it, in both modes.
     {"DropsNeedAMovableCard", &Shortcuts::dropsNeedAMovableCard, 1, 83},
     {"DropsNeedAMovableCardDrawThree", &Shortcuts::dropsNeedAMovableCard, 3, 83},
+    // A foundation card brought down so that a safe card under it could follow.
+    {"DropsLetOnlyUnsafeCardsDown", &Shortcuts::dropsLetOnlyUnsafeCardsDown, 1, 33},
 };
 
 class SavingShortcuts : public ::testing::TestWithParam<SavingCase> {};
