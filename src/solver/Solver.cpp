@@ -453,8 +453,8 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         }
     }
 
-    // A foundation card comes down (below) only when it is unsafe and may take a card or let
-    // the card under it down onto a column top.
+    // An unsafe foundation card may come down when a card may be laid on it or the card under
+    // it may follow onto a column top (see below).
     auto topOfRank = [&](int rank, int other) {
         return rank <= 13 && (columnOfTop[rank * 4 + other] >= 0 || columnOfTop[rank * 4 + other + 1] >= 0);
     };
@@ -499,8 +499,8 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
     // A card brought down from a foundation pays only once a card is laid on it or the card
     // below it comes down too, so it comes down only when one of those can follow at once; a
     // card that would go straight back up by the safe rule never needs to come down. Bringing
-    // it down changes no other card's way out of the columns or the talon (one foundation only
-    // falls), so a card to lay on it must be one that a move generated now may lay.
+    // it down only takes moves away from the other cards (one foundation falls by one), so a
+    // card to lay on it must be one that a move generated now may lay.
     for (int suit = 0; suit < 4; ++suit) {
         if (n.found[suit] == 0) continue;
         const auto card = static_cast<Id>(n.found[suit] * 4 + suit);
