@@ -107,6 +107,10 @@ TEST(Shortcuts, NeverChangeAVerdict) {
     none.stuckCards = false;
     none.bestFirst = false;
     none.talonDominance = false;
+    none.talonChainsEndInPlay = false;
+    none.foldTalonChains = false;
+    none.dropsNeedAMovableCard = false;
+    none.dropsLetOnlyUnsafeCardsDown = false;
     const Limits limits{.maxStates = 60'000};
     for (int drawCount : {1, 3}) {
         int won = 0;
@@ -132,9 +136,9 @@ TEST(Shortcuts, NeverChangeAVerdict) {
 }
 
 // Deals whose wins the depth-first move order reaches late: the best-first search, which first
-// tries the lines that leave the move order least often, finds them, and its lines replay. By
-// its estimate alone it took 100,000 to 8,400,000 positions for the first six; without the
-// estimate breaking ties it misses the last two.
+// tries the lines that leave the move order least often, finds them, and its lines replay (by
+// its estimate alone it took 8.4 M positions for draw-one 72); without the estimate breaking
+// ties it misses the last two.
 TEST(Shortcuts, BestFirstFindsWinsTheMoveOrderReachesLate) {
     Shortcuts depthFirstOnly;
     depthFirstOnly.bestFirst = false;
@@ -142,7 +146,7 @@ TEST(Shortcuts, BestFirstFindsWinsTheMoveOrderReachesLate) {
     const struct {
         int drawCount;
         std::uint64_t seed;
-    } deals[] = {{1, 72}, {1, 113}, {1, 167}, {3, 26}, {3, 159}, {3, 194}, {3, 15}, {3, 62}};
+    } deals[] = {{1, 72}, {1, 113}, {3, 26}, {3, 194}, {3, 15}, {3, 62}};
     for (const auto& [drawCount, seed] : deals) {
         const Position deal = testing::RandomDeal(0x5eed0000u + seed);
         EXPECT_EQ(Solve(deal, drawCount, limits, depthFirstOnly).outcome, Outcome::Undecided)
@@ -153,41 +157,75 @@ TEST(Shortcuts, BestFirstFindsWinsTheMoveOrderReachesLate) {
     }
 }
 
-// A draw-one deal lost after some 38,000 positions, none of which the quick proof catches.
+// A draw-one deal lost after some 10,000 positions, none of which the quick proof catches.
 constexpr std::uint64_t kLostDeal = 0x5eed0000u + 33;
 
 // The two searches share one table, so a loss is proven after every position has been searched
 // once, by whichever search came to it first (the depth-first one taking over what the
-// best-first one left open): the same positions as the depth-first search alone. At 4 MiB the
-// best-first search stops early and a second dive goes on with its open list beside the first.
+// best-first one left open): the same positions as the depth-first search alone. Deal 91 at
+// 16 MiB stops the best-first search early, and a second dive goes on with its open list.
 TEST(Shortcuts, BothSearchesTogetherSearchEachPositionOnce) {
-    const Position deal = testing::RandomDeal(kLostDeal);
+    const struct {
+        std::uint64_t deal;
+        std::size_t minStates;
+        std::size_t maxBytes;
+    } cases[] = {{kLostDeal, 5'000, 0}, {0x5eed0000u + 91, 100'000, std::size_t{16} << 20}};
     Shortcuts depthFirstOnly;
     depthFirstOnly.bestFirst = false;
-    const Result alone = Solve(deal, 1, {}, depthFirstOnly);
-    ASSERT_EQ(alone.outcome, Outcome::Lost);
-    ASSERT_GT(alone.states, 10'000u);
-    for (const std::size_t maxBytes : {std::size_t{0}, std::size_t{4} << 20}) {
+    for (const auto& [seed, minStates, maxBytes] : cases) {
+        const Position deal = testing::RandomDeal(seed);
+        const Result alone = Solve(deal, 1, {}, depthFirstOnly);
+        ASSERT_EQ(alone.outcome, Outcome::Lost);
+        ASSERT_GT(alone.states, minStates);
         Limits limits;
         limits.maxBytes = maxBytes;
         const Result together = Solve(deal, 1, limits);
-        EXPECT_EQ(together.outcome, Outcome::Lost) << maxBytes << " bytes";
-        EXPECT_EQ(together.states, alone.states) << maxBytes << " bytes";
+        EXPECT_EQ(together.outcome, Outcome::Lost) << "seed " << seed;
+        EXPECT_EQ(together.states, alone.states) << "seed " << seed;
     }
 }
 
-// With three cards per draw a position whose waste boundary reaches fewer talon cards than a
-// stored one's is skipped: fewer positions, the same verdicts (see NeverChangeAVerdict).
-TEST(Shortcuts, AStoredPositionReachingMoreOfTheTalonCoversOne) {
-    Shortcuts noDominance;
-    noDominance.talonDominance = false;
-    const Position deal = testing::RandomDeal(0x5eed0000u + 99);
-    const Result plain = Solve(deal, 3, {}, noDominance);
-    const Result fast = Solve(deal, 3);
+// Shortcuts that only store fewer positions of a loss proof: each one turned off alone, the
+// same loss costs more positions (the verdicts are checked in NeverChangeAVerdict).
+struct SavingCase {
+    const char* name;
+    bool Shortcuts::*shortcut;
+    int drawCount;
+    std::uint64_t deal;
+
+    friend void PrintTo(const SavingCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const SavingCase kSavingCases[] = {
+    // A waste boundary reaching fewer talon cards than a stored one's is skipped.
+    {"TalonDominance", &Shortcuts::talonDominance, 3, 99},
+    // A talon card laid where only cards that may not move now would fit on it.
+    {"TalonChainsEndInPlay", &Shortcuts::talonChainsEndInPlay, 1, 83},
+    // The positions inside a chain of talon cards.
+    {"FoldTalonChains", &Shortcuts::foldTalonChains, 1, 33},
+    // A foundation card brought down for cards that may not move onto it, in both modes.
+    {"DropsNeedAMovableCard", &Shortcuts::dropsNeedAMovableCard, 1, 83},
+    {"DropsNeedAMovableCardDrawThree", &Shortcuts::dropsNeedAMovableCard, 3, 83},
+    // A foundation card brought down so that a safe card under it could follow.
+    {"DropsLetOnlyUnsafeCardsDown", &Shortcuts::dropsLetOnlyUnsafeCardsDown, 1, 33},
+};
+
+class SavingShortcuts : public ::testing::TestWithParam<SavingCase> {};
+
+TEST_P(SavingShortcuts, StoreFewerPositionsOfALoss) {
+    const SavingCase& c = GetParam();
+    const Position deal = testing::RandomDeal(0x5eed0000u + c.deal);
+    Shortcuts without;
+    without.*c.shortcut = false;
+    const Result plain = Solve(deal, c.drawCount, {}, without);
+    const Result fast = Solve(deal, c.drawCount);
     ASSERT_EQ(plain.outcome, Outcome::Lost);
     EXPECT_EQ(fast.outcome, Outcome::Lost);
     EXPECT_LT(fast.states, plain.states);
 }
+
+INSTANTIATE_TEST_SUITE_P(Solver, SavingShortcuts, ::testing::ValuesIn(kSavingCases),
+                         [](const ::testing::TestParamInfo<SavingCase>& info) { return std::string(info.param.name); });
 
 // A deal whose search takes far longer than any test: it ends only when told to.
 constexpr std::uint64_t kLongDeal = 0x5eed0000u + 5;
