@@ -386,29 +386,47 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         }
     };
     auto fitsFoundation = [&n](Id card) { return n.found[SuitOf(card)] == RankOf(card) - 1; };
+    auto bit = [](int card) { return std::uint64_t{1} << card; };
 
     // A card is free to move now when it is face up in a column, within reach in the talon or
     // on top of its foundation.
     const std::uint64_t reach = Reachable(n);
     std::uint64_t free = 0;  // bit per card id
-    auto setFree = [&free](Id card) { free |= std::uint64_t{1} << card; };
     auto isFree = [&free](int card) { return (free >> card & 1) != 0; };
-    bool kingFree = false;  // a king that would gain from an empty column
+    std::array<std::uint64_t, 7> faceUp{};  // each column's face-up cards
+    std::uint64_t upAtBottom = 0;           // face-up cards with no card under them
     for (int j = 0; j < 7; ++j) {
-        for (int k = n.down[j]; k < n.len[j]; ++k) {
-            setFree(n.col[j][k]);
-            kingFree = kingFree || (k > 0 && RankOf(n.col[j][k]) == 13);
-        }
+        for (int k = n.down[j]; k < n.len[j]; ++k) faceUp[j] |= bit(n.col[j][k]);
+        if (n.len[j] > 0 && n.down[j] == 0) upAtBottom |= bit(n.col[j][0]);
+        free |= faceUp[j];
     }
     for (int q = 1; q <= n.talonLen; ++q) {
-        if (!(reach >> q & 1)) continue;
-        setFree(n.talon[q - 1]);
-        kingFree = kingFree || RankOf(n.talon[q - 1]) == 13;
+        if (reach >> q & 1) free |= bit(n.talon[q - 1]);
     }
+    std::uint64_t goesUpNext = 0;  // the cards that fit their foundations now
     for (int suit = 0; suit < 4; ++suit) {
-        if (n.found[suit] > 0) setFree(static_cast<Id>(n.found[suit] * 4 + suit));
-        kingFree = kingFree || n.found[suit] == 13;
+        if (n.found[suit] > 0) free |= bit(n.found[suit] * 4 + suit);
+        if (n.found[suit] < 13) goesUpNext |= bit((n.found[suit] + 1) * 4 + suit);
     }
+    constexpr std::uint64_t kKings = std::uint64_t{0xF} << (13 * 4);
+    const bool kingFree = (free & kKings & ~upAtBottom) != 0;  // a king that would gain from an empty column
+
+    // What is owed narrows what may follow: a column left waiting takes only the cards that fit
+    // on it, and a freed card may also go up itself. Only moves of these cards can pass the
+    // filter at the end, so no other card is looked at.
+    const int due = n.owed == kOwedNothing ? -1 : OwedKind(n.owed) == 0 ? n.owed - 1 : columnOfTop[OwedCard(n.owed)];
+    std::uint64_t wanted = ~std::uint64_t{0};
+    if (n.owed != kOwedNothing && OwedKind(n.owed) != kOwedFeedOrDrop) {
+        wanted = 0;
+        if (due >= 0 && n.len[due] == 0) wanted = kKings;
+        if (due >= 0 && n.len[due] > 0) {
+            const Id top = n.col[due][n.len[due] - 1];
+            const int other = RedId(top) ? 2 : 0;
+            if (RankOf(top) > 1) wanted = bit((RankOf(top) - 1) * 4 + other) | bit((RankOf(top) - 1) * 4 + other + 1);
+        }
+        if (OwedKind(n.owed) == kOwedFeedOrLift) wanted |= bit(OwedCard(n.owed));
+    }
+    auto isWanted = [&wanted](Id card) { return (wanted >> card & 1) != 0; };
     auto twin = [](Id card) { return static_cast<Id>(card ^ 1); };
     auto takesFreeCard = [&isFree](Id card) {
         const int below = RankOf(card) - 1;
@@ -420,12 +438,16 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         if (n.len[j] == 0) continue;
         const Id top = n.col[j][n.len[j] - 1];
         const bool lastUp = n.len[j] - 1 == n.down[j];
-        if (fitsFoundation(top)) {
+        if (fitsFoundation(top) && isWanted(top)) {
             add({Kind::ColumnToFoundation, static_cast<std::uint8_t>(j), 0, 1},
                 lastUp && n.down[j] > 0 ? 120 + n.down[j] : 65);
         }
-        for (int k = n.down[j]; k < n.len[j]; ++k) {
+        // With strict moves part of a run moves only off a card that can go up, so a column
+        // with none under its top card offers only its whole face-up run.
+        const bool partsMove = !shortcuts_.strictMoves || (faceUp[j] & ~bit(top) & goesUpNext) != 0;
+        for (int k = n.down[j]; k < (partsMove ? n.len[j] : n.down[j] + 1); ++k) {
             const Id card = n.col[j][k];
+            if (!isWanted(card)) continue;
             int score;
             if (k == n.down[j] && n.down[j] > 0) {
                 score = 100 + n.down[j];
@@ -453,6 +475,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
     for (int q = 1; q <= n.talonLen; ++q) {
         if (!(reach >> q & 1)) continue;
         const Id card = n.talon[q - 1];
+        if (!isWanted(card)) continue;
         const auto at = static_cast<std::uint8_t>(q);
         if (fitsFoundation(card)) add({Kind::TalonToFoundation, at, 0, 1}, 70);
         // With one card per draw the talon keeps every card within reach, so a card leaves it
@@ -469,7 +492,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
     for (int suit = 0; suit < 4; ++suit) {
         if (n.found[suit] == 0) continue;
         const auto card = static_cast<Id>(n.found[suit] * 4 + suit);
-        if (SafeToFoundation(n, card)) continue;
+        if (!isWanted(card) || SafeToFoundation(n, card)) continue;
         const int rank = RankOf(card);
         const int other = RedId(card) ? 2 : 0;
         const bool layable = takesFreeCard(card);
@@ -489,7 +512,6 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
     if (n.owed != kOwedNothing) {
         const int kind = OwedKind(n.owed);
         const Id card = OwedCard(n.owed);
-        const int due = kind == 0 ? n.owed - 1 : columnOfTop[card];
         // The card below a dropped one may also wait for a card to be readied for it: one taken
         // from the talon or freed from a run, on which it fits.
         auto readiesDrop = [&](const Move& m) {
