@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <queue>
@@ -35,7 +36,31 @@ struct Node {
     std::uint8_t wasteLen = 0;
     std::uint64_t talonMask = 0;  // the cards of the starting talon still in it
     std::uint8_t owed = 0;        // what the next move must do: see below
+    // Bit per card id, kept as cards move so that move generation need not gather them.
+    std::uint64_t faceUp = 0;      // the face-up cards of the columns
+    std::uint64_t talonCards = 0;  // the cards of the talon
 };
+
+constexpr std::uint64_t CardBit(Id card) { return std::uint64_t{1} << card; }
+
+// The cards that fit their foundations now, bit per card id.
+std::uint64_t FoundationFits(const Node& n) {
+    std::uint64_t fits = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        if (n.found[suit] < 13) fits |= CardBit(static_cast<Id>((n.found[suit] + 1) * 4 + suit));
+    }
+    return fits;
+}
+
+// The card masks of a node whose columns and talon are filled in.
+void SetCardMasks(Node& n) {
+    n.faceUp = 0;
+    n.talonCards = 0;
+    for (int j = 0; j < 7; ++j) {
+        for (int k = n.down[j]; k < n.len[j]; ++k) n.faceUp |= CardBit(n.col[j][k]);
+    }
+    for (int q = 0; q < n.talonLen; ++q) n.talonCards |= CardBit(n.talon[q]);
+}
 
 // A move that only prepares another must be followed by it at once: any winning line can be
 // reordered so that it is, because until then the prepared card or column serves nothing.
@@ -221,6 +246,7 @@ Search::Search(const Position& position, int drawCount, const Limits& limits, co
         talonBit_[start_.talon[i]] = static_cast<std::uint8_t>(i);
         start_.talonMask |= std::uint64_t{1} << i;
     }
+    SetCardMasks(start_);
 }
 
 // Bit q set: talon[q − 1] can be brought to the top of the waste by draws and recycles alone.
@@ -273,6 +299,7 @@ void Search::Apply(Node& n, Move move) const {
     auto takeFromTalon = [&n, this](int q) {
         const Id card = n.talon[q - 1];
         n.talonMask &= ~(std::uint64_t{1} << talonBit_[card]);
+        n.talonCards &= ~CardBit(card);
         std::copy(n.talon.begin() + q, n.talon.begin() + n.talonLen, n.talon.begin() + q - 1);
         --n.talonLen;
         n.wasteLen = static_cast<std::uint8_t>(q - 1);
@@ -280,9 +307,12 @@ void Search::Apply(Node& n, Move move) const {
     };
     auto popColumn = [&n](int j, int count) {
         n.len[j] = static_cast<std::uint8_t>(n.len[j] - count);
-        if (n.len[j] == n.down[j] && n.down[j] > 0) --n.down[j];
+        if (n.len[j] == n.down[j] && n.down[j] > 0) n.faceUp |= CardBit(n.col[j][--n.down[j]]);
     };
-    auto push = [&n](int j, Id card) { n.col[j][n.len[j]++] = card; };
+    auto push = [&n](int j, Id card) {
+        n.col[j][n.len[j]++] = card;
+        n.faceUp |= CardBit(card);
+    };
 
     n.owed = kOwedNothing;
     switch (move.kind) {
@@ -293,10 +323,13 @@ void Search::Apply(Node& n, Move move) const {
             if (draw_ == 1) n.owed = kOwedFeed | card;
             break;
         }
-        case Kind::ColumnToFoundation:
-            ++n.found[SuitOf(n.col[move.a][n.len[move.a] - 1])];
+        case Kind::ColumnToFoundation: {
+            const Id card = n.col[move.a][n.len[move.a] - 1];
+            ++n.found[SuitOf(card)];
+            n.faceUp &= ~CardBit(card);
             popColumn(move.a, 1);
             break;
+        }
         case Kind::ColumnToColumn:
             for (int k = n.len[move.a] - move.count; k < n.len[move.a]; ++k) push(move.b, n.col[move.a][k]);
             if (move.count == n.len[move.a] && n.down[move.a] == 0) {
@@ -338,7 +371,7 @@ void Search::AutoPlay(Node& n, StepLog* steps) {
         }
         // Taking a card out of a three-card talon regroups the cards behind it, which can put
         // others out of reach; with one card per draw nothing is ever out of reach.
-        if (draw_ != 1) continue;
+        if (draw_ != 1 || (n.talonCards & FoundationFits(n)) == 0) continue;
         for (int q = 1; q <= n.talonLen; ++q) {
             const Id card = n.talon[q - 1];
             if (n.found[SuitOf(card)] == RankOf(card) - 1 && SafeToFoundation(n, card)) {
@@ -391,23 +424,26 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
     // A card is free to move now when it is face up in a column, within reach in the talon or
     // on top of its foundation.
     const std::uint64_t reach = Reachable(n);
-    std::uint64_t free = 0;  // bit per card id
+    std::uint64_t free = n.faceUp;  // bit per card id
     auto isFree = [&free](int card) { return (free >> card & 1) != 0; };
-    std::array<std::uint64_t, 7> faceUp{};  // each column's face-up cards
-    std::uint64_t upAtBottom = 0;           // face-up cards with no card under them
+    std::uint64_t tops = 0;        // the top cards of the columns
+    std::uint64_t upAtBottom = 0;  // face-up cards with no card under them
     for (int j = 0; j < 7; ++j) {
-        for (int k = n.down[j]; k < n.len[j]; ++k) faceUp[j] |= bit(n.col[j][k]);
-        if (n.len[j] > 0 && n.down[j] == 0) upAtBottom |= bit(n.col[j][0]);
-        free |= faceUp[j];
+        if (n.len[j] == 0) continue;
+        tops |= bit(n.col[j][n.len[j] - 1]);
+        if (n.down[j] == 0) upAtBottom |= bit(n.col[j][0]);
     }
-    for (int q = 1; q <= n.talonLen; ++q) {
-        if (reach >> q & 1) free |= bit(n.talon[q - 1]);
+    if (draw_ == 1) {
+        free |= n.talonCards;  // all within reach
+    } else {
+        for (int q = 1; q <= n.talonLen; ++q) {
+            if (reach >> q & 1) free |= bit(n.talon[q - 1]);
+        }
     }
-    std::uint64_t goesUpNext = 0;  // the cards that fit their foundations now
     for (int suit = 0; suit < 4; ++suit) {
         if (n.found[suit] > 0) free |= bit(n.found[suit] * 4 + suit);
-        if (n.found[suit] < 13) goesUpNext |= bit((n.found[suit] + 1) * 4 + suit);
     }
+    const std::uint64_t goesUpNext = FoundationFits(n);
     constexpr std::uint64_t kKings = std::uint64_t{0xF} << (13 * 4);
     const bool kingFree = (free & kKings & ~upAtBottom) != 0;  // a king that would gain from an empty column
 
@@ -434,17 +470,27 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         return below >= 1 && (isFree(below * 4 + other) || isFree(below * 4 + other + 1));
     };
 
+    // With strict moves part of a run moves only off a card that can go up, so a column with no
+    // such card under its top offers only its whole face-up run. A run falls one rank a card,
+    // so each such card has one place in a column where it could lie.
+    unsigned splitColumns = shortcuts_.strictMoves ? 0 : 0x7F;  // bit per column
+    for (std::uint64_t under = n.faceUp & ~tops & goesUpNext; under != 0; under &= under - 1) {
+        const Id card = static_cast<Id>(std::countr_zero(under));
+        for (int j = 0; j < 7; ++j) {
+            if (n.len[j] == 0) continue;
+            const int at = n.down[j] + RankOf(n.col[j][n.down[j]]) - RankOf(card);
+            if (at >= n.down[j] && at < n.len[j] - 1 && n.col[j][at] == card) splitColumns |= 1u << j;
+        }
+    }
     for (int j = 0; j < 7; ++j) {
         if (n.len[j] == 0) continue;
         const Id top = n.col[j][n.len[j] - 1];
+        const bool partsMove = (splitColumns >> j & 1) != 0;
         const bool lastUp = n.len[j] - 1 == n.down[j];
         if (fitsFoundation(top) && isWanted(top)) {
             add({Kind::ColumnToFoundation, static_cast<std::uint8_t>(j), 0, 1},
                 lastUp && n.down[j] > 0 ? 120 + n.down[j] : 65);
         }
-        // With strict moves part of a run moves only off a card that can go up, so a column
-        // with none under its top card offers only its whole face-up run.
-        const bool partsMove = !shortcuts_.strictMoves || (faceUp[j] & ~bit(top) & goesUpNext) != 0;
         for (int k = n.down[j]; k < (partsMove ? n.len[j] : n.down[j] + 1); ++k) {
             const Id card = n.col[j][k];
             if (!isWanted(card)) continue;
@@ -571,7 +617,8 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
 // card choosing between the two cards of the needed colour and rank. Columns without
 // face-down cards are interchangeable, so their runs are sorted. Which cards remain in the
 // talon needs no bits: they are those neither up nor in a column, in their starting order.
-// Each run's bits follow its length, so the key is at most 51 + 7 · 9 + 52 bits.
+// Each run's bits follow its length, so the key is at most 51 + 7 · 9 + 52 bits, within the
+// table's 168.
 StateTable::Key Search::KeyOf(const Node& n) const {
     std::array<std::uint32_t, 7> runs{};
     std::array<std::uint32_t, 7> loose{};
@@ -836,6 +883,7 @@ Node Search::Unpack(const Packed& packed) const {
     for (int i = 0; i < start_.talonLen; ++i) {
         if (packed.talonMask >> i & 1) n.talon[n.talonLen++] = start_.talon[i];
     }
+    SetCardMasks(n);
     return n;
 }
 
