@@ -39,6 +39,7 @@ struct Node {
     // Bit per card id, kept as cards move so that move generation need not gather them.
     std::uint64_t faceUp = 0;      // the face-up cards of the columns
     std::uint64_t talonCards = 0;  // the cards of the talon
+    std::array<std::uint32_t, 7> runs{};  // each column's RunCode, kept as the column changes
 };
 
 constexpr std::uint64_t CardBit(Id card) { return std::uint64_t{1} << card; }
@@ -50,16 +51,6 @@ std::uint64_t FoundationFits(const Node& n) {
         if (n.found[suit] < 13) fits |= CardBit(static_cast<Id>((n.found[suit] + 1) * 4 + suit));
     }
     return fits;
-}
-
-// The card masks of a node whose columns and talon are filled in.
-void SetCardMasks(Node& n) {
-    n.faceUp = 0;
-    n.talonCards = 0;
-    for (int j = 0; j < 7; ++j) {
-        for (int k = n.down[j]; k < n.len[j]; ++k) n.faceUp |= CardBit(n.col[j][k]);
-    }
-    for (int q = 0; q < n.talonLen; ++q) n.talonCards |= CardBit(n.talon[q]);
 }
 
 // A move that only prepares another must be followed by it at once: any winning line can be
@@ -99,6 +90,30 @@ constexpr std::uint64_t kWasteKeyMask = std::uint64_t{0x3F} << kWasteKeyShift;
 
 // A run's code keeps its length in bits above the code itself.
 constexpr int kRunBitsShift = 24;
+
+// A column's face-up run as the key holds it: first card and length in 9 bits (a run is at
+// most as long as its first card's rank), then one bit per further card choosing between the
+// two cards of the needed colour and rank. An empty column is nine zero bits.
+std::uint32_t RunCode(const Node& n, int j) {
+    const int up = n.len[j] - n.down[j];
+    if (up == 0) return std::uint32_t{9} << kRunBitsShift;
+    const Id* run = &n.col[j][n.down[j]];
+    const int rank = RankOf(run[0]);
+    std::uint32_t code = 1 + 2 * (rank - 1) * rank + SuitOf(run[0]) * rank + (up - 1);
+    for (int i = 1; i < up; ++i) code |= static_cast<std::uint32_t>(run[i] & 1) << (8 + i);
+    return code | static_cast<std::uint32_t>(8 + up) << kRunBitsShift;
+}
+
+// The card masks and run codes of a node whose columns and talon are filled in.
+void Derive(Node& n) {
+    n.faceUp = 0;
+    n.talonCards = 0;
+    for (int j = 0; j < 7; ++j) {
+        for (int k = n.down[j]; k < n.len[j]; ++k) n.faceUp |= CardBit(n.col[j][k]);
+        n.runs[j] = RunCode(n, j);
+    }
+    for (int q = 0; q < n.talonLen; ++q) n.talonCards |= CardBit(n.talon[q]);
+}
 
 class KeyWriter {
 public:
@@ -246,7 +261,7 @@ Search::Search(const Position& position, int drawCount, const Limits& limits, co
         talonBit_[start_.talon[i]] = static_cast<std::uint8_t>(i);
         start_.talonMask |= std::uint64_t{1} << i;
     }
-    SetCardMasks(start_);
+    Derive(start_);
 }
 
 // Bit q set: talon[q − 1] can be brought to the top of the waste by draws and recycles alone.
@@ -314,12 +329,15 @@ void Search::Apply(Node& n, Move move) const {
         n.faceUp |= CardBit(card);
     };
 
+    auto recode = [&n](int j) { n.runs[j] = RunCode(n, j); };
+
     n.owed = kOwedNothing;
     switch (move.kind) {
         case Kind::TalonToFoundation: ++n.found[SuitOf(takeFromTalon(move.a))]; break;
         case Kind::TalonToColumn: {
             const Id card = takeFromTalon(move.a);
             push(move.b, card);
+            recode(move.b);
             if (draw_ == 1) n.owed = kOwedFeed | card;
             break;
         }
@@ -328,6 +346,7 @@ void Search::Apply(Node& n, Move move) const {
             ++n.found[SuitOf(card)];
             n.faceUp &= ~CardBit(card);
             popColumn(move.a, 1);
+            recode(move.a);
             break;
         }
         case Kind::ColumnToColumn:
@@ -338,10 +357,13 @@ void Search::Apply(Node& n, Move move) const {
                 n.owed = kOwedFeedOrLift | n.col[move.a][n.len[move.a] - move.count - 1];
             }
             popColumn(move.a, move.count);
+            recode(move.a);
+            recode(move.b);
             break;
         case Kind::FoundationToColumn: {
             const auto card = static_cast<Id>(n.found[move.a] * 4 + move.a);
             push(move.b, card);
+            recode(move.b);
             --n.found[move.a];
             n.owed = kOwedFeedOrDrop | card;
             break;
@@ -613,28 +635,15 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
 
 // Exact canonical key: foundations, the waste boundary (irrelevant with one card per draw),
 // the face-down count of each column (those cards never move, so the count names them), and
-// each column's face-up run as its first card and length in 9 bits and one bit per further
-// card choosing between the two cards of the needed colour and rank. Columns without
-// face-down cards are interchangeable, so their runs are sorted. Which cards remain in the
-// talon needs no bits: they are those neither up nor in a column, in their starting order.
-// Each run's bits follow its length, so the key is at most 51 + 7 · 9 + 52 bits, within the
-// table's 168.
+// each column's face-up run by its RunCode. Columns without face-down cards are
+// interchangeable, so their runs are sorted. Which cards remain in the talon needs no bits:
+// they are those neither up nor in a column, in their starting order. Each run's bits follow
+// its length, so the key is at most 51 + 7 · 9 + 52 bits.
 StateTable::Key Search::KeyOf(const Node& n) const {
-    std::array<std::uint32_t, 7> runs{};
+    std::array<std::uint32_t, 7> runs = n.runs;
     std::array<std::uint32_t, 7> loose{};
     int looseCount = 0;
     for (int j = 0; j < 7; ++j) {
-        const int up = n.len[j] - n.down[j];
-        if (up > 0) {
-            // First card and length in 9 bits: a run is at most as long as its first card's rank.
-            const Id* run = &n.col[j][n.down[j]];
-            const int rank = RankOf(run[0]);
-            std::uint32_t code = 1 + 2 * (rank - 1) * rank + SuitOf(run[0]) * rank + (up - 1);
-            for (int i = 1; i < up; ++i) code |= static_cast<std::uint32_t>(run[i] & 1) << (8 + i);
-            runs[j] = code | static_cast<std::uint32_t>(8 + up) << kRunBitsShift;
-        } else {
-            runs[j] = std::uint32_t{9} << kRunBitsShift;
-        }
         if (n.down[j] == 0) loose[looseCount++] = runs[j];
     }
     for (int i = 1; i < looseCount; ++i) {  // insertion sort, largest first: at most seven runs
@@ -883,7 +892,7 @@ Node Search::Unpack(const Packed& packed) const {
     for (int i = 0; i < start_.talonLen; ++i) {
         if (packed.talonMask >> i & 1) n.talon[n.talonLen++] = start_.talon[i];
     }
-    SetCardMasks(n);
+    Derive(n);
     return n;
 }
 
