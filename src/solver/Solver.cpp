@@ -185,6 +185,7 @@ private:
     const Shortcuts shortcuts_;
     Node start_;
     std::array<std::uint8_t, 64> talonBit_{};
+    std::uint64_t everyDraw_ = 0;  // bit 0 and every draw-th bit after it
     std::array<int, 4> startPiles_{};  // foundation pile of each suit at the start, −1 for none
     std::array<int, 4> piles_{};       // the same while replaying a line
 
@@ -241,6 +242,7 @@ Search::Search(const Position& position, int drawCount, const Limits& limits, co
       seen_({~kWasteKeyMask, ~0ull, ~0ull}),
       bestFirstOn_(shortcuts.bestFirst) {
     startPiles_.fill(-1);
+    for (int bit = 0; bit < 64; bit += draw_) everyDraw_ |= std::uint64_t{1} << bit;
     for (int pile = 0; pile < 4; ++pile) {
         const auto& cards = position.foundations[pile];
         if (cards.empty()) continue;
@@ -274,20 +276,12 @@ std::uint64_t Search::Reachable(const Node& n) const { return ReachableFrom(n.ta
 std::uint64_t Search::ReachableFrom(int total, int q) const {
     if (total == 0) return 0;
     if (draw_ == 1) return ((std::uint64_t{1} << total) - 1) << 1;
-    std::uint64_t bits = 0;
-    if (q > 0) bits |= std::uint64_t{1} << q;
-    for (bool recycled = false;;) {
-        if (q < total) {
-            q = std::min(q + draw_, total);
-            bits |= std::uint64_t{1} << q;
-        } else if (!recycled && total >= 2) {
-            q = 0;
-            recycled = true;
-        } else {
-            break;
-        }
-    }
-    return bits;
+    // Every draw-th position from the boundary on, and from the start after a recycle (which
+    // a talon of one card never needs), below the end; the end itself ends a draw either way.
+    const std::uint64_t belowEnd = (std::uint64_t{1} << total) - 1;
+    std::uint64_t bits = (everyDraw_ << q) & belowEnd;
+    if (total >= 2) bits |= everyDraw_ & belowEnd;
+    return (bits & ~std::uint64_t{1}) | std::uint64_t{1} << total;
 }
 
 // A card may go up for good when no card that could ever be wanted on it is still in play:
