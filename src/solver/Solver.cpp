@@ -495,7 +495,10 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         for (int j = 0; j < 7; ++j) {
             if (n.len[j] == 0) continue;
             const int at = n.down[j] + RankOf(n.col[j][n.down[j]]) - RankOf(card);
-            if (at >= n.down[j] && at < n.len[j] - 1 && n.col[j][at] == card) splitColumns |= 1u << j;
+            if (at >= n.down[j] && at < n.len[j] - 1 && n.col[j][at] == card) {
+                splitColumns |= 1u << j;
+                break;
+            }
         }
     }
     for (int j = 0; j < 7; ++j) {
@@ -836,22 +839,25 @@ Search::Progress Search::DepthFirst(std::size_t slice) {
             continue;
         }
         const Move move = pool_[frame.next++];
-        Node child = frame.node;
+        // The child is made in the frame it will have if admitted, so it is copied only once.
+        frames_.emplace_back(frame.node, pool_.size(), pool_.size());
+        const Node& parent = frames_[frames_.size() - 2].node;
+        Node& child = frames_.back().node;
         Apply(child, move);
         AutoPlay(child, nullptr);
         if (Won(child)) {
             won_ = rootPath_;
-            for (const Frame& f : frames_) won_.push_back(pool_[f.next - 1]);
+            for (std::size_t f = 0; f + 1 < frames_.size(); ++f) won_.push_back(pool_[frames_[f].next - 1]);
             return Progress::Won;
         }
-        if (!Admit(frame.node, child)) {
+        if (!Admit(parent, child)) {
+            frames_.pop_back();
             if (stopped_) return Progress::Stopped;
             continue;
         }
         if (OverBudget()) return Progress::Stopped;
-        const std::size_t begin = pool_.size();
         Generate(child, pool_);
-        frames_.push_back({child, begin, pool_.size()});
+        frames_.back().end = pool_.size();
     }
     return Progress::Going;
 }
