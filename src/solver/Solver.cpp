@@ -889,8 +889,9 @@ Node Search::Unpack(const Packed& packed) const {
     n.talonMask = packed.talonMask;
     n.wasteLen = packed.wasteLen;
     n.owed = packed.owed;
-    for (int i = 0; i < start_.talonLen; ++i) {
-        if (packed.talonMask >> i & 1) n.talon[n.talonLen++] = start_.talon[i];
+    for (int i = 0; i < start_.talonLen; ++i) {  // every card written, only those left kept
+        n.talon[n.talonLen] = start_.talon[i];
+        n.talonLen = static_cast<std::uint8_t>(n.talonLen + (packed.talonMask >> i & 1));
     }
     Derive(n);
     return n;
