@@ -299,5 +299,7 @@ class GameControl : public engine::Component {
   std::unique_ptr<WinnableSignal> winnableSignal_;
   std::unique_ptr<LostGameReview> lostGameReview_;
   std::uint64_t reviewedChanges_ = 0;  // the history the review in flight looks at
+  // False once a saved game with moves is restored: its history starts where the player left off.
+  bool historyFromDeal_ = true;
   std::optional<LostGameReview::Finding> reviewFinding_;  // the losing move the box offers to undo
 };

@@ -205,5 +205,6 @@ engine::Routine GameControl::DoLoadGame2(std::string jStats, std::string jDeck, 
   Stats& stats = *Stats::Instance();
   stats.Reset();
   stats.FromJsonString(jStats);
+  historyFromDeal_ = stats.moves == 0;
   layingOutTable_ = false;
 }

@@ -132,7 +132,11 @@ void GameControl::ShowReviewFinding(const LostGameReview::Finding& finding, cons
       reviewFinding_ = finding;
       break;
     }
-    case Verdict::neverWinnable: said = text("This deal could not be won from the start"); break;
+    case Verdict::neverWinnable:
+      // A restored game's history starts where it was left: the deal itself may have been winnable.
+      said = text(historyFromDeal_ ? "This deal could not be won from the start"
+                                   : "The move that lost this game came before it was resumed");
+      break;
     case Verdict::stillWinnable: said = text("This game can still be won"); break;
     case Verdict::undecided: said = text("Which move lost this game could not be decided"); break;
   }

@@ -158,6 +158,7 @@ engine::Routine GameControl::DoStartNewGame2(std::optional<CardSolvableRound> ro
   cardDeck->SetRefresh();
   GameSaveData::Instance()->Save(Stats::saveDataName, "");
   MoveHistory::Instance()->Clear();
+  historyFromDeal_ = true;
   StoreFirstPosition();
   autoPlaying = false;
   layingOutTable_ = false;
@@ -252,6 +253,7 @@ void GameControl::ClearPiles() {
 engine::Routine GameControl::DoRestartGame(std::vector<std::string> firstPosition) {
   layingOutTable_ = true;
   MoveHistory::Instance()->Clear();
+  historyFromDeal_ = true;
   ClearPiles();
   ResetCardsState();
   cardDeck->FromJsonString(firstPosition[0], deck);

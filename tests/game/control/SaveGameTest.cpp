@@ -12,6 +12,8 @@
 #include "../deals/DealFixture.h"
 #include "control/GameSaveData.h"
 #include "control/GameSetting.h"
+#include "dialogs/UIMessageBoxNY.h"
+#include "engine/ui/Label.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
@@ -257,6 +259,30 @@ TEST_F(SaveGameTest, RestartAfterARestoreReplaysTheDealsFirstPositionAndClearsTh
   Relaunch();
   Step(3);
   EXPECT_EQ(CardsInPiles(), 0) << "after a restart and before a save, the next start finds no saved game";
+}
+
+// A restored game's history starts where the player left off: a table already lost there says
+// the losing move came earlier, not that the deal was lost; after a restart it is the deal again.
+TEST_F(SaveGameTest, TheReviewOfARestoredGameDoesNotBlameTheDeal) {
+  PlayADailyGame();
+  PauseApp();
+  Relaunch();
+  FinishRestore();
+  GameSetting::Instance()->winnableSignal = 0;
+  control->solveForSignal = [](const solver::Position&, int, const solver::Limits&) { return solver::Outcome::Lost; };
+  auto review = [&] {
+    control->ShowLostGameReview();
+    StepUntil([&] { return control->uiReview->uiText->text() != "Looking for the move that lost this game\u2026"; });
+    const std::string said = control->uiReview->uiText->text();
+    control->uiReview->Show(false, "", nullptr);
+    Settle();
+    return said;
+  };
+  EXPECT_EQ(review(), "The move that lost this game came before it was resumed");
+
+  control->RestartGame();
+  Settle();
+  EXPECT_EQ(review(), "This deal could not be won from the start");
 }
 
 // A save that the disk cuts off (the file-size limit of a child process stands in for a full
