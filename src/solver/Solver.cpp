@@ -465,7 +465,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
 
     // What is owed narrows what may follow: a column left waiting takes only the cards that fit
     // on it, and a freed card may also go up itself. Only moves of these cards can pass the
-    // filter at the end, so no other card is looked at.
+    // filter at the end, so no other card is looked at (a filter keeping more must widen this).
     const int due = n.owed == kOwedNothing ? -1 : OwedKind(n.owed) == 0 ? n.owed - 1 : columnOfTop[OwedCard(n.owed)];
     std::uint64_t wanted = ~std::uint64_t{0};
     if (n.owed != kOwedNothing && OwedKind(n.owed) != kOwedFeedOrDrop) {
