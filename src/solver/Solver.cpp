@@ -42,13 +42,13 @@ struct Node {
     std::array<std::uint32_t, 7> runs{};  // each column's RunCode, kept as the column changes
 };
 
-constexpr std::uint64_t CardBit(Id card) { return std::uint64_t{1} << card; }
+constexpr std::uint64_t CardBit(int card) { return std::uint64_t{1} << card; }
 
 // The cards that fit their foundations now, bit per card id.
 std::uint64_t FoundationFits(const Node& n) {
     std::uint64_t fits = 0;
     for (int suit = 0; suit < 4; ++suit) {
-        if (n.found[suit] < 13) fits |= CardBit(static_cast<Id>((n.found[suit] + 1) * 4 + suit));
+        if (n.found[suit] < 13) fits |= CardBit((n.found[suit] + 1) * 4 + suit);
     }
     return fits;
 }
@@ -435,7 +435,6 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         }
     };
     auto fitsFoundation = [&n](Id card) { return n.found[SuitOf(card)] == RankOf(card) - 1; };
-    auto bit = [](int card) { return std::uint64_t{1} << card; };
 
     // A card is free to move now when it is face up in a column, within reach in the talon or
     // on top of its foundation.
@@ -446,18 +445,18 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
     std::uint64_t upAtBottom = 0;  // face-up cards with no card under them
     for (int j = 0; j < 7; ++j) {
         if (n.len[j] == 0) continue;
-        tops |= bit(n.col[j][n.len[j] - 1]);
-        if (n.down[j] == 0) upAtBottom |= bit(n.col[j][0]);
+        tops |= CardBit(n.col[j][n.len[j] - 1]);
+        if (n.down[j] == 0) upAtBottom |= CardBit(n.col[j][0]);
     }
     if (draw_ == 1) {
         free |= n.talonCards;  // all within reach
     } else {
         for (int q = 1; q <= n.talonLen; ++q) {
-            if (reach >> q & 1) free |= bit(n.talon[q - 1]);
+            if (reach >> q & 1) free |= CardBit(n.talon[q - 1]);
         }
     }
     for (int suit = 0; suit < 4; ++suit) {
-        if (n.found[suit] > 0) free |= bit(n.found[suit] * 4 + suit);
+        if (n.found[suit] > 0) free |= CardBit(n.found[suit] * 4 + suit);
     }
     const std::uint64_t goesUpNext = FoundationFits(n);
     constexpr std::uint64_t kKings = std::uint64_t{0xF} << (13 * 4);
@@ -474,9 +473,9 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         if (due >= 0 && n.len[due] > 0) {
             const Id top = n.col[due][n.len[due] - 1];
             const int other = RedId(top) ? 2 : 0;
-            if (RankOf(top) > 1) wanted = bit((RankOf(top) - 1) * 4 + other) | bit((RankOf(top) - 1) * 4 + other + 1);
+            if (RankOf(top) > 1) wanted = CardBit((RankOf(top) - 1) * 4 + other) | CardBit((RankOf(top) - 1) * 4 + other + 1);
         }
-        if (OwedKind(n.owed) == kOwedFeedOrLift) wanted |= bit(OwedCard(n.owed));
+        if (OwedKind(n.owed) == kOwedFeedOrLift) wanted |= CardBit(OwedCard(n.owed));
     }
     auto isWanted = [&wanted](Id card) { return (wanted >> card & 1) != 0; };
     auto twin = [](Id card) { return static_cast<Id>(card ^ 1); };
