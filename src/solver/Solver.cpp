@@ -484,6 +484,8 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         const int other = RedId(card) ? 2 : 0;
         return below >= 1 && (isFree(below * 4 + other) || isFree(below * 4 + other + 1));
     };
+    // Cards of the columns and foundations that a move generated here may lay on a column.
+    std::uint64_t mayLay = 0;
 
     // With strict moves part of a run moves only off a card that can go up, so a column with no
     // such card under its top offers only its whole face-up run. A run falls one rank a card,
@@ -528,6 +530,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
                 if (!fitsFoundation(under) && (shortcuts_.strictMoves || !isFree(twin(card)))) continue;
                 score = fitsFoundation(under) ? 60 : 45;
             }
+            mayLay |= std::uint64_t{1} << card;
             const auto count = static_cast<std::uint8_t>(n.len[j] - k);
             targets(card, j, [&](int t) {
                 add({Kind::ColumnToColumn, static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(t), count},
@@ -536,6 +539,35 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         }
     }
 
+    // An unsafe foundation card may come down when a card may be laid on it or the card under
+    // it may follow onto a column top (see below).
+    auto topOfRank = [&](int rank, int other) {
+        return rank <= 13 && (columnOfTop[rank * 4 + other] >= 0 || columnOfTop[rank * 4 + other + 1] >= 0);
+    };
+    for (int suit = 0; suit < 4; ++suit) {
+        const auto card = static_cast<Id>(n.found[suit] * 4 + suit);
+        if (n.found[suit] > 0 && !SafeToFoundation(n, card) &&
+            (takesFreeCard(card) || topOfRank(RankOf(card), RedId(card) ? 2 : 0))) {
+            mayLay |= std::uint64_t{1} << card;
+        }
+    }
+    // With one card per draw a card laid from the talon must take a card at once; when that one
+    // comes from the talon too it owes the same. Such a chain pays only once a card from a
+    // column or a foundation ends it. Laying talon cards changes neither foundations nor what
+    // may move out of the columns, so that card must be one that may move now.
+    std::uint64_t inTalon = 0;
+    for (int q = 1; q <= n.talonLen; ++q) inTalon |= std::uint64_t{1} << n.talon[q - 1];
+    auto chainEnds = [&](Id card) {
+        if (!shortcuts_.talonChainsEndInPlay) return takesFreeCard(card);
+        for (int rank = RankOf(card) - 1, other = RedId(card) ? 2 : 0; rank >= 1; --rank, other ^= 2) {
+            const std::uint64_t fits = std::uint64_t{3} << (rank * 4 + other);
+            if ((mayLay & fits) != 0) return true;
+            if ((inTalon & fits) == 0) return false;
+        }
+        return false;
+    };
+
+    std::uint64_t talonMayLay = 0;
     for (int q = 1; q <= n.talonLen; ++q) {
         if (!(reach >> q & 1)) continue;
         const Id card = n.talon[q - 1];
@@ -544,7 +576,8 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         if (fitsFoundation(card)) add({Kind::TalonToFoundation, at, 0, 1}, 70);
         // With one card per draw the talon keeps every card within reach, so a card leaves it
         // for a column only to take a card that is free to follow at once.
-        if (draw_ == 1 && !takesFreeCard(card)) continue;
+        if (draw_ == 1 && !chainEnds(card)) continue;
+        talonMayLay |= std::uint64_t{1} << card;
         targets(card, -1, [&](int t) {
             add({Kind::TalonToColumn, at, static_cast<std::uint8_t>(t), 1}, RankOf(card) == 13 ? 30 : 40);
         });
@@ -552,17 +585,24 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
 
     // A card brought down from a foundation pays only once a card is laid on it or the card
     // below it comes down too, so it comes down only when one of those can follow at once; a
-    // card that would go straight back up by the safe rule never needs to come down.
+    // card that would go straight back up by the safe rule never needs to come down. Bringing
+    // it down only takes moves away from the other cards (one foundation falls by one), so a
+    // card to lay on it must be one that a move generated now may lay.
     for (int suit = 0; suit < 4; ++suit) {
         if (n.found[suit] == 0) continue;
         const auto card = static_cast<Id>(n.found[suit] * 4 + suit);
         if (!isWanted(card) || SafeToFoundation(n, card)) continue;
         const int rank = RankOf(card);
         const int other = RedId(card) ? 2 : 0;
-        const bool layable = takesFreeCard(card);
+        const std::uint64_t fits = rank > 1 ? std::uint64_t{3} << ((rank - 1) * 4 + other) : 0;
+        const bool layable = shortcuts_.dropsNeedAMovableCard ? ((mayLay | talonMayLay) & fits) != 0
+                                                              : takesFreeCard(card);
+        // The card under it never comes down while the safe rule would send it straight back.
+        const bool belowMayDrop =
+            rank > 1 && (!shortcuts_.dropsLetOnlyUnsafeCardsDown || !SafeToFoundation(n, static_cast<Id>(card - 4)));
         targets(card, -1, [&](int t) {
             bool below = false;
-            if (rank > 1) {
+            if (belowMayDrop) {
                 for (int s2 = other; s2 < other + 2; ++s2) {
                     const int j = columnOfTop[rank * 4 + s2];
                     below = below || (j >= 0 && j != t);
@@ -772,6 +812,11 @@ std::size_t Search::BestFirstCap() const {
 // position. True when `child` is to be searched.
 bool Search::Admit(const Node& parent, const Node& child) {
     if (shortcuts_.foldPreparingMoves && child.owed != kOwedNothing && parent.owed == kOwedNothing) return true;
+    // What follows a card laid from a one-card talon goes on with the same step while it owes
+    // a move: talon cards laid on each other fall in rank, and the card from play that ends
+    // the chain prepares at most once more before a stored position. Such positions mostly
+    // have one parent, so little is searched twice.
+    if (shortcuts_.foldTalonChains && OwedKind(parent.owed) == kOwedFeed && child.owed != kOwedNothing) return true;
     const std::size_t growth = seen_.BytesToGrow() - seen_.Bytes();
     if (limits_.maxBytes > 0 && Bytes() + growth > limits_.maxBytes) {
         stopped_ = Outcome::Undecided;

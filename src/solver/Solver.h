@@ -50,6 +50,10 @@ struct Shortcuts {
     bool stuckCards = true;          // a quick proof of loss before any search
     bool bestFirst = true;           // a best-first search beside the depth-first one
     bool talonDominance = true;      // skip a position when one reaching more of a three-card talon is stored
+    bool talonChainsEndInPlay = true;  // one-card talon cards laid on each other only for a card from play
+    bool foldTalonChains = true;       // such a chain is one step
+    bool dropsNeedAMovableCard = true; // a foundation card comes down for a card laid on it only if one may move
+    bool dropsLetOnlyUnsafeCardsDown = true;  // ... or for the card under it only if that one is unsafe
 };
 
 // Decides whether `position` can be won with `drawCount` (1 or 3) cards per draw and

@@ -27,13 +27,15 @@ cleanup() {
   if [ "${keep_work:-0}" = 1 ]; then echo "kept $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 fail() {
   echo "FAIL: $*"
   keep_work=1
   exit 1
 }
+# Up to 20 s: on a busy machine the server can name its display well before it takes clients.
+for _ in $(seq 200); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "the X server on $DISPLAY takes no clients"
 
 start_game() {
   "$program" --data-dir "$data" "$@" >"$work/game.log" 2>&1 &

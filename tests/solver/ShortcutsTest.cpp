@@ -107,6 +107,10 @@ TEST(Shortcuts, NeverChangeAVerdict) {
     none.stuckCards = false;
     none.bestFirst = false;
     none.talonDominance = false;
+    none.talonChainsEndInPlay = false;
+    none.foldTalonChains = false;
+    none.dropsNeedAMovableCard = false;
+    none.dropsLetOnlyUnsafeCardsDown = false;
     const Limits limits{.maxStates = 60'000};
     for (int drawCount : {1, 3}) {
         int won = 0;
@@ -146,7 +150,7 @@ TEST(Shortcuts, BestFirstFindsWinsTheMoveOrderReachesLate) {
     }
 }
 
-// A draw-one deal lost after some 38,000 positions, none of which the quick proof catches.
+// A draw-one deal lost after some 10,000 positions, none of which the quick proof catches.
 constexpr std::uint64_t kLostDeal = 0x5eed0000u + 33;
 
 // The two searches share one table, so a loss is proven after every position has been searched
@@ -158,24 +162,53 @@ TEST(Shortcuts, BothSearchesTogetherSearchEachPositionOnce) {
     depthFirstOnly.bestFirst = false;
     const Result alone = Solve(deal, 1, {}, depthFirstOnly);
     ASSERT_EQ(alone.outcome, Outcome::Lost);
-    ASSERT_GT(alone.states, 10'000u);
+    ASSERT_GT(alone.states, 5'000u);
     const Result together = Solve(deal, 1);
     EXPECT_EQ(together.outcome, Outcome::Lost);
     EXPECT_EQ(together.states, alone.states);
 }
 
-// With three cards per draw a position whose waste boundary reaches fewer talon cards than a
-// stored one's is skipped: fewer positions, the same verdicts (see NeverChangeAVerdict).
-TEST(Shortcuts, AStoredPositionReachingMoreOfTheTalonCoversOne) {
-    Shortcuts noDominance;
-    noDominance.talonDominance = false;
-    const Position deal = testing::RandomDeal(0x5eed0000u + 99);
-    const Result plain = Solve(deal, 3, {}, noDominance);
-    const Result fast = Solve(deal, 3);
+// Shortcuts that only store fewer positions of a loss proof: each one turned off alone, the
+// same loss costs more positions (the verdicts are checked in NeverChangeAVerdict).
+struct SavingCase {
+    const char* name;
+    bool Shortcuts::*shortcut;
+    int drawCount;
+    std::uint64_t deal;
+
+    friend void PrintTo(const SavingCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const SavingCase kSavingCases[] = {
+    // A waste boundary reaching fewer talon cards than a stored one's is skipped.
+    {"TalonDominance", &Shortcuts::talonDominance, 3, 99},
+    // A talon card laid where only cards that may not move now would fit on it.
+    {"TalonChainsEndInPlay", &Shortcuts::talonChainsEndInPlay, 1, 83},
+    // The positions inside a chain of talon cards.
+    {"FoldTalonChains", &Shortcuts::foldTalonChains, 1, 33},
+    // A foundation card brought down for cards that may not move onto it, in both modes.
+    {"DropsNeedAMovableCard", &Shortcuts::dropsNeedAMovableCard, 1, 83},
+    {"DropsNeedAMovableCardDrawThree", &Shortcuts::dropsNeedAMovableCard, 3, 83},
+    // A foundation card brought down so that a safe card under it could follow.
+    {"DropsLetOnlyUnsafeCardsDown", &Shortcuts::dropsLetOnlyUnsafeCardsDown, 1, 33},
+};
+
+class SavingShortcuts : public ::testing::TestWithParam<SavingCase> {};
+
+TEST_P(SavingShortcuts, StoreFewerPositionsOfALoss) {
+    const SavingCase& c = GetParam();
+    const Position deal = testing::RandomDeal(0x5eed0000u + c.deal);
+    Shortcuts without;
+    without.*c.shortcut = false;
+    const Result plain = Solve(deal, c.drawCount, {}, without);
+    const Result fast = Solve(deal, c.drawCount);
     ASSERT_EQ(plain.outcome, Outcome::Lost);
     EXPECT_EQ(fast.outcome, Outcome::Lost);
     EXPECT_LT(fast.states, plain.states);
 }
+
+INSTANTIATE_TEST_SUITE_P(Solver, SavingShortcuts, ::testing::ValuesIn(kSavingCases),
+                         [](const ::testing::TestParamInfo<SavingCase>& info) { return std::string(info.param.name); });
 
 // A deal whose search takes far longer than any test: it ends only when told to.
 constexpr std::uint64_t kLongDeal = 0x5eed0000u + 5;
