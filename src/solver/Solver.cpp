@@ -464,7 +464,8 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
 
     // What is owed narrows what may follow: a column left waiting takes only the cards that fit
     // on it, and a freed card may also go up itself. Only moves of these cards can pass the
-    // filter at the end, so no other card is looked at (a filter keeping more must widen this).
+    // filter at the end, so no other card's moves are made (a filter keeping more must widen
+    // this); what the others may lay is still gathered.
     const int due = n.owed == kOwedNothing ? -1 : OwedKind(n.owed) == 0 ? n.owed - 1 : columnOfTop[OwedCard(n.owed)];
     std::uint64_t wanted = ~std::uint64_t{0};
     if (n.owed != kOwedNothing && OwedKind(n.owed) != kOwedFeedOrDrop) {
@@ -513,7 +514,6 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         }
         for (int k = n.down[j]; k < (partsMove ? n.len[j] : n.down[j] + 1); ++k) {
             const Id card = n.col[j][k];
-            if (!isWanted(card)) continue;
             int score;
             if (k == n.down[j] && n.down[j] > 0) {
                 score = 100 + n.down[j];
@@ -531,6 +531,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
                 score = fitsFoundation(under) ? 60 : 45;
             }
             mayLay |= std::uint64_t{1} << card;
+            if (!isWanted(card)) continue;
             const auto count = static_cast<std::uint8_t>(n.len[j] - k);
             targets(card, j, [&](int t) {
                 add({Kind::ColumnToColumn, static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(t), count},
@@ -571,13 +572,13 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
     for (int q = 1; q <= n.talonLen; ++q) {
         if (!(reach >> q & 1)) continue;
         const Id card = n.talon[q - 1];
-        if (!isWanted(card)) continue;
         const auto at = static_cast<std::uint8_t>(q);
-        if (fitsFoundation(card)) add({Kind::TalonToFoundation, at, 0, 1}, 70);
+        if (fitsFoundation(card) && isWanted(card)) add({Kind::TalonToFoundation, at, 0, 1}, 70);
         // With one card per draw the talon keeps every card within reach, so a card leaves it
         // for a column only to take a card that is free to follow at once.
         if (draw_ == 1 && !chainEnds(card)) continue;
         talonMayLay |= std::uint64_t{1} << card;
+        if (!isWanted(card)) continue;
         targets(card, -1, [&](int t) {
             add({Kind::TalonToColumn, at, static_cast<std::uint8_t>(t), 1}, RankOf(card) == 13 ? 30 : 40);
         });
