@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <queue>
@@ -35,7 +36,22 @@ struct Node {
     std::uint8_t wasteLen = 0;
     std::uint64_t talonMask = 0;  // the cards of the starting talon still in it
     std::uint8_t owed = 0;        // what the next move must do: see below
+    // Bit per card id, kept as cards move so that move generation need not gather them.
+    std::uint64_t faceUp = 0;      // the face-up cards of the columns
+    std::uint64_t talonCards = 0;  // the cards of the talon
+    std::array<std::uint32_t, 7> runs{};  // each column's RunCode, kept as the column changes
 };
+
+constexpr std::uint64_t CardBit(int card) { return std::uint64_t{1} << card; }
+
+// The cards that fit their foundations now, bit per card id.
+std::uint64_t FoundationFits(const Node& n) {
+    std::uint64_t fits = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        if (n.found[suit] < 13) fits |= CardBit((n.found[suit] + 1) * 4 + suit);
+    }
+    return fits;
+}
 
 // A move that only prepares another must be followed by it at once: any winning line can be
 // reordered so that it is, because until then the prepared card or column serves nothing.
@@ -74,6 +90,30 @@ constexpr std::uint64_t kWasteKeyMask = std::uint64_t{0x3F} << kWasteKeyShift;
 
 // A run's code keeps its length in bits above the code itself.
 constexpr int kRunBitsShift = 24;
+
+// A column's face-up run as the key holds it: first card and length in 9 bits (a run is at
+// most as long as its first card's rank), then one bit per further card choosing between the
+// two cards of the needed colour and rank. An empty column is nine zero bits.
+std::uint32_t RunCode(const Node& n, int j) {
+    const int up = n.len[j] - n.down[j];
+    if (up == 0) return std::uint32_t{9} << kRunBitsShift;
+    const Id* run = &n.col[j][n.down[j]];
+    const int rank = RankOf(run[0]);
+    std::uint32_t code = 1 + 2 * (rank - 1) * rank + SuitOf(run[0]) * rank + (up - 1);
+    for (int i = 1; i < up; ++i) code |= static_cast<std::uint32_t>(run[i] & 1) << (8 + i);
+    return code | static_cast<std::uint32_t>(8 + up) << kRunBitsShift;
+}
+
+// The card masks and run codes of a node whose columns and talon are filled in.
+void Derive(Node& n) {
+    n.faceUp = 0;
+    n.talonCards = 0;
+    for (int j = 0; j < 7; ++j) {
+        for (int k = n.down[j]; k < n.len[j]; ++k) n.faceUp |= CardBit(n.col[j][k]);
+        n.runs[j] = RunCode(n, j);
+    }
+    for (int q = 0; q < n.talonLen; ++q) n.talonCards |= CardBit(n.talon[q]);
+}
 
 class KeyWriter {
 public:
@@ -146,6 +186,7 @@ private:
     const Shortcuts shortcuts_;
     Node start_;
     std::array<std::uint8_t, 64> talonBit_{};
+    std::uint64_t everyDraw_ = 0;  // bit 0 and every draw-th bit after it
     std::array<int, 4> startPiles_{};  // foundation pile of each suit at the start, −1 for none
     std::array<int, 4> piles_{};       // the same while replaying a line
 
@@ -212,6 +253,7 @@ Search::Search(const Position& position, int drawCount, const Limits& limits, co
       seen_({~kWasteKeyMask, ~0ull, ~0ull}),
       bestFirstOn_(shortcuts.bestFirst) {
     startPiles_.fill(-1);
+    for (int bit = 0; bit < 64; bit += draw_) everyDraw_ |= std::uint64_t{1} << bit;
     for (int pile = 0; pile < 4; ++pile) {
         const auto& cards = position.foundations[pile];
         if (cards.empty()) continue;
@@ -232,6 +274,7 @@ Search::Search(const Position& position, int drawCount, const Limits& limits, co
         talonBit_[start_.talon[i]] = static_cast<std::uint8_t>(i);
         start_.talonMask |= std::uint64_t{1} << i;
     }
+    Derive(start_);
 }
 
 // Bit q set: talon[q − 1] can be brought to the top of the waste by draws and recycles alone.
@@ -244,20 +287,12 @@ std::uint64_t Search::Reachable(const Node& n) const { return ReachableFrom(n.ta
 std::uint64_t Search::ReachableFrom(int total, int q) const {
     if (total == 0) return 0;
     if (draw_ == 1) return ((std::uint64_t{1} << total) - 1) << 1;
-    std::uint64_t bits = 0;
-    if (q > 0) bits |= std::uint64_t{1} << q;
-    for (bool recycled = false;;) {
-        if (q < total) {
-            q = std::min(q + draw_, total);
-            bits |= std::uint64_t{1} << q;
-        } else if (!recycled && total >= 2) {
-            q = 0;
-            recycled = true;
-        } else {
-            break;
-        }
-    }
-    return bits;
+    // Every draw-th position from the boundary on, and from the start after a recycle (which
+    // a talon of one card never needs), below the end; the end itself ends a draw either way.
+    const std::uint64_t belowEnd = (std::uint64_t{1} << total) - 1;
+    std::uint64_t bits = (everyDraw_ << q) & belowEnd;
+    if (total >= 2) bits |= everyDraw_ & belowEnd;
+    return (bits & ~std::uint64_t{1}) | std::uint64_t{1} << total;
 }
 
 // A card may go up for good when no card that could ever be wanted on it is still in play:
@@ -284,6 +319,7 @@ void Search::Apply(Node& n, Move move) const {
     auto takeFromTalon = [&n, this](int q) {
         const Id card = n.talon[q - 1];
         n.talonMask &= ~(std::uint64_t{1} << talonBit_[card]);
+        n.talonCards &= ~CardBit(card);
         std::copy(n.talon.begin() + q, n.talon.begin() + n.talonLen, n.talon.begin() + q - 1);
         --n.talonLen;
         n.wasteLen = static_cast<std::uint8_t>(q - 1);
@@ -291,9 +327,14 @@ void Search::Apply(Node& n, Move move) const {
     };
     auto popColumn = [&n](int j, int count) {
         n.len[j] = static_cast<std::uint8_t>(n.len[j] - count);
-        if (n.len[j] == n.down[j] && n.down[j] > 0) --n.down[j];
+        if (n.len[j] == n.down[j] && n.down[j] > 0) n.faceUp |= CardBit(n.col[j][--n.down[j]]);
     };
-    auto push = [&n](int j, Id card) { n.col[j][n.len[j]++] = card; };
+    auto push = [&n](int j, Id card) {
+        n.col[j][n.len[j]++] = card;
+        n.faceUp |= CardBit(card);
+    };
+
+    auto recode = [&n](int j) { n.runs[j] = RunCode(n, j); };
 
     n.owed = kOwedNothing;
     switch (move.kind) {
@@ -301,13 +342,18 @@ void Search::Apply(Node& n, Move move) const {
         case Kind::TalonToColumn: {
             const Id card = takeFromTalon(move.a);
             push(move.b, card);
+            recode(move.b);
             if (draw_ == 1) n.owed = kOwedFeed | card;
             break;
         }
-        case Kind::ColumnToFoundation:
-            ++n.found[SuitOf(n.col[move.a][n.len[move.a] - 1])];
+        case Kind::ColumnToFoundation: {
+            const Id card = n.col[move.a][n.len[move.a] - 1];
+            ++n.found[SuitOf(card)];
+            n.faceUp &= ~CardBit(card);
             popColumn(move.a, 1);
+            recode(move.a);
             break;
+        }
         case Kind::ColumnToColumn:
             for (int k = n.len[move.a] - move.count; k < n.len[move.a]; ++k) push(move.b, n.col[move.a][k]);
             if (move.count == n.len[move.a] && n.down[move.a] == 0) {
@@ -316,10 +362,13 @@ void Search::Apply(Node& n, Move move) const {
                 n.owed = kOwedFeedOrLift | n.col[move.a][n.len[move.a] - move.count - 1];
             }
             popColumn(move.a, move.count);
+            recode(move.a);
+            recode(move.b);
             break;
         case Kind::FoundationToColumn: {
             const auto card = static_cast<Id>(n.found[move.a] * 4 + move.a);
             push(move.b, card);
+            recode(move.b);
             --n.found[move.a];
             n.owed = kOwedFeedOrDrop | card;
             break;
@@ -349,7 +398,7 @@ void Search::AutoPlay(Node& n, StepLog* steps) {
         }
         // Taking a card out of a three-card talon regroups the cards behind it, which can put
         // others out of reach; with one card per draw nothing is ever out of reach.
-        if (draw_ != 1) continue;
+        if (draw_ != 1 || (n.talonCards & FoundationFits(n)) == 0) continue;
         for (int q = 1; q <= n.talonLen; ++q) {
             const Id card = n.talon[q - 1];
             if (n.found[SuitOf(card)] == RankOf(card) - 1 && SafeToFoundation(n, card)) {
@@ -401,25 +450,46 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
     // A card is free to move now when it is face up in a column, within reach in the talon or
     // on top of its foundation.
     const std::uint64_t reach = Reachable(n);
-    std::uint64_t free = 0;  // bit per card id
-    auto setFree = [&free](Id card) { free |= std::uint64_t{1} << card; };
+    std::uint64_t free = n.faceUp;  // bit per card id
     auto isFree = [&free](int card) { return (free >> card & 1) != 0; };
-    bool kingFree = false;  // a king that would gain from an empty column
+    std::uint64_t tops = 0;        // the top cards of the columns
+    std::uint64_t upAtBottom = 0;  // face-up cards with no card under them
     for (int j = 0; j < 7; ++j) {
-        for (int k = n.down[j]; k < n.len[j]; ++k) {
-            setFree(n.col[j][k]);
-            kingFree = kingFree || (k > 0 && RankOf(n.col[j][k]) == 13);
+        if (n.len[j] == 0) continue;
+        tops |= CardBit(n.col[j][n.len[j] - 1]);
+        if (n.down[j] == 0) upAtBottom |= CardBit(n.col[j][0]);
+    }
+    if (draw_ == 1) {
+        free |= n.talonCards;  // all within reach
+    } else {
+        for (int q = 1; q <= n.talonLen; ++q) {
+            if (reach >> q & 1) free |= CardBit(n.talon[q - 1]);
         }
     }
-    for (int q = 1; q <= n.talonLen; ++q) {
-        if (!(reach >> q & 1)) continue;
-        setFree(n.talon[q - 1]);
-        kingFree = kingFree || RankOf(n.talon[q - 1]) == 13;
-    }
     for (int suit = 0; suit < 4; ++suit) {
-        if (n.found[suit] > 0) setFree(static_cast<Id>(n.found[suit] * 4 + suit));
-        kingFree = kingFree || n.found[suit] == 13;
+        if (n.found[suit] > 0) free |= CardBit(n.found[suit] * 4 + suit);
     }
+    const std::uint64_t goesUpNext = FoundationFits(n);
+    constexpr std::uint64_t kKings = std::uint64_t{0xF} << (13 * 4);
+    const bool kingFree = (free & kKings & ~upAtBottom) != 0;  // a king that would gain from an empty column
+
+    // What is owed narrows what may follow: a column left waiting takes only the cards that fit
+    // on it, and a freed card may also go up itself. Only moves of these cards can pass the
+    // filter at the end, so no other card's moves are made (a filter keeping more must widen
+    // this); what the others may lay is still gathered.
+    const int due = n.owed == kOwedNothing ? -1 : OwedKind(n.owed) == 0 ? n.owed - 1 : columnOfTop[OwedCard(n.owed)];
+    std::uint64_t wanted = ~std::uint64_t{0};
+    if (n.owed != kOwedNothing && OwedKind(n.owed) != kOwedFeedOrDrop) {
+        wanted = 0;
+        if (due >= 0 && n.len[due] == 0) wanted = kKings;
+        if (due >= 0 && n.len[due] > 0) {
+            const Id top = n.col[due][n.len[due] - 1];
+            const int other = RedId(top) ? 2 : 0;
+            if (RankOf(top) > 1) wanted = CardBit((RankOf(top) - 1) * 4 + other) | CardBit((RankOf(top) - 1) * 4 + other + 1);
+        }
+        if (OwedKind(n.owed) == kOwedFeedOrLift) wanted |= CardBit(OwedCard(n.owed));
+    }
+    auto isWanted = [&wanted](Id card) { return (wanted >> card & 1) != 0; };
     auto twin = [](Id card) { return static_cast<Id>(card ^ 1); };
     auto takesFreeCard = [&isFree](Id card) {
         const int below = RankOf(card) - 1;
@@ -429,15 +499,31 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
     // Cards of the columns and foundations that a move generated here may lay on a column.
     std::uint64_t mayLay = 0;
 
+    // With strict moves part of a run moves only off a card that can go up, so a column with no
+    // such card under its top offers only its whole face-up run. A run falls one rank a card,
+    // so each such card has one place in a column where it could lie.
+    unsigned splitColumns = shortcuts_.strictMoves ? 0 : 0x7F;  // bit per column
+    for (std::uint64_t under = n.faceUp & ~tops & goesUpNext; under != 0; under &= under - 1) {
+        const Id card = static_cast<Id>(std::countr_zero(under));
+        for (int j = 0; j < 7; ++j) {
+            if (n.len[j] == 0) continue;
+            const int at = n.down[j] + RankOf(n.col[j][n.down[j]]) - RankOf(card);
+            if (at >= n.down[j] && at < n.len[j] - 1 && n.col[j][at] == card) {
+                splitColumns |= 1u << j;
+                break;
+            }
+        }
+    }
     for (int j = 0; j < 7; ++j) {
         if (n.len[j] == 0) continue;
         const Id top = n.col[j][n.len[j] - 1];
+        const bool partsMove = (splitColumns >> j & 1) != 0;
         const bool lastUp = n.len[j] - 1 == n.down[j];
-        if (fitsFoundation(top)) {
+        if (fitsFoundation(top) && isWanted(top)) {
             add({Kind::ColumnToFoundation, static_cast<std::uint8_t>(j), 0, 1},
                 lastUp && n.down[j] > 0 ? 120 + n.down[j] : 65);
         }
-        for (int k = n.down[j]; k < n.len[j]; ++k) {
+        for (int k = n.down[j]; k < (partsMove ? n.len[j] : n.down[j] + 1); ++k) {
             const Id card = n.col[j][k];
             int score;
             if (k == n.down[j] && n.down[j] > 0) {
@@ -456,6 +542,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
                 score = fitsFoundation(under) ? 60 : 45;
             }
             mayLay |= std::uint64_t{1} << card;
+            if (!isWanted(card)) continue;
             const auto count = static_cast<std::uint8_t>(n.len[j] - k);
             targets(card, j, [&](int t) {
                 add({Kind::ColumnToColumn, static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(t), count},
@@ -497,11 +584,12 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         if (!(reach >> q & 1)) continue;
         const Id card = n.talon[q - 1];
         const auto at = static_cast<std::uint8_t>(q);
-        if (fitsFoundation(card)) add({Kind::TalonToFoundation, at, 0, 1}, 70);
+        if (fitsFoundation(card) && isWanted(card)) add({Kind::TalonToFoundation, at, 0, 1}, 70);
         // With one card per draw the talon keeps every card within reach, so a card leaves it
         // for a column only to take a card that is free to follow at once.
         if (draw_ == 1 && !chainEnds(card)) continue;
         talonMayLay |= std::uint64_t{1} << card;
+        if (!isWanted(card)) continue;
         targets(card, -1, [&](int t) {
             add({Kind::TalonToColumn, at, static_cast<std::uint8_t>(t), 1}, RankOf(card) == 13 ? 30 : 40);
         });
@@ -515,7 +603,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
     for (int suit = 0; suit < 4; ++suit) {
         if (n.found[suit] == 0) continue;
         const auto card = static_cast<Id>(n.found[suit] * 4 + suit);
-        if (SafeToFoundation(n, card)) continue;
+        if (!isWanted(card) || SafeToFoundation(n, card)) continue;
         const int rank = RankOf(card);
         const int other = RedId(card) ? 2 : 0;
         const std::uint64_t fits = rank > 1 ? std::uint64_t{3} << ((rank - 1) * 4 + other) : 0;
@@ -540,7 +628,6 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
     if (n.owed != kOwedNothing) {
         const int kind = OwedKind(n.owed);
         const Id card = OwedCard(n.owed);
-        const int due = kind == 0 ? n.owed - 1 : columnOfTop[card];
         // The card below a dropped one may also wait for a card to be readied for it: one taken
         // from the talon or freed from a run, on which it fits.
         auto readiesDrop = [&](const Move& m) {
@@ -596,27 +683,15 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
 
 // Exact canonical key: foundations, the waste boundary (irrelevant with one card per draw),
 // the face-down count of each column (those cards never move, so the count names them), and
-// each column's face-up run as its first card and length in 9 bits and one bit per further
-// card choosing between the two cards of the needed colour and rank. Columns without
-// face-down cards are interchangeable, so their runs are sorted. Which cards remain in the
-// talon needs no bits: they are those neither up nor in a column, in their starting order.
-// Each run's bits follow its length, so the key is at most 51 + 7 · 9 + 52 bits.
+// each column's face-up run by its RunCode. Columns without face-down cards are
+// interchangeable, so their runs are sorted. Which cards remain in the talon needs no bits:
+// they are those neither up nor in a column, in their starting order. Each run's bits follow
+// its length, so the key is at most 51 + 7 · 9 + 52 bits.
 StateTable::Key Search::KeyOf(const Node& n) const {
-    std::array<std::uint32_t, 7> runs{};
+    std::array<std::uint32_t, 7> runs = n.runs;
     std::array<std::uint32_t, 7> loose{};
     int looseCount = 0;
     for (int j = 0; j < 7; ++j) {
-        const int up = n.len[j] - n.down[j];
-        if (up > 0) {
-            // First card and length in 9 bits: a run is at most as long as its first card's rank.
-            const Id* run = &n.col[j][n.down[j]];
-            const int rank = RankOf(run[0]);
-            std::uint32_t code = 1 + 2 * (rank - 1) * rank + SuitOf(run[0]) * rank + (up - 1);
-            for (int i = 1; i < up; ++i) code |= static_cast<std::uint32_t>(run[i] & 1) << (8 + i);
-            runs[j] = code | static_cast<std::uint32_t>(8 + up) << kRunBitsShift;
-        } else {
-            runs[j] = std::uint32_t{9} << kRunBitsShift;
-        }
         if (n.down[j] == 0) loose[looseCount++] = runs[j];
     }
     for (int i = 1; i < looseCount; ++i) {  // insertion sort, largest first: at most seven runs
@@ -824,22 +899,25 @@ Search::Progress Search::DepthFirst(Dive& dive, std::size_t slice) {
             continue;
         }
         const Move move = dive.pool[frame.next++];
-        Node child = frame.node;
+        // The child is made in the frame it will have if admitted, so it is copied only once.
+        dive.frames.emplace_back(frame.node, dive.pool.size(), dive.pool.size());
+        const Node& parent = dive.frames[dive.frames.size() - 2].node;
+        Node& child = dive.frames.back().node;
         Apply(child, move);
         AutoPlay(child, nullptr);
         if (Won(child)) {
             won_ = dive.rootPath;
-            for (const Frame& f : dive.frames) won_.push_back(dive.pool[f.next - 1]);
+            for (std::size_t f = 0; f + 1 < dive.frames.size(); ++f) won_.push_back(dive.pool[dive.frames[f].next - 1]);
             return Progress::Won;
         }
-        if (!Admit(frame.node, child)) {
+        if (!Admit(parent, child)) {
+            dive.frames.pop_back();
             if (stopped_) return Progress::Stopped;
             continue;
         }
         if (OverBudget()) return Progress::Stopped;
-        const std::size_t begin = dive.pool.size();
         Generate(child, dive.pool);
-        dive.frames.push_back({child, begin, dive.pool.size()});
+        dive.frames.back().end = dive.pool.size();
     }
     return Progress::Going;
 }
@@ -871,9 +949,11 @@ Node Search::Unpack(const Packed& packed) const {
     n.talonMask = packed.talonMask;
     n.wasteLen = packed.wasteLen;
     n.owed = packed.owed;
-    for (int i = 0; i < start_.talonLen; ++i) {
-        if (packed.talonMask >> i & 1) n.talon[n.talonLen++] = start_.talon[i];
+    for (int i = 0; i < start_.talonLen; ++i) {  // every card written, only those left kept
+        n.talon[n.talonLen] = start_.talon[i];
+        n.talonLen = static_cast<std::uint8_t>(n.talonLen + (packed.talonMask >> i & 1));
     }
+    Derive(n);
     return n;
 }
 
