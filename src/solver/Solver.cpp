@@ -177,7 +177,8 @@ private:
     std::size_t Bytes() const;
     std::size_t BestFirstBytes() const;
     std::size_t BestFirstCap() const;
-    Progress DepthFirst(std::size_t slice);
+    struct Dive;
+    Progress DepthFirst(Dive& dive, std::size_t slice);
     Progress BestFirst(std::size_t slice);
 
     const int draw_;
@@ -203,27 +204,37 @@ private:
         std::size_t next;
         std::size_t end;
     };
+    struct Dive {
+        std::vector<Move> rootPath;  // the line to the dive's current root
+        std::vector<Move> pool;
+        std::vector<Frame> frames;
+    };
     // One table for both searches: a stored position belongs to the search that stored it,
     // which expands it (the best-first search through its open list, which the depth-first
-    // search drains once its own stack is empty), so no position is searched twice.
+    // search drains once its own stack is empty), so no position is searched twice. Once the
+    // best-first search has stopped, a second dive takes the place of its turns and goes on
+    // with its open list, so a win behind it does not wait for the first dive to end.
     StateTable seen_;
-    std::vector<Move> rootPath_;  // the line to the depth-first search's current root
-    std::vector<Move> pool_;
-    std::vector<Frame> frames_;
+    Dive fromRoot_;
+    Dive fromOpen_;
 
-    // Best first, by an estimate of what is left to do: finds wins the move order reaches
-    // late. It keeps every position it expands, so it stops at its share of the memory.
+    // Best first, by how often the line strays from the move order, then by an estimate of
+    // what is left to do: finds wins the depth-first search reaches late, because that search
+    // comes back to a choice near the start only once everything after it is searched.
+    // It keeps every position it expands, so it stops at its share of the memory.
     struct Expanded {
         Packed packed;
         std::uint32_t parent;
         Move move;
     };
     struct Open {
-        int estimate;
+        std::uint16_t strays;  // moves on the line that were not the move order's first choice
+        std::uint16_t estimate;
         std::uint32_t order;
         std::uint32_t parent;
         Move move;
         bool operator<(const Open& other) const {
+            if (strays != other.strays) return strays > other.strays;
             return estimate != other.estimate ? estimate > other.estimate : order < other.order;
         }
     };
@@ -799,7 +810,11 @@ std::size_t Search::BestFirstBytes() const {
 }
 
 std::size_t Search::Bytes() const {
-    return seen_.Bytes() + frames_.capacity() * sizeof(Frame) + pool_.capacity() * sizeof(Move) + BestFirstBytes();
+    std::size_t dives = 0;
+    for (const Dive* dive : {&fromRoot_, &fromOpen_}) {
+        dives += dive->frames.capacity() * sizeof(Frame) + dive->pool.capacity() * sizeof(Move);
+    }
+    return seen_.Bytes() + dives + BestFirstBytes();
 }
 
 // The best-first search may hold half the memory allowed, and without a cap a fixed amount.
@@ -856,53 +871,53 @@ bool Search::OverBudget() {
     return false;
 }
 
-Search::Progress Search::DepthFirst(std::size_t slice) {
+Search::Progress Search::DepthFirst(Dive& dive, std::size_t slice) {
     for (const std::size_t until = states_ + slice; states_ < until;) {
-        if (frames_.empty()) {
+        if (dive.frames.empty()) {
             // Own positions all searched: go on with those the best-first search has stored
-            // but not yet expanded; with none left, every position has been searched.
+            // but not yet expanded; with none left, the dive is done.
             if (open_.empty()) return Progress::Exhausted;
             if (OverBudget()) return Progress::Stopped;
             const Open next = open_.top();
             open_.pop();
             const Node root = NodeOf(next);
-            rootPath_ = PathTo(next);
+            dive.rootPath = PathTo(next);
             if (open_.empty()) {  // nothing is left for the best-first search to expand
                 bestFirstOn_ = false;
                 expanded_ = {};
                 open_ = {};
             }
-            pool_.clear();
-            Generate(root, pool_);
-            frames_.push_back({root, 0, pool_.size()});
+            dive.pool.clear();
+            Generate(root, dive.pool);
+            dive.frames.push_back({root, 0, dive.pool.size()});
             continue;
         }
-        Frame& frame = frames_.back();
+        Frame& frame = dive.frames.back();
         if (frame.next == frame.end) {
-            pool_.resize(frames_.size() > 1 ? frames_[frames_.size() - 2].end : 0);
-            frames_.pop_back();
+            dive.pool.resize(dive.frames.size() > 1 ? dive.frames[dive.frames.size() - 2].end : 0);
+            dive.frames.pop_back();
             continue;
         }
-        const Move move = pool_[frame.next++];
+        const Move move = dive.pool[frame.next++];
         // The child is made in the frame it will have if admitted, so it is copied only once.
-        frames_.emplace_back(frame.node, pool_.size(), pool_.size());
-        const Node& parent = frames_[frames_.size() - 2].node;
-        Node& child = frames_.back().node;
+        dive.frames.emplace_back(frame.node, dive.pool.size(), dive.pool.size());
+        const Node& parent = dive.frames[dive.frames.size() - 2].node;
+        Node& child = dive.frames.back().node;
         Apply(child, move);
         AutoPlay(child, nullptr);
         if (Won(child)) {
-            won_ = rootPath_;
-            for (std::size_t f = 0; f + 1 < frames_.size(); ++f) won_.push_back(pool_[frames_[f].next - 1]);
+            won_ = dive.rootPath;
+            for (std::size_t f = 0; f + 1 < dive.frames.size(); ++f) won_.push_back(dive.pool[dive.frames[f].next - 1]);
             return Progress::Won;
         }
         if (!Admit(parent, child)) {
-            frames_.pop_back();
+            dive.frames.pop_back();
             if (stopped_) return Progress::Stopped;
             continue;
         }
         if (OverBudget()) return Progress::Stopped;
-        Generate(child, pool_);
-        frames_.back().end = pool_.size();
+        Generate(child, dive.pool);
+        dive.frames.back().end = dive.pool.size();
     }
     return Progress::Going;
 }
@@ -994,7 +1009,8 @@ Search::Progress Search::BestFirst(std::size_t slice) {
         }
         moves.clear();
         Generate(node, moves);
-        for (const Move move : moves) {
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            const Move move = moves[i];
             Node child = node;
             Apply(child, move);
             AutoPlay(child, nullptr);
@@ -1008,16 +1024,19 @@ Search::Progress Search::BestFirst(std::size_t slice) {
                 if (stopped_) return Progress::Stopped;
                 continue;
             }
-            open_.push({Estimate(child), ++order_, index, move});
+            const int strays = std::min(next.strays + (i > 0 ? 1 : 0), 0xFFFF);
+            open_.push({static_cast<std::uint16_t>(strays), static_cast<std::uint16_t>(Estimate(child)), ++order_,
+                        index, move});
             if (OverBudget()) return Progress::Stopped;
         }
     }
     return Progress::Going;
 }
 
-// The two searches take turns, the depth-first one with two thirds of the positions. The
-// loss is proven once the depth-first search has run out of positions, its own and those the
-// best-first search left open.
+// The two searches take turns, the depth-first one with two thirds of the positions; once the
+// best-first search has stopped, a dive from its open list takes its turns, with twice the
+// positions of the dive from the start. The loss is proven once both dives have run out of
+// positions, their own and those the best-first search left open.
 Result Search::Run() {
     started_ = Clock::now();
     Node root = start_;
@@ -1025,19 +1044,23 @@ Result Search::Run() {
     if (Won(root)) return Finish(Outcome::Won);
 
     seen_.Insert(KeyOf(root));
-    frames_.reserve(256);
-    Generate(root, pool_);
-    frames_.push_back({root, 0, pool_.size()});
+    fromRoot_.frames.reserve(256);
+    Generate(root, fromRoot_.pool);
+    fromRoot_.frames.push_back({root, 0, fromRoot_.pool.size()});
     if (bestFirstOn_) {
         expanded_.push_back({Pack(root), 0, {}});
-        open_.push({Estimate(root), 0, 0, {}});
+        open_.push({0, static_cast<std::uint16_t>(Estimate(root)), 0, 0, {}});
     }
     states_ = 1;
 
     constexpr std::size_t kSlice = 4096;
     for (;;) {
-        Progress progress = DepthFirst(2 * kSlice);
-        if (progress == Progress::Going && bestFirstOn_) progress = BestFirst(kSlice);
+        Progress progress = DepthFirst(fromRoot_, 2 * kSlice);
+        if (progress == Progress::Going || progress == Progress::Exhausted) {
+            const bool fromRootDone = progress == Progress::Exhausted;
+            progress = bestFirstOn_ ? BestFirst(kSlice) : DepthFirst(fromOpen_, 4 * kSlice);
+            if (progress == Progress::Exhausted && !fromRootDone) progress = Progress::Going;
+        }
         switch (progress) {
             case Progress::Going: continue;
             case Progress::Won: return Finish(Outcome::Won);

@@ -135,18 +135,25 @@ TEST(Shortcuts, NeverChangeAVerdict) {
     }
 }
 
-// Draw-three deals whose wins the depth-first move order reaches late: the best-first search
-// beside it finds them, and its lines replay too.
+// Deals whose wins the depth-first move order reaches late: the best-first search, which first
+// tries the lines that leave the move order least often, finds them, and its lines replay (by
+// its estimate alone it took 8.4 M positions for draw-one 72); without the estimate breaking
+// ties it misses the last two.
 TEST(Shortcuts, BestFirstFindsWinsTheMoveOrderReachesLate) {
     Shortcuts depthFirstOnly;
     depthFirstOnly.bestFirst = false;
     const Limits limits{.maxStates = 60'000};
-    for (const std::uint64_t seed : {50u, 59u, 92u}) {
+    const struct {
+        int drawCount;
+        std::uint64_t seed;
+    } deals[] = {{1, 72}, {1, 113}, {3, 26}, {3, 194}, {3, 15}, {3, 62}};
+    for (const auto& [drawCount, seed] : deals) {
         const Position deal = testing::RandomDeal(0x5eed0000u + seed);
-        EXPECT_EQ(Solve(deal, 3, limits, depthFirstOnly).outcome, Outcome::Undecided) << "seed " << seed;
-        const Result result = Solve(deal, 3, limits);
-        ASSERT_EQ(result.outcome, Outcome::Won) << "seed " << seed;
-        EXPECT_EQ(ReplayProblem(deal, 3, result.steps), "") << "seed " << seed;
+        EXPECT_EQ(Solve(deal, drawCount, limits, depthFirstOnly).outcome, Outcome::Undecided)
+            << "draw " << drawCount << ", seed " << seed;
+        const Result result = Solve(deal, drawCount, limits);
+        ASSERT_EQ(result.outcome, Outcome::Won) << "draw " << drawCount << ", seed " << seed;
+        EXPECT_EQ(ReplayProblem(deal, drawCount, result.steps), "") << "draw " << drawCount << ", seed " << seed;
     }
 }
 
@@ -155,17 +162,27 @@ constexpr std::uint64_t kLostDeal = 0x5eed0000u + 33;
 
 // The two searches share one table, so a loss is proven after every position has been searched
 // once, by whichever search came to it first (the depth-first one taking over what the
-// best-first one left open): the same positions as the depth-first search alone.
+// best-first one left open): the same positions as the depth-first search alone. Deal 91 at
+// 16 MiB stops the best-first search early, and a second dive goes on with its open list.
 TEST(Shortcuts, BothSearchesTogetherSearchEachPositionOnce) {
-    const Position deal = testing::RandomDeal(kLostDeal);
+    const struct {
+        std::uint64_t deal;
+        std::size_t minStates;
+        std::size_t maxBytes;
+    } cases[] = {{kLostDeal, 5'000, 0}, {0x5eed0000u + 91, 100'000, std::size_t{16} << 20}};
     Shortcuts depthFirstOnly;
     depthFirstOnly.bestFirst = false;
-    const Result alone = Solve(deal, 1, {}, depthFirstOnly);
-    ASSERT_EQ(alone.outcome, Outcome::Lost);
-    ASSERT_GT(alone.states, 5'000u);
-    const Result together = Solve(deal, 1);
-    EXPECT_EQ(together.outcome, Outcome::Lost);
-    EXPECT_EQ(together.states, alone.states);
+    for (const auto& [seed, minStates, maxBytes] : cases) {
+        const Position deal = testing::RandomDeal(seed);
+        const Result alone = Solve(deal, 1, {}, depthFirstOnly);
+        ASSERT_EQ(alone.outcome, Outcome::Lost);
+        ASSERT_GT(alone.states, minStates);
+        Limits limits;
+        limits.maxBytes = maxBytes;
+        const Result together = Solve(deal, 1, limits);
+        EXPECT_EQ(together.outcome, Outcome::Lost) << "seed " << seed;
+        EXPECT_EQ(together.states, alone.states) << "seed " << seed;
+    }
 }
 
 // Shortcuts that only store fewer positions of a loss proof: each one turned off alone, the
