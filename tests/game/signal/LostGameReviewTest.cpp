@@ -199,9 +199,13 @@ TEST_F(LostGameReviewTest, AMoveWhileItThinksDropsTheReviewAndItsLateAnswer) {
   backend.PressKey('z', true);  // undo by keyboard, past the box
   Step();
   ASSERT_EQ(MoveHistory::Instance()->Count(), 4);
+  // The answer comes only once the review has seen the table move on: answered sooner, the
+  // worker may ask on before the main loop's next frame cancels it.
+  StepUntil([&] { return !box().IsShowing(); });
+  ASSERT_FALSE(box().IsShowing()) << "the box stayed over a table it no longer describes";
   scripted->Answer(Outcome::Won);
   Step(60);
-  EXPECT_FALSE(box().IsShowing()) << "the box stayed over a table it no longer describes";
+  EXPECT_FALSE(box().IsShowing()) << "the late answer brought the box back";
   EXPECT_EQ(scripted->asked(), 1) << "the dropped review went on asking";
 
   // Asked again, the review is of the table as it now stands.
