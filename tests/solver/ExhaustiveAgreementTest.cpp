@@ -44,7 +44,9 @@ TEST(ExhaustiveAgreement, NoShortcutHidesAWinBehindTheThreeCardTalon) {
         if (!expected) continue;
         const Result result = Solve(table, 3);
         ASSERT_EQ(result.outcome, *expected) << "seed " << seed;
-        if (result.outcome == Outcome::Won) EXPECT_EQ(ReplayProblem(table, 3, result.steps), "") << "seed " << seed;
+        if (result.outcome == Outcome::Won) {
+            EXPECT_EQ(ReplayProblem(table, 3, result.steps), "") << "seed " << seed;
+        }
         ++compared;
     }
     EXPECT_GE(compared, 12);

@@ -18,6 +18,12 @@ constexpr Suit H = Suit::Hearts;
 constexpr Suit S = Suit::Spades;
 constexpr Suit C = Suit::Clubs;
 
+Limits MaxStates(std::size_t states) {
+    Limits limits;
+    limits.maxStates = states;
+    return limits;
+}
+
 // The given columns (face-down cards, then face-up ones); every other card in the stock.
 Position Table(std::initializer_list<Column> columns) {
     Position position;
@@ -75,7 +81,7 @@ TEST_P(StuckCards, AreFoundWhereNothingCanEverFreeThem) {
         // The search on its own, with no budget to speak of, agrees.
         Shortcuts noProof;
         noProof.stuckCards = false;
-        EXPECT_NE(Solve(c.position, 1, {.maxStates = 200'000}, noProof).outcome, Outcome::Won);
+        EXPECT_NE(Solve(c.position, 1, MaxStates(200'000), noProof).outcome, Outcome::Won);
     }
 }
 
@@ -92,7 +98,7 @@ TEST(StuckCards, NeverCondemnAWinnableDeal) {
         if (!HasStuckCard(deal)) continue;
         ++condemned;
         for (int drawCount : {1, 3}) {
-            EXPECT_NE(Solve(deal, drawCount, {.maxStates = 100'000}, noProof).outcome, Outcome::Won) << "seed " << seed;
+            EXPECT_NE(Solve(deal, drawCount, MaxStates(100'000), noProof).outcome, Outcome::Won) << "seed " << seed;
         }
     }
     EXPECT_GE(condemned, 4);  // about one deal in forty
@@ -111,7 +117,7 @@ TEST(Shortcuts, NeverChangeAVerdict) {
     none.foldTalonChains = false;
     none.dropsNeedAMovableCard = false;
     none.dropsLetOnlyUnsafeCardsDown = false;
-    const Limits limits{.maxStates = 60'000};
+    const Limits limits = MaxStates(60'000);
     for (int drawCount : {1, 3}) {
         int won = 0;
         int lost = 0;
@@ -142,7 +148,7 @@ TEST(Shortcuts, NeverChangeAVerdict) {
 TEST(Shortcuts, BestFirstFindsWinsTheMoveOrderReachesLate) {
     Shortcuts depthFirstOnly;
     depthFirstOnly.bestFirst = false;
-    const Limits limits{.maxStates = 60'000};
+    const Limits limits = MaxStates(60'000);
     const struct {
         int drawCount;
         std::uint64_t seed;
