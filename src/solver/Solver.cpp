@@ -900,7 +900,7 @@ Search::Progress Search::DepthFirst(Dive& dive, std::size_t slice) {
         }
         const Move move = dive.pool[frame.next++];
         // The child is made in the frame it will have if admitted, so it is copied only once.
-        dive.frames.emplace_back(frame.node, dive.pool.size(), dive.pool.size());
+        dive.frames.push_back({frame.node, dive.pool.size(), dive.pool.size()});
         const Node& parent = dive.frames[dive.frames.size() - 2].node;
         Node& child = dive.frames.back().node;
         Apply(child, move);
