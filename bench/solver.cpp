@@ -1,6 +1,7 @@
 // The solver on seeded random deals and on seeded games in progress, in each draw mode: the
 // share decided (won or proven lost) within 0.1 s, 1 s and 10 s, the median time per table,
-// positions searched per second and the peak memory of one search.
+// positions searched per second and the peak memory of one search. TOLVAREN_SOLVER_THREADS
+// sets how many threads search each table together (four unless set, as the game asks).
 //
 // Each table is solved once with the longest budget; the search does not depend on its
 // budget, so a table decided after t seconds is decided by every budget of t or more.
@@ -32,6 +33,7 @@ void SolveTables(benchmark::State& state) {
     solver::Limits limits;
     limits.maxStates = std::size_t{1} << 40;
     limits.maxTime = std::chrono::milliseconds(longestMs);
+    limits.threads = EnvInt("TOLVAREN_SOLVER_THREADS", 4);
 
     for (auto _ : state) {
         std::vector<double> millis;
@@ -79,9 +81,9 @@ void SolveTables(benchmark::State& state) {
         state.counters["median_ms"] = median;
         state.counters["positions_per_s"] = perSecond;
         state.counters["peak_mib"] = static_cast<double>(peakBytes) / (1 << 20);
-        std::printf("draw %d, %d %s: won %.1f %%, lost %.1f %%%s, median %.2f ms, %.2f M positions/s, "
+        std::printf("draw %d, %d %s, %d threads: won %.1f %%, lost %.1f %%%s, median %.2f ms, %.2f M positions/s, "
                     "peak %.1f MiB\n",
-                    drawCount, tables, inProgress ? "games in progress" : "fresh deals", 100.0 * won / n,
+                    drawCount, tables, inProgress ? "games in progress" : "fresh deals", limits.threads, 100.0 * won / n,
                     100.0 * lost / n, shares.c_str(), median, perSecond / 1e6,
                     static_cast<double>(peakBytes) / (1 << 20));
     }

@@ -1,5 +1,7 @@
 #include "control/WinnableSignal.h"
 
+#include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -11,6 +13,9 @@ constexpr std::chrono::milliseconds kQuestionTime{150};
 constexpr std::chrono::milliseconds kQuestionTime{1000};
 #endif
 constexpr std::size_t kQuestionBytes = 256u << 20;
+// A hard loss is proven several times sooner by a few threads. More than four gain little,
+// and one core is left to the game itself.
+constexpr int kQuestionThreads = 4;
 
 }  // namespace
 
@@ -18,6 +23,9 @@ solver::Limits WinnableSignal::QuestionLimits() {
   solver::Limits limits;
   limits.maxTime = kQuestionTime;
   limits.maxBytes = kQuestionBytes;
+  limits.maxStates = std::size_t{1} << 40;  // the clock and the memory cap bound the question
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());  // zero when unknown
+  limits.threads = std::clamp(cores - 1, 1, kQuestionThreads);
   return limits;
 }
 

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
+#include <condition_variable>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <queue>
+#include <thread>
 
-#include "solver/StateTable.h"
+#include "solver/SharedStateTable.h"
 #include "solver/StuckCards.h"
 
 namespace solver {
@@ -22,6 +27,7 @@ constexpr bool RedId(Id id) { return (id & 3) < 2; }
 
 constexpr int kMaxColumn = 20;  // 7 face-down cards and a run of 13 at most
 constexpr int kMaxTalon = 52;
+constexpr int kMostThreads = 16;
 
 // The waste and stock together form the talon: waste bottom to top, then the stock in drawing
 // order. Draws and recycles only move the boundary (`wasteLen`), so the talon order itself
@@ -145,10 +151,105 @@ struct Packed {
 
 using Clock = std::chrono::steady_clock;
 
+// One question searched by several threads at once, each with a search of its own over one
+// shared table. A thread out of work waits; the others hand it the moves left at the
+// shallowest choice of their line. The loss is proven once every thread waits and nothing is
+// left to hand over: every stored position has then been expanded by the thread that stored
+// it. The first win, or the first reason to stop, ends every search.
+struct Task {
+    Node node;                // a position already stored, or passed through on a folded step
+    std::vector<Move> path;   // the line to it
+    std::vector<Move> moves;  // its moves still to search
+};
+
+class Team {
+public:
+    Team(int threads, const StateTable::Key& hashed) : seen(threads, hashed), asked(threads), threads_(threads) {}
+
+    void Give(Task task);
+    // The next task, once one is given; none once the question is over.
+    std::optional<Task> Take();
+    // The first outcome given stands; `line` is the winning line when won.
+    void End(Outcome outcome, const std::vector<Move>& line = {});
+    void LeaveOut(int threads);  // threads that could not be started
+    bool Over() const { return over_.load(std::memory_order_relaxed); }
+    bool Hungry() const { return hungry_.load(std::memory_order_relaxed); }
+    Outcome TheOutcome() const { return outcome_.value_or(Outcome::Undecided); }
+    const std::vector<Move>& WinningLine() const { return won_; }
+
+    const Clock::time_point started = Clock::now();
+    SharedStateTable seen;
+    const int asked;  // threads asked for
+    std::atomic<std::size_t> states{0};  // positions stored, as each search last counted them
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<Task> tasks_;
+    int threads_;
+    int waiting_ = 0;
+    std::atomic<bool> hungry_{false};  // a thread waits with no task for it
+    std::atomic<bool> over_{false};
+    std::optional<Outcome> outcome_;
+    std::vector<Move> won_;
+};
+
+void Team::Give(Task task) {
+    std::lock_guard lock(mutex_);
+    tasks_.push_back(std::move(task));
+    hungry_ = waiting_ > static_cast<int>(tasks_.size());
+    wake_.notify_one();
+}
+
+std::optional<Task> Team::Take() {
+    std::unique_lock lock(mutex_);
+    ++waiting_;
+    for (;;) {
+        if (over_) break;
+        if (!tasks_.empty()) {
+            Task task = std::move(tasks_.back());
+            tasks_.pop_back();
+            --waiting_;
+            hungry_ = waiting_ > static_cast<int>(tasks_.size());
+            return task;
+        }
+        if (waiting_ == threads_) {
+            if (!outcome_) outcome_ = Outcome::Lost;
+            over_ = true;
+            wake_.notify_all();
+            break;
+        }
+        hungry_ = true;
+        wake_.wait(lock);
+    }
+    --waiting_;
+    return std::nullopt;
+}
+
+void Team::End(Outcome outcome, const std::vector<Move>& line) {
+    std::lock_guard lock(mutex_);
+    if (!outcome_) {
+        outcome_ = outcome;
+        won_ = line;
+    }
+    over_ = true;
+    wake_.notify_all();
+}
+
+void Team::LeaveOut(int threads) {
+    std::lock_guard lock(mutex_);
+    threads_ -= threads;
+}
+
 class Search {
 public:
-    Search(const Position& position, int drawCount, const Limits& limits, const Shortcuts& shortcuts);
-    Result Run();
+    Search(const Position& position, int drawCount, const Limits& limits, const Shortcuts& shortcuts, Team& team);
+    // The whole search, on the thread that asked; it ends the team's question.
+    void Run();
+    // Searches what other threads hand over until the question is over.
+    void Help();
+    Result Finish(Outcome outcome, const std::vector<Move>& line);
+    std::size_t States() const { return states_; }
 
 private:
     using StepLog = std::vector<Step>;
@@ -163,11 +264,10 @@ private:
     void AutoPlay(Node& n, StepLog* steps);
     void Generate(const Node& n, std::vector<Move>& out) const;
     StateTable::Key KeyOf(const Node& n) const;
-    bool Dominated(const StateTable::Key& key, int talonLen) const;
+    bool Dominated(const StateTable::Key& key, int talonLen);
     void Emit(Node& n, Move move, StepLog& steps);
     int FoundationPile(int suit);
     Result Replay(const std::vector<Move>& path);
-    Result Finish(Outcome outcome);
 
     bool Admit(const Node& parent, const Node& child);
     bool OverBudget();
@@ -175,11 +275,13 @@ private:
     Node Unpack(const Packed& packed) const;
     static int Estimate(const Node& n);
     std::size_t Bytes() const;
+    std::size_t OwnBytes() const;  // all but the shared table
     std::size_t BestFirstBytes() const;
     std::size_t BestFirstCap() const;
     struct Dive;
     Progress DepthFirst(Dive& dive, std::size_t slice);
     Progress BestFirst(std::size_t slice);
+    void Share(Dive& dive);
 
     const int draw_;
     const Limits limits_;
@@ -190,8 +292,9 @@ private:
     std::array<int, 4> startPiles_{};  // foundation pile of each suit at the start, −1 for none
     std::array<int, 4> piles_{};       // the same while replaying a line
 
-    Clock::time_point started_;
     std::size_t states_ = 0;  // positions stored by both searches
+    std::size_t counted_ = 0;  // of those, the ones added to the team's count
+    std::size_t teamStates_ = 0;  // the team's count when last added to
     std::size_t checks_ = 0;  // calls of OverBudget, which looks at the clock every 1,024
     std::size_t peakBytes_ = 0;
     std::optional<Outcome> stopped_;  // why the search must stop before a verdict
@@ -214,7 +317,7 @@ private:
     // search drains once its own stack is empty), so no position is searched twice. Once the
     // best-first search has stopped, a second dive takes the place of its turns and goes on
     // with its open list, so a win behind it does not wait for the first dive to end.
-    StateTable seen_;
+    Team& team_;
     Dive fromRoot_;
     Dive fromOpen_;
 
@@ -246,11 +349,12 @@ private:
     bool bestFirstOn_ = true;
 };
 
-Search::Search(const Position& position, int drawCount, const Limits& limits, const Shortcuts& shortcuts)
+Search::Search(const Position& position, int drawCount, const Limits& limits, const Shortcuts& shortcuts,
+               Team& team)
     : draw_(drawCount),
       limits_(limits),
       shortcuts_(shortcuts),
-      seen_({~kWasteKeyMask, ~0ull, ~0ull}),
+      team_(team),
       bestFirstOn_(shortcuts.bestFirst) {
     startPiles_.fill(-1);
     for (int bit = 0; bit < 64; bit += draw_) everyDraw_ |= std::uint64_t{1} << bit;
@@ -796,11 +900,10 @@ Result Search::Replay(const std::vector<Move>& path) {
     return result;
 }
 
-Result Search::Finish(Outcome outcome) {
+Result Search::Finish(Outcome outcome, const std::vector<Move>& line) {
     peakBytes_ = std::max(peakBytes_, Bytes());
-    Result result = outcome == Outcome::Won ? Replay(won_) : Result{};
+    Result result = outcome == Outcome::Won ? Replay(line) : Result{};
     result.outcome = outcome;
-    result.states = states_;
     result.peakBytes = peakBytes_;
     return result;
 }
@@ -809,12 +912,14 @@ std::size_t Search::BestFirstBytes() const {
     return expanded_.capacity() * sizeof(Expanded) + open_.size() * sizeof(Open);
 }
 
-std::size_t Search::Bytes() const {
+std::size_t Search::Bytes() const { return team_.seen.Bytes() + OwnBytes(); }
+
+std::size_t Search::OwnBytes() const {
     std::size_t dives = 0;
     for (const Dive* dive : {&fromRoot_, &fromOpen_}) {
         dives += dive->frames.capacity() * sizeof(Frame) + dive->pool.capacity() * sizeof(Move);
     }
-    return seen_.Bytes() + dives + BestFirstBytes();
+    return dives + BestFirstBytes();
 }
 
 // The best-first search may hold half the memory allowed, and without a cap a fixed amount.
@@ -833,13 +938,25 @@ bool Search::Admit(const Node& parent, const Node& child) {
     // the chain prepares at most once more before a stored position. Such positions mostly
     // have one parent, so little is searched twice.
     if (shortcuts_.foldTalonChains && OwedKind(parent.owed) == kOwedFeed && child.owed != kOwedNothing) return true;
-    const std::size_t growth = seen_.BytesToGrow() - seen_.Bytes();
-    if (limits_.maxBytes > 0 && Bytes() + growth > limits_.maxBytes) {
-        stopped_ = Outcome::Undecided;
-        return false;
+    std::size_t room = 0;  // for the shared table
+    if (limits_.maxBytes > 0) {
+        // Alone, the table has what this search does not hold; beside other threads it leaves
+        // the best-first search its share and every dive a little.
+        constexpr std::size_t kDiveBytes = std::size_t{256} << 10;
+        const std::size_t own = team_.asked == 1 ? OwnBytes() : BestFirstCap() + static_cast<std::size_t>(team_.asked) * kDiveBytes;
+        if (own >= limits_.maxBytes) {
+            stopped_ = Outcome::Undecided;
+            return false;
+        }
+        room = limits_.maxBytes - own;
     }
     const StateTable::Key key = KeyOf(child);
-    if (Dominated(key, child.talonLen) || !seen_.Insert(key)) return false;
+    if (Dominated(key, child.talonLen)) return false;
+    switch (team_.seen.Insert(key, room)) {
+        case SharedStateTable::Added::NoRoom: stopped_ = Outcome::Undecided; return false;
+        case SharedStateTable::Added::Seen: return false;
+        case SharedStateTable::Added::New: break;
+    }
     ++states_;
     return true;
 }
@@ -849,30 +966,33 @@ bool Search::Admit(const Node& parent, const Node& child) {
 // to the same result, from the one whose reach holds all of those, so the first is skipped
 // while the second is stored: its search covers this one's. The larger reach comes from a
 // lower boundary of the same remainder, or from any boundary over one keyed as an empty waste.
-bool Search::Dominated(const StateTable::Key& key, int talonLen) const {
+bool Search::Dominated(const StateTable::Key& key, int talonLen) {
     if (draw_ == 1 || !shortcuts_.talonDominance) return false;
     auto reachOf = [&](const StateTable::Key& k) {
         return ReachableFrom(talonLen, static_cast<int>((k[0] & kWasteKeyMask) >> kWasteKeyShift));
     };
     const std::uint64_t reach = reachOf(key);
-    return seen_.AnySibling(key, [&](const StateTable::Key& stored) { return (reach & ~reachOf(stored)) == 0; });
+    return team_.seen.AnySibling(key, [&](const StateTable::Key& stored) { return (reach & ~reachOf(stored)) == 0; });
 }
 
 bool Search::OverBudget() {
-    if (stopped_ || states_ >= limits_.maxStates) return true;
+    if (stopped_ || teamStates_ + (states_ - counted_) >= limits_.maxStates || team_.Over()) return true;
     if ((++checks_ & 1023) == 0) {
+        teamStates_ = team_.states.fetch_add(states_ - counted_, std::memory_order_relaxed) + (states_ - counted_);
+        counted_ = states_;
         peakBytes_ = std::max(peakBytes_, Bytes());
         if (limits_.stop.stop_requested()) {
             stopped_ = Outcome::Cancelled;
             return true;
         }
-        if (limits_.maxTime.count() > 0 && Clock::now() - started_ > limits_.maxTime) return true;
+        if (limits_.maxTime.count() > 0 && Clock::now() - team_.started > limits_.maxTime) return true;
     }
     return false;
 }
 
 Search::Progress Search::DepthFirst(Dive& dive, std::size_t slice) {
     for (const std::size_t until = states_ + slice; states_ < until;) {
+        if (team_.Hungry()) Share(dive);
         if (dive.frames.empty()) {
             // Own positions all searched: go on with those the best-first search has stored
             // but not yet expanded; with none left, the dive is done.
@@ -920,6 +1040,23 @@ Search::Progress Search::DepthFirst(Dive& dive, std::size_t slice) {
         dive.frames.back().end = dive.pool.size();
     }
     return Progress::Going;
+}
+
+// Hands a waiting thread the moves left at the shallowest choice of the dive's line: that
+// choice heads the most work left. The dive keeps the choice it is working on, so a task
+// handed on always leaves its giver with work and is never handed straight back.
+void Search::Share(Dive& dive) {
+    for (std::size_t f = 0; f + 1 < dive.frames.size(); ++f) {
+        Frame& frame = dive.frames[f];
+        if (frame.next == frame.end) continue;
+        Task task{frame.node, dive.rootPath,
+                  std::vector<Move>(dive.pool.begin() + static_cast<std::ptrdiff_t>(frame.next),
+                                    dive.pool.begin() + static_cast<std::ptrdiff_t>(frame.end))};
+        for (std::size_t g = 0; g < f; ++g) task.path.push_back(dive.pool[dive.frames[g].next - 1]);
+        frame.end = frame.next;  // `next` still names the move the line took from here
+        team_.Give(std::move(task));
+        return;
+    }
 }
 
 Packed Search::Pack(const Node& n) const {
@@ -1037,13 +1174,12 @@ Search::Progress Search::BestFirst(std::size_t slice) {
 // best-first search has stopped, a dive from its open list takes its turns, with twice the
 // positions of the dive from the start. The loss is proven once both dives have run out of
 // positions, their own and those the best-first search left open.
-Result Search::Run() {
-    started_ = Clock::now();
+void Search::Run() {
     Node root = start_;
     AutoPlay(root, nullptr);
-    if (Won(root)) return Finish(Outcome::Won);
+    if (Won(root)) return team_.End(Outcome::Won);
 
-    seen_.Insert(KeyOf(root));
+    team_.seen.Insert(KeyOf(root), 0);
     fromRoot_.frames.reserve(256);
     Generate(root, fromRoot_.pool);
     fromRoot_.frames.push_back({root, 0, fromRoot_.pool.size()});
@@ -1063,10 +1199,25 @@ Result Search::Run() {
         }
         switch (progress) {
             case Progress::Going: continue;
-            case Progress::Won: return Finish(Outcome::Won);
-            case Progress::Exhausted: return Finish(Outcome::Lost);
-            case Progress::Stopped: return Finish(stopped_.value_or(Outcome::Undecided));
+            case Progress::Won: return team_.End(Outcome::Won, won_);
+            case Progress::Exhausted: return Help();
+            case Progress::Stopped: return team_.End(stopped_.value_or(Outcome::Undecided));
         }
+    }
+}
+
+void Search::Help() {
+    Dive dive;
+    dive.frames.reserve(256);
+    for (std::optional<Task> task; (task = team_.Take());) {
+        dive.rootPath = std::move(task->path);
+        dive.pool = std::move(task->moves);
+        dive.frames.clear();
+        dive.frames.push_back({task->node, 0, dive.pool.size()});
+        Progress progress = Progress::Going;
+        while (progress == Progress::Going) progress = DepthFirst(dive, 1 << 16);
+        if (progress == Progress::Won) return team_.End(Outcome::Won, won_);
+        if (progress == Progress::Stopped) return team_.End(stopped_.value_or(Outcome::Undecided));
     }
 }
 
@@ -1084,7 +1235,33 @@ Result Solve(const Position& position, int drawCount, const Limits& limits, cons
         result.outcome = Outcome::Lost;
         return result;
     }
-    return Search(position, drawCount, limits, shortcuts).Run();
+    // A browser build without threads searches on the asking thread alone.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    const int threads = 1;
+#else
+    const int threads = std::clamp(limits.threads, 1, kMostThreads);
+#endif
+    Team team(threads, {~kWasteKeyMask, ~0ull, ~0ull});
+    Search search(position, drawCount, limits, shortcuts, team);
+    std::vector<std::unique_ptr<Search>> helpers;
+    std::vector<std::jthread> workers;
+    for (int i = 1; i < threads; ++i) {
+        helpers.push_back(std::make_unique<Search>(position, drawCount, limits, shortcuts, team));
+        try {
+            workers.emplace_back([helper = helpers.back().get()] { helper->Help(); });
+        } catch (const std::system_error&) {  // the machine has no thread to spare: fewer search
+            helpers.pop_back();
+            team.LeaveOut(threads - i);
+            break;
+        }
+    }
+    search.Run();
+    team.End(Outcome::Undecided);  // stops the helpers, or changes nothing once decided
+    workers.clear();
+    Result solved = search.Finish(team.TheOutcome(), team.WinningLine());
+    solved.states = search.States();
+    for (const auto& helper : helpers) solved.states += helper->States();
+    return solved;
 }
 
 }  // namespace solver

@@ -31,6 +31,7 @@ struct Limits {
     std::chrono::milliseconds maxTime{0};        // zero: no clock, the answer depends on nothing else
     std::size_t maxBytes = 0;                    // memory for the searches' tables; zero: no cap
     std::stop_token stop;                        // a stop request from another thread cancels the search
+    int threads = 1;                             // threads searching together; with more, which win is found may vary
 };
 
 struct Result {

@@ -3,15 +3,14 @@
 namespace solver {
 namespace {
 
-constexpr std::size_t kFirstSlots = std::size_t{1} << 14;
-
 bool Same(const StateTable::Key& a, const StateTable::Key& b) {
     return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2])) == 0;
 }
 
 }  // namespace
 
-StateTable::StateTable(const Key& hashed) : hashed_(hashed), slots_(kFirstSlots), tags_(kFirstSlots, 0) {}
+StateTable::StateTable(const Key& hashed, std::size_t firstSlots)
+    : hashed_(hashed), slots_(firstSlots), tags_(firstSlots, 0) {}
 
 std::uint64_t StateTable::Hash(const Key& key) const {
     std::uint64_t h = 0x9E3779B97F4A7C15ull;

@@ -17,7 +17,9 @@ public:
 
     // Only the bits set in `hashed` choose a key's slot: keys that differ elsewhere alone land
     // side by side, so looking for one after another is cheap.
-    explicit StateTable(const Key& hashed = {~0ull, ~0ull, ~0ull});
+    // `firstSlots`, a power of two, is the size it starts at.
+    explicit StateTable(const Key& hashed = {~0ull, ~0ull, ~0ull}, std::size_t firstSlots = kFirstSlots);
+    static constexpr std::size_t kFirstSlots = std::size_t{1} << 14;
 
     // True when `key` was new and is now stored.
     bool Insert(const Key& key);

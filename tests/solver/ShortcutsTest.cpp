@@ -236,30 +236,37 @@ INSTANTIATE_TEST_SUITE_P(Solver, SavingShortcuts, ::testing::ValuesIn(kSavingCas
 // A deal whose search takes far longer than any test: it ends only when told to.
 constexpr std::uint64_t kLongDeal = 0x5eed0000u + 5;
 
+// Alone or with helper threads, which all stop with it.
 TEST(Solver, StopsWhenAnotherThreadAsks) {
-    std::stop_source stop;
-    Result result;
-    std::jthread worker([&] {
-        Limits limits;
-        limits.maxStates = std::size_t{1} << 40;
-        limits.stop = stop.get_token();
-        result = Solve(testing::RandomDeal(kLongDeal), 1, limits);
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    stop.request_stop();
-    worker.join();
-    EXPECT_EQ(result.outcome, Outcome::Cancelled);
-    EXPECT_TRUE(result.steps.empty());
+    for (const int threads : {1, 4}) {
+        std::stop_source stop;
+        Result result;
+        std::jthread worker([&] {
+            Limits limits;
+            limits.maxStates = std::size_t{1} << 40;
+            limits.stop = stop.get_token();
+            limits.threads = threads;
+            result = Solve(testing::RandomDeal(kLongDeal), 1, limits);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stop.request_stop();
+        worker.join();
+        EXPECT_EQ(result.outcome, Outcome::Cancelled) << threads << " threads";
+        EXPECT_TRUE(result.steps.empty()) << threads << " threads";
+    }
 }
 
 TEST(Solver, StaysWithinItsMemory) {
-    Limits limits;
-    limits.maxStates = std::size_t{1} << 40;
-    limits.maxBytes = 4 << 20;
-    const Result result = Solve(testing::RandomDeal(kLongDeal), 1, limits);
-    EXPECT_EQ(result.outcome, Outcome::Undecided);
-    EXPECT_LE(result.peakBytes, limits.maxBytes);
-    EXPECT_GT(result.states, 0u);
+    for (const int threads : {1, 4}) {
+        Limits limits;
+        limits.maxStates = std::size_t{1} << 40;
+        limits.maxBytes = 4 << 20;
+        limits.threads = threads;
+        const Result result = Solve(testing::RandomDeal(kLongDeal), 1, limits);
+        EXPECT_EQ(result.outcome, Outcome::Undecided) << threads << " threads";
+        EXPECT_LE(result.peakBytes, limits.maxBytes) << threads << " threads";
+        EXPECT_GT(result.states, 0u) << threads << " threads";
+    }
 }
 
 }  // namespace
