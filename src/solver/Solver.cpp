@@ -11,6 +11,8 @@
 #include <optional>
 #include <queue>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 #include "solver/SharedStateTable.h"
 #include "solver/StuckCards.h"
@@ -282,6 +284,10 @@ private:
     Progress DepthFirst(Dive& dive, std::size_t slice);
     Progress BestFirst(std::size_t slice);
     void Share(Dive& dive);
+    void ShareOpen();
+    // The best open position, off the list, with the line to it; the best-first search's
+    // memory goes with the last one.
+    std::pair<Node, std::vector<Move>> TakeOpen();
 
     const int draw_;
     const Limits limits_;
@@ -998,15 +1004,8 @@ Search::Progress Search::DepthFirst(Dive& dive, std::size_t slice) {
             // but not yet expanded; with none left, the dive is done.
             if (open_.empty()) return Progress::Exhausted;
             if (OverBudget()) return Progress::Stopped;
-            const Open next = open_.top();
-            open_.pop();
-            const Node root = NodeOf(next);
-            dive.rootPath = PathTo(next);
-            if (open_.empty()) {  // nothing is left for the best-first search to expand
-                bestFirstOn_ = false;
-                expanded_ = {};
-                open_ = {};
-            }
+            Node root;
+            std::tie(root, dive.rootPath) = TakeOpen();
             dive.pool.clear();
             Generate(root, dive.pool);
             dive.frames.push_back({root, 0, dive.pool.size()});
@@ -1057,6 +1056,28 @@ void Search::Share(Dive& dive) {
         team_.Give(std::move(task));
         return;
     }
+    if (!open_.empty()) ShareOpen();
+}
+
+// Hands a waiting thread the best position the best-first search has stored but not expanded,
+// so that the asking thread is not left alone to expand them all.
+void Search::ShareOpen() {
+    Task task;
+    std::tie(task.node, task.path) = TakeOpen();
+    Generate(task.node, task.moves);
+    team_.Give(std::move(task));
+}
+
+std::pair<Node, std::vector<Move>> Search::TakeOpen() {
+    const Open next = open_.top();
+    open_.pop();
+    std::pair<Node, std::vector<Move>> taken{NodeOf(next), PathTo(next)};
+    if (open_.empty()) {  // nothing is left for the best-first search to expand
+        bestFirstOn_ = false;
+        expanded_ = {};
+        open_ = {};
+    }
+    return taken;
 }
 
 Packed Search::Pack(const Node& n) const {
@@ -1129,6 +1150,10 @@ Search::Progress Search::BestFirst(std::size_t slice) {
             break;
         }
         if (OverBudget()) return Progress::Stopped;
+        if (team_.Hungry()) {
+            ShareOpen();
+            continue;
+        }
         const Open next = open_.top();
         // At its share of the memory the best-first search stops; the depth-first search
         // takes over what it left open.
