@@ -1269,7 +1269,7 @@ Result Solve(const Position& position, int drawCount, const Limits& limits, cons
     Team team(threads, {~kWasteKeyMask, ~0ull, ~0ull});
     Search search(position, drawCount, limits, shortcuts, team);
     std::vector<std::unique_ptr<Search>> helpers;
-    std::vector<std::jthread> workers;
+    std::vector<std::thread> workers;
     for (int i = 1; i < threads; ++i) {
         helpers.push_back(std::make_unique<Search>(position, drawCount, limits, shortcuts, team));
         try {
@@ -1282,7 +1282,7 @@ Result Solve(const Position& position, int drawCount, const Limits& limits, cons
     }
     search.Run();
     team.End(Outcome::Undecided);  // stops the helpers, or changes nothing once decided
-    workers.clear();
+    for (std::thread& worker : workers) worker.join();
     Result solved = search.Finish(team.TheOutcome(), team.WinningLine());
     solved.states = search.States();
     for (const auto& helper : helpers) solved.states += helper->States();
