@@ -81,9 +81,9 @@ void SolveTables(benchmark::State& state) {
         state.counters["median_ms"] = median;
         state.counters["positions_per_s"] = perSecond;
         state.counters["peak_mib"] = static_cast<double>(peakBytes) / (1 << 20);
-        std::printf("draw %d, %d %s, %d threads: won %.1f %%, lost %.1f %%%s, median %.2f ms, %.2f M positions/s, "
+        std::printf("draw %d, %d %s, %d thread%s: won %.1f %%, lost %.1f %%%s, median %.2f ms, %.2f M positions/s, "
                     "peak %.1f MiB\n",
-                    drawCount, tables, inProgress ? "games in progress" : "fresh deals", limits.threads, 100.0 * won / n,
+                    drawCount, tables, inProgress ? "games in progress" : "fresh deals", limits.threads, limits.threads == 1 ? "" : "s", 100.0 * won / n,
                     100.0 * lost / n, shares.c_str(), median, perSecond / 1e6,
                     static_cast<double>(peakBytes) / (1 << 20));
     }
