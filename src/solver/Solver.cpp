@@ -190,7 +190,11 @@ private:
     std::vector<Task> tasks_;
     int threads_;
     int waiting_ = 0;
-    std::atomic<bool> hungry_{false};  // a thread waits with no task for it
+    // True when fewer tasks wait than threads wait, plus one spare for each helper: a thread
+    // done with its task takes the next at once instead of waiting for a dive to hand one over,
+    // which in some runs left a thread in four idle (loss proofs took two to three times longer).
+    bool Short() const { return waiting_ + threads_ - 1 > static_cast<int>(tasks_.size()); }
+    std::atomic<bool> hungry_{false};  // more tasks are wanted
     std::atomic<bool> over_{false};
     std::optional<Outcome> outcome_;
     std::vector<Move> won_;
@@ -199,7 +203,7 @@ private:
 void Team::Give(Task task) {
     std::lock_guard lock(mutex_);
     tasks_.push_back(std::move(task));
-    hungry_ = waiting_ > static_cast<int>(tasks_.size());
+    hungry_ = Short();
     wake_.notify_one();
 }
 
@@ -212,7 +216,7 @@ std::optional<Task> Team::Take() {
             Task task = std::move(tasks_.back());
             tasks_.pop_back();
             --waiting_;
-            hungry_ = waiting_ > static_cast<int>(tasks_.size());
+            hungry_ = Short();
             return task;
         }
         if (waiting_ == threads_) {
