@@ -30,6 +30,9 @@ constexpr bool RedId(Id id) { return (id & 3) < 2; }
 constexpr int kMaxColumn = 20;  // 7 face-down cards and a run of 13 at most
 constexpr int kMaxTalon = 52;
 constexpr int kMostThreads = 16;
+// The most positions a three-card question spends on its one-card proof of loss first: enough
+// for the one-card losses of fresh deals seen (up to 0.7 M), little beside a second's search.
+constexpr std::size_t kOneCardProofStates = std::size_t{1} << 20;
 
 // The waste and stock together form the talon: waste bottom to top, then the stock in drawing
 // order. Draws and recycles only move the boundary (`wasteLen`), so the talon order itself
@@ -166,7 +169,8 @@ struct Task {
 
 class Team {
 public:
-    Team(int threads, const StateTable::Key& hashed) : seen(threads, hashed), asked(threads), threads_(threads) {}
+    Team(int threads, const StateTable::Key& hashed, Clock::time_point asked)
+        : started(asked), seen(threads, hashed), asked(threads), threads_(threads) {}
 
     void Give(Task task);
     // The next task, once one is given; none once the question is over.
@@ -179,7 +183,7 @@ public:
     Outcome TheOutcome() const { return outcome_.value_or(Outcome::Undecided); }
     const std::vector<Move>& WinningLine() const { return won_; }
 
-    const Clock::time_point started = Clock::now();
+    const Clock::time_point started;  // when the question was asked: the time limit counts from then
     SharedStateTable seen;
     const int asked;  // threads asked for
     std::atomic<std::size_t> states{0};  // positions stored, as each search last counted them
@@ -1250,27 +1254,16 @@ void Search::Help() {
     }
 }
 
-}  // namespace
-
-Result Solve(const Position& position, int drawCount, const Limits& limits, const Shortcuts& shortcuts) {
-    Result result;
-    if (drawCount != 1 && drawCount != 3) {
-        result.reason = "the draw count must be 1 or 3";
-        return result;
-    }
-    result.reason = CheckPosition(position);
-    if (!result.reason.empty()) return result;
-    if (shortcuts.stuckCards && HasStuckCard(position)) {
-        result.outcome = Outcome::Lost;
-        return result;
-    }
+// One search of `position`, by as many threads as asked and the machine gives.
+Result SearchTogether(const Position& position, int drawCount, const Limits& limits, const Shortcuts& shortcuts,
+                      Clock::time_point asked) {
     // A browser build without threads searches on the asking thread alone.
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     const int threads = 1;
 #else
     const int threads = std::clamp(limits.threads, 1, kMostThreads);
 #endif
-    Team team(threads, {~kWasteKeyMask, ~0ull, ~0ull});
+    Team team(threads, {~kWasteKeyMask, ~0ull, ~0ull}, asked);
     Search search(position, drawCount, limits, shortcuts, team);
     std::vector<std::unique_ptr<Search>> helpers;
     std::vector<std::thread> workers;
@@ -1291,6 +1284,43 @@ Result Solve(const Position& position, int drawCount, const Limits& limits, cons
     solved.states = search.States();
     for (const auto& helper : helpers) solved.states += helper->States();
     return solved;
+}
+
+}  // namespace
+
+Result Solve(const Position& position, int drawCount, const Limits& limits, const Shortcuts& shortcuts) {
+    const Clock::time_point asked = Clock::now();
+    Result result;
+    if (drawCount != 1 && drawCount != 3) {
+        result.reason = "the draw count must be 1 or 3";
+        return result;
+    }
+    result.reason = CheckPosition(position);
+    if (!result.reason.empty()) return result;
+    if (shortcuts.stuckCards && HasStuckCard(position)) {
+        result.outcome = Outcome::Lost;
+        return result;
+    }
+    if (drawCount == 1 || !shortcuts.oneCardProof) return SearchTogether(position, drawCount, limits, shortcuts, asked);
+
+    // A draw of three is three draws of one, so every three-card line is a one-card line and a
+    // table lost with one card per draw is lost with three. That proof is often far smaller; it
+    // may take a quarter of the positions, at most kOneCardProofStates.
+    Limits oneCardLimits = limits;
+    oneCardLimits.maxStates = std::min(kOneCardProofStates, limits.maxStates / 4);
+    const Result oneCard = SearchTogether(position, 1, oneCardLimits, shortcuts, asked);
+    if (oneCard.outcome == Outcome::Lost || oneCard.outcome == Outcome::Cancelled) {
+        result.outcome = oneCard.outcome;
+        result.states = oneCard.states;
+        result.peakBytes = oneCard.peakBytes;
+        return result;
+    }
+    Limits threeCardLimits = limits;
+    threeCardLimits.maxStates = limits.maxStates - oneCard.states;
+    result = SearchTogether(position, 3, threeCardLimits, shortcuts, asked);
+    result.states += oneCard.states;
+    result.peakBytes = std::max(result.peakBytes, oneCard.peakBytes);
+    return result;
 }
 
 }  // namespace solver

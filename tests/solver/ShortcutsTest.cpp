@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <thread>
+#include <utility>
 
 #include "SamplePositions.h"
 #include "TableChecker.h"
@@ -117,6 +118,7 @@ TEST(Shortcuts, NeverChangeAVerdict) {
     none.foldTalonChains = false;
     none.dropsNeedAMovableCard = false;
     none.dropsLetOnlyUnsafeCardsDown = false;
+    none.oneCardProof = false;
     const Limits limits = MaxStates(60'000);
     for (int drawCount : {1, 3}) {
         int won = 0;
@@ -214,6 +216,9 @@ const SavingCase kSavingCases[] = {
     {"DropsNeedAMovableCardDrawThree", &Shortcuts::dropsNeedAMovableCard, 3, 83},
     // A foundation card brought down so that a safe card under it could follow.
     {"DropsLetOnlyUnsafeCardsDown", &Shortcuts::dropsLetOnlyUnsafeCardsDown, 1, 33},
+    // A three-card loss proven by the smaller search with one card per draw (54 positions
+    // against 31,000).
+    {"OneCardProof", &Shortcuts::oneCardProof, 3, 83},
 };
 
 class SavingShortcuts : public ::testing::TestWithParam<SavingCase> {};
@@ -221,10 +226,13 @@ class SavingShortcuts : public ::testing::TestWithParam<SavingCase> {};
 TEST_P(SavingShortcuts, StoreFewerPositionsOfALoss) {
     const SavingCase& c = GetParam();
     const Position deal = testing::RandomDeal(0x5eed0000u + c.deal);
-    Shortcuts without;
+    // The one-card proof would settle the other three-card losses before the search they measure.
+    Shortcuts with;
+    with.oneCardProof = c.shortcut == &Shortcuts::oneCardProof;
+    Shortcuts without = with;
     without.*c.shortcut = false;
     const Result plain = Solve(deal, c.drawCount, {}, without);
-    const Result fast = Solve(deal, c.drawCount);
+    const Result fast = Solve(deal, c.drawCount, {}, with);
     ASSERT_EQ(plain.outcome, Outcome::Lost);
     EXPECT_EQ(fast.outcome, Outcome::Lost);
     EXPECT_LT(fast.states, plain.states);
@@ -236,9 +244,10 @@ INSTANTIATE_TEST_SUITE_P(Solver, SavingShortcuts, ::testing::ValuesIn(kSavingCas
 // A deal whose search takes far longer than any test: it ends only when told to.
 constexpr std::uint64_t kLongDeal = 0x5eed0000u + 5;
 
-// Alone or with helper threads, which all stop with it.
+// Alone or with helper threads, which all stop with it; with three cards per draw, during the
+// one-card proof first.
 TEST(Solver, StopsWhenAnotherThreadAsks) {
-    for (const int threads : {1, 4}) {
+    for (const auto& [threads, drawCount] : {std::pair{1, 1}, {4, 1}, {1, 3}, {4, 3}}) {
         std::stop_source stop;
         Result result;
         std::jthread worker([&] {
@@ -246,13 +255,13 @@ TEST(Solver, StopsWhenAnotherThreadAsks) {
             limits.maxStates = std::size_t{1} << 40;
             limits.stop = stop.get_token();
             limits.threads = threads;
-            result = Solve(testing::RandomDeal(kLongDeal), 1, limits);
+            result = Solve(testing::RandomDeal(kLongDeal), drawCount, limits);
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         stop.request_stop();
         worker.join();
-        EXPECT_EQ(result.outcome, Outcome::Cancelled) << threads << " threads";
-        EXPECT_TRUE(result.steps.empty()) << threads << " threads";
+        EXPECT_EQ(result.outcome, Outcome::Cancelled) << threads << " threads, draw " << drawCount;
+        EXPECT_TRUE(result.steps.empty()) << threads << " threads, draw " << drawCount;
     }
 }
 
