@@ -23,10 +23,8 @@ SharedStateTable::Shard& SharedStateTable::ShardOf(const Key& key) {
     return *shards_[h >> (64 - kShardBits)];
 }
 
-SharedStateTable::Added SharedStateTable::Insert(const Key& key, std::size_t room) {
-    Shard& shard = ShardOf(key);
-    std::unique_lock lock(shard.mutex, std::defer_lock);
-    if (locked_) lock.lock();
+// Called with the shard locked.
+SharedStateTable::Added SharedStateTable::Add(Shard& shard, const Key& key, std::size_t room) {
     const std::size_t before = shard.table.Bytes();
     const std::size_t growth = shard.table.BytesToGrow() - before;
     // A shard about to grow first claims its old and new slots together, so that threads
@@ -35,9 +33,9 @@ SharedStateTable::Added SharedStateTable::Insert(const Key& key, std::size_t roo
     do {
         if (room > 0 && held + growth > room) return Added::NoRoom;
     } while (growth > 0 && !bytes_.compare_exchange_weak(held, held + growth, std::memory_order_relaxed));
-    const bool added = shard.table.Insert(key);
+    shard.table.Add(key);
     if (growth > 0) bytes_.fetch_sub(before + growth - shard.table.Bytes(), std::memory_order_relaxed);
-    return added ? Added::New : Added::Seen;
+    return Added::New;
 }
 
 }  // namespace solver

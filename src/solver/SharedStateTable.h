@@ -21,11 +21,14 @@ public:
     // `hashed` as for `StateTable`: keys equal in those bits share a shard as well.
     SharedStateTable(int threads, const Key& hashed);
 
-    // New when `key` was not stored and now is. NoRoom when storing it would grow the table
-    // past `room` bytes (zero: no cap), counting old and new slots while a shard grows.
-    Added Insert(const Key& key, std::size_t room);
+    // New when `key` was not stored and now is; Seen when it was, or a stored key `covers` it
+    // (see `StateTable::Holds`). NoRoom when storing it would grow the table past `room`
+    // bytes (zero: no cap), counting old and new slots while a shard grows.
     template <class Covers>
-    bool AnySibling(const Key& key, Covers covers);
+    Added Insert(const Key& key, std::size_t room, Covers covers);
+    Added Insert(const Key& key, std::size_t room) {
+        return Insert(key, room, [](const Key&) { return false; });
+    }
     std::size_t Bytes() const { return bytes_.load(std::memory_order_relaxed); }
 
 private:
@@ -35,6 +38,7 @@ private:
         StateTable table;
     };
     Shard& ShardOf(const Key& key);
+    Added Add(Shard& shard, const Key& key, std::size_t room);
 
     const bool locked_;
     Key hashed_;
@@ -42,12 +46,14 @@ private:
     std::atomic<std::size_t> bytes_{0};
 };
 
+// One look under the shard's lock, so that a key is looked for and stored in one pass.
 template <class Covers>
-bool SharedStateTable::AnySibling(const Key& key, Covers covers) {
+SharedStateTable::Added SharedStateTable::Insert(const Key& key, std::size_t room, Covers covers) {
     Shard& shard = ShardOf(key);
-    if (!locked_) return shard.table.AnySibling(key, covers);
-    std::lock_guard lock(shard.mutex);
-    return shard.table.AnySibling(key, covers);
+    std::unique_lock lock(shard.mutex, std::defer_lock);
+    if (locked_) lock.lock();
+    if (shard.table.Holds(key, covers)) return Added::Seen;
+    return Add(shard, key, room);
 }
 
 }  // namespace solver

@@ -274,7 +274,8 @@ private:
     void AutoPlay(Node& n, StepLog* steps);
     void Generate(const Node& n, std::vector<Move>& out) const;
     StateTable::Key KeyOf(const Node& n) const;
-    bool Dominated(const StateTable::Key& key, int talonLen);
+    // Stores `key` unless it, or the same cards with a larger reach, is stored already.
+    SharedStateTable::Added Store(const StateTable::Key& key, int talonLen, std::size_t room);
     void Emit(Node& n, Move move, StepLog& steps);
     int FoundationPile(int suit);
     Result Replay(const std::vector<Move>& path);
@@ -964,9 +965,7 @@ bool Search::Admit(const Node& parent, const Node& child) {
         }
         room = limits_.maxBytes - own;
     }
-    const StateTable::Key key = KeyOf(child);
-    if (Dominated(key, child.talonLen)) return false;
-    switch (team_.seen.Insert(key, room)) {
+    switch (Store(KeyOf(child), child.talonLen, room)) {
         case SharedStateTable::Added::NoRoom: stopped_ = Outcome::Undecided; return false;
         case SharedStateTable::Added::Seen: return false;
         case SharedStateTable::Added::New: break;
@@ -980,13 +979,13 @@ bool Search::Admit(const Node& parent, const Node& child) {
 // to the same result, from the one whose reach holds all of those, so the first is skipped
 // while the second is stored: its search covers this one's. The larger reach comes from a
 // lower boundary of the same remainder, or from any boundary over one keyed as an empty waste.
-bool Search::Dominated(const StateTable::Key& key, int talonLen) {
-    if (draw_ == 1 || !shortcuts_.talonDominance) return false;
+SharedStateTable::Added Search::Store(const StateTable::Key& key, int talonLen, std::size_t room) {
+    if (draw_ == 1 || !shortcuts_.talonDominance) return team_.seen.Insert(key, room);
     auto reachOf = [&](const StateTable::Key& k) {
         return ReachableFrom(talonLen, static_cast<int>((k[0] & kWasteKeyMask) >> kWasteKeyShift));
     };
     const std::uint64_t reach = reachOf(key);
-    return team_.seen.AnySibling(key, [&](const StateTable::Key& stored) { return (reach & ~reachOf(stored)) == 0; });
+    return team_.seen.Insert(key, room, [&](const StateTable::Key& stored) { return (reach & ~reachOf(stored)) == 0; });
 }
 
 bool Search::OverBudget() {

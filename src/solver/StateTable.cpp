@@ -1,14 +1,6 @@
 #include "solver/StateTable.h"
 
 namespace solver {
-namespace {
-
-bool Same(const StateTable::Key& a, const StateTable::Key& b) {
-    return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2])) == 0;
-}
-
-}  // namespace
-
 StateTable::StateTable(const Key& hashed, std::size_t firstSlots)
     : hashed_(hashed), slots_(firstSlots), tags_(firstSlots, 0) {}
 
@@ -22,20 +14,15 @@ std::uint64_t StateTable::Hash(const Key& key) const {
     return h ^ (h >> 29);
 }
 
-bool StateTable::Insert(const Key& key) {
+void StateTable::Add(const Key& key) {
     if (Full()) Grow();
     const std::uint64_t hash = Hash(key);
-    const std::uint8_t tag = TagOf(hash);
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        if (tags_[i] == 0) {
-            tags_[i] = tag;
-            slots_[i] = key;
-            ++size_;
-            return true;
-        }
-        if (tags_[i] == tag && Same(slots_[i], key)) return false;
-    }
+    std::size_t i = hash & mask;
+    while (tags_[i] != 0) i = (i + 1) & mask;
+    tags_[i] = TagOf(hash);
+    slots_[i] = key;
+    ++size_;
 }
 
 void StateTable::Grow() {

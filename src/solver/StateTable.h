@@ -21,11 +21,11 @@ public:
     explicit StateTable(const Key& hashed = {~0ull, ~0ull, ~0ull}, std::size_t firstSlots = kFirstSlots);
     static constexpr std::size_t kFirstSlots = std::size_t{1} << 14;
 
-    // True when `key` was new and is now stored.
-    bool Insert(const Key& key);
-    // True when `covers` holds for a stored key whose hashed bits are those of `key`.
+    // True when `key` is stored, or a stored key whose hashed bits are those of `key` `covers` it.
     template <class Covers>
-    bool AnySibling(const Key& key, Covers covers) const;
+    bool Holds(const Key& key, Covers covers) const;
+    // Stores `key`, which `Holds` has just found absent.
+    void Add(const Key& key);
     std::size_t Size() const { return size_; }
     std::size_t Bytes() const { return slots_.size() * (sizeof(Key) + 1); }
     // The memory the table holds while the next insertion grows it (old and new slots at once).
@@ -47,7 +47,7 @@ private:
 // Keys with the same hashed bits share a home slot and a tag, and with nothing ever removed
 // every one of them lies between that slot and the next free one.
 template <class Covers>
-bool StateTable::AnySibling(const Key& key, Covers covers) const {
+bool StateTable::Holds(const Key& key, Covers covers) const {
     const std::uint64_t hash = Hash(key);
     const std::uint8_t tag = TagOf(hash);
     const std::size_t mask = slots_.size() - 1;
@@ -56,7 +56,7 @@ bool StateTable::AnySibling(const Key& key, Covers covers) const {
         const Key& slot = slots_[i];
         bool sibling = true;
         for (std::size_t w = 0; w < key.size() && sibling; ++w) sibling = ((slot[w] ^ key[w]) & hashed_[w]) == 0;
-        if (sibling && covers(slot)) return true;
+        if (sibling && (slot == key || covers(slot))) return true;
     }
     return false;
 }
