@@ -3,7 +3,8 @@
 namespace solver {
 namespace {
 
-constexpr int kShardBits = 6;
+// Enough shards that four threads seldom want the same one at once.
+constexpr int kShardBits = 10;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "solver/StateTable.h"
@@ -11,8 +12,8 @@
 namespace solver {
 
 // The seen positions of one question, shared by the threads that search it. Several threads
-// split the keys over shards, each a `StateTable` behind its own lock, so they seldom wait for
-// one another and a table grows a shard at a time; one thread takes no lock at all.
+// split the keys over 1,024 shards, each a `StateTable` behind its own lock, so they seldom
+// wait for one another and a table grows a shard at a time; one thread takes no lock at all.
 class SharedStateTable {
 public:
     using Key = StateTable::Key;
@@ -32,9 +33,27 @@ public:
     std::size_t Bytes() const { return bytes_.load(std::memory_order_relaxed); }
 
 private:
+    // A shard is held for one look at a few slots, far shorter than a thread's sleep and wake-up
+    // (with a sleeping lock, a loss proof with four threads spent a fifth of its time there), so
+    // a thread waiting for one spins, and yields only if the wait drags on (the shard growing).
+    class SpinLock {
+    public:
+        void lock() {
+            for (int spins = 0; held_.exchange(true, std::memory_order_acquire);) {
+                while (held_.load(std::memory_order_relaxed)) {
+                    if (++spins > kSpinsBeforeYield) std::this_thread::yield();
+                }
+            }
+        }
+        void unlock() { held_.store(false, std::memory_order_release); }
+
+    private:
+        static constexpr int kSpinsBeforeYield = 64;
+        std::atomic<bool> held_{false};
+    };
     struct Shard {
         Shard(const Key& hashed, std::size_t firstSlots) : table(hashed, firstSlots) {}
-        std::mutex mutex;
+        SpinLock lock;
         StateTable table;
     };
     Shard& ShardOf(const Key& key);
@@ -50,7 +69,7 @@ private:
 template <class Covers>
 SharedStateTable::Added SharedStateTable::Insert(const Key& key, std::size_t room, Covers covers) {
     Shard& shard = ShardOf(key);
-    std::unique_lock lock(shard.mutex, std::defer_lock);
+    std::unique_lock lock(shard.lock, std::defer_lock);
     if (locked_) lock.lock();
     if (shard.table.Holds(key, covers)) return Added::Seen;
     return Add(shard, key, room);
