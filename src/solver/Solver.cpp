@@ -98,6 +98,8 @@ struct Move {
 // Where the waste boundary sits in a key: after the four foundation ranks.
 constexpr int kWasteKeyShift = 16;
 constexpr std::uint64_t kWasteKeyMask = std::uint64_t{0x3F} << kWasteKeyShift;
+// The key bits a table hashes: the same cards with another waste boundary lie side by side.
+constexpr StateTable::Key kHashedKeyBits{~kWasteKeyMask, ~0ull, ~0ull};
 
 // A run's code keeps its length in bits above the code itself.
 constexpr int kRunBitsShift = 24;
@@ -275,12 +277,12 @@ private:
     void Generate(const Node& n, std::vector<Move>& out) const;
     StateTable::Key KeyOf(const Node& n) const;
     // Stores `key` unless it, or the same cards with a larger reach, is stored already.
-    SharedStateTable::Added Store(const StateTable::Key& key, int talonLen, std::size_t room);
+    SharedStateTable::Added Store(SharedStateTable& seen, const StateTable::Key& key, int talonLen, std::size_t room);
     void Emit(Node& n, Move move, StepLog& steps);
     int FoundationPile(int suit);
     Result Replay(const std::vector<Move>& path);
 
-    bool Admit(const Node& parent, const Node& child);
+    bool Admit(const Node& parent, const Node& child, SharedStateTable& seen);
     bool OverBudget();
     Packed Pack(const Node& n) const;
     Node Unpack(const Packed& packed) const;
@@ -293,10 +295,10 @@ private:
     Progress DepthFirst(Dive& dive, std::size_t slice);
     Progress BestFirst(std::size_t slice);
     void Share(Dive& dive);
-    void ShareOpen();
     // The best open position, off the list, with the line to it; the best-first search's
     // memory goes with the last one.
     std::pair<Node, std::vector<Move>> TakeOpen();
+    void DropBestFirst();  // ends the best-first search and frees what it holds
 
     const int draw_;
     const Limits limits_;
@@ -331,7 +333,9 @@ private:
     // which expands it (the best-first search through its open list, which the depth-first
     // search drains once its own stack is empty), so no position is searched twice. Once the
     // best-first search has stopped, a second dive takes the place of its turns and goes on
-    // with its open list, so a win behind it does not wait for the first dive to end.
+    // with its open list, so a win behind it does not wait for the first dive to end. Beside
+    // helpers the best-first search has a table of its own (`bestFirstSeen_`) and only looks
+    // for wins; the dives prove the loss.
     Team& team_;
     Dive fromRoot_;
     Dive fromOpen_;
@@ -360,6 +364,11 @@ private:
     std::vector<Move> PathTo(const Open& entry) const;
     std::vector<Expanded> expanded_;
     std::priority_queue<Open> open_;
+    // Beside helpers, the positions the best-first search has stored, apart from theirs: on
+    // the shared table the helpers, starting at once, stored the positions around the start
+    // first, and the best-first search often found nothing left to open (deals whose wins only
+    // it finds were then undecided after 3 s in one run in three).
+    std::unique_ptr<SharedStateTable> bestFirstSeen_;
     std::uint32_t order_ = 0;
     bool bestFirstOn_ = true;
 };
@@ -924,7 +933,8 @@ Result Search::Finish(Outcome outcome, const std::vector<Move>& line) {
 }
 
 std::size_t Search::BestFirstBytes() const {
-    return expanded_.capacity() * sizeof(Expanded) + open_.size() * sizeof(Open);
+    return expanded_.capacity() * sizeof(Expanded) + open_.size() * sizeof(Open) +
+           (bestFirstSeen_ ? bestFirstSeen_->Bytes() : 0);
 }
 
 std::size_t Search::Bytes() const { return team_.seen.Bytes() + OwnBytes(); }
@@ -946,15 +956,25 @@ std::size_t Search::BestFirstCap() const {
 // A preparing move and its follow-up count as one step: the position between them is not
 // stored. A follow-up that prepares again is stored, so every cycle passes through a stored
 // position. True when `child` is to be searched.
-bool Search::Admit(const Node& parent, const Node& child) {
+bool Search::Admit(const Node& parent, const Node& child, SharedStateTable& seen) {
     if (shortcuts_.foldPreparingMoves && child.owed != kOwedNothing && parent.owed == kOwedNothing) return true;
     // What follows a card laid from a one-card talon goes on with the same step while it owes
     // a move: talon cards laid on each other fall in rank, and the card from play that ends
     // the chain prepares at most once more before a stored position. Such positions mostly
     // have one parent, so little is searched twice.
     if (shortcuts_.foldTalonChains && OwedKind(parent.owed) == kOwedFeed && child.owed != kOwedNothing) return true;
-    std::size_t room = 0;  // for the shared table
-    if (limits_.maxBytes > 0) {
+    const bool bestFirstOwn = &seen == bestFirstSeen_.get();
+    std::size_t room = 0;
+    if (bestFirstOwn) {
+        // The best-first search's own table keeps within that search's share; once it is
+        // full that search stops, and the question goes on without it.
+        const std::size_t rest = BestFirstBytes() - seen.Bytes();
+        if (rest >= BestFirstCap()) {
+            bestFirstOn_ = false;
+            return false;
+        }
+        room = BestFirstCap() - rest;
+    } else if (limits_.maxBytes > 0) {
         // Alone, the table has what this search does not hold; beside other threads it leaves
         // the best-first search its share and every dive a little.
         constexpr std::size_t kDiveBytes = std::size_t{256} << 10;
@@ -965,8 +985,11 @@ bool Search::Admit(const Node& parent, const Node& child) {
         }
         room = limits_.maxBytes - own;
     }
-    switch (Store(KeyOf(child), child.talonLen, room)) {
-        case SharedStateTable::Added::NoRoom: stopped_ = Outcome::Undecided; return false;
+    switch (Store(seen, KeyOf(child), child.talonLen, room)) {
+        case SharedStateTable::Added::NoRoom:
+            if (bestFirstOwn) bestFirstOn_ = false;
+            else stopped_ = Outcome::Undecided;
+            return false;
         case SharedStateTable::Added::Seen: return false;
         case SharedStateTable::Added::New: break;
     }
@@ -979,13 +1002,14 @@ bool Search::Admit(const Node& parent, const Node& child) {
 // to the same result, from the one whose reach holds all of those, so the first is skipped
 // while the second is stored: its search covers this one's. The larger reach comes from a
 // lower boundary of the same remainder, or from any boundary over one keyed as an empty waste.
-SharedStateTable::Added Search::Store(const StateTable::Key& key, int talonLen, std::size_t room) {
-    if (draw_ == 1 || !shortcuts_.talonDominance) return team_.seen.Insert(key, room);
+SharedStateTable::Added Search::Store(SharedStateTable& seen, const StateTable::Key& key, int talonLen,
+                                      std::size_t room) {
+    if (draw_ == 1 || !shortcuts_.talonDominance) return seen.Insert(key, room);
     auto reachOf = [&](const StateTable::Key& k) {
         return ReachableFrom(talonLen, static_cast<int>((k[0] & kWasteKeyMask) >> kWasteKeyShift));
     };
     const std::uint64_t reach = reachOf(key);
-    return team_.seen.Insert(key, room, [&](const StateTable::Key& stored) { return (reach & ~reachOf(stored)) == 0; });
+    return seen.Insert(key, room, [&](const StateTable::Key& stored) { return (reach & ~reachOf(stored)) == 0; });
 }
 
 bool Search::OverBudget() {
@@ -1009,7 +1033,9 @@ Search::Progress Search::DepthFirst(Dive& dive, std::size_t slice) {
         if (dive.frames.empty()) {
             // Own positions all searched: go on with those the best-first search has stored
             // but not yet expanded; with none left, the dive is done.
-            if (open_.empty()) return Progress::Exhausted;
+            // A best-first search with a table of its own only looks for wins: its open
+            // positions are not this search's to expand.
+            if (open_.empty() || bestFirstSeen_) return Progress::Exhausted;
             if (OverBudget()) return Progress::Stopped;
             Node root;
             std::tie(root, dive.rootPath) = TakeOpen();
@@ -1036,7 +1062,7 @@ Search::Progress Search::DepthFirst(Dive& dive, std::size_t slice) {
             for (std::size_t f = 0; f + 1 < dive.frames.size(); ++f) won_.push_back(dive.pool[dive.frames[f].next - 1]);
             return Progress::Won;
         }
-        if (!Admit(parent, child)) {
+        if (!Admit(parent, child, team_.seen)) {
             dive.frames.pop_back();
             if (stopped_) return Progress::Stopped;
             continue;
@@ -1063,28 +1089,21 @@ void Search::Share(Dive& dive) {
         team_.Give(std::move(task));
         return;
     }
-    if (!open_.empty()) ShareOpen();
-}
-
-// Hands a waiting thread the best position the best-first search has stored but not expanded,
-// so that the asking thread is not left alone to expand them all.
-void Search::ShareOpen() {
-    Task task;
-    std::tie(task.node, task.path) = TakeOpen();
-    Generate(task.node, task.moves);
-    team_.Give(std::move(task));
 }
 
 std::pair<Node, std::vector<Move>> Search::TakeOpen() {
     const Open next = open_.top();
     open_.pop();
     std::pair<Node, std::vector<Move>> taken{NodeOf(next), PathTo(next)};
-    if (open_.empty()) {  // nothing is left for the best-first search to expand
-        bestFirstOn_ = false;
-        expanded_ = {};
-        open_ = {};
-    }
+    if (open_.empty()) DropBestFirst();  // nothing is left for the best-first search to expand
     return taken;
+}
+
+void Search::DropBestFirst() {
+    bestFirstOn_ = false;
+    expanded_ = {};
+    open_ = {};
+    bestFirstSeen_.reset();
 }
 
 Packed Search::Pack(const Node& n) const {
@@ -1157,10 +1176,6 @@ Search::Progress Search::BestFirst(std::size_t slice) {
             break;
         }
         if (OverBudget()) return Progress::Stopped;
-        if (team_.Hungry()) {
-            ShareOpen();
-            continue;
-        }
         const Open next = open_.top();
         // At its share of the memory the best-first search stops; the depth-first search
         // takes over what it left open.
@@ -1189,7 +1204,7 @@ Search::Progress Search::BestFirst(std::size_t slice) {
                 std::reverse(won_.begin(), won_.end());
                 return Progress::Won;
             }
-            if (!Admit(node, child)) {
+            if (!Admit(node, child, bestFirstSeen_ ? *bestFirstSeen_ : team_.seen)) {
                 if (stopped_) return Progress::Stopped;
                 continue;
             }
@@ -1216,6 +1231,10 @@ void Search::Run() {
     Generate(root, fromRoot_.pool);
     fromRoot_.frames.push_back({root, 0, fromRoot_.pool.size()});
     if (bestFirstOn_) {
+        if (team_.asked > 1) {
+            bestFirstSeen_ = std::make_unique<SharedStateTable>(1, kHashedKeyBits);
+            bestFirstSeen_->Insert(KeyOf(root), 0);
+        }
         expanded_.push_back({Pack(root), 0, {}});
         open_.push({0, static_cast<std::uint16_t>(Estimate(root)), 0, 0, {}});
     }
@@ -1226,6 +1245,13 @@ void Search::Run() {
         Progress progress = DepthFirst(fromRoot_, 2 * kSlice);
         if (progress == Progress::Going || progress == Progress::Exhausted) {
             const bool fromRootDone = progress == Progress::Exhausted;
+            if (bestFirstSeen_ && (fromRootDone || !bestFirstOn_)) {
+                // Beside helpers the best-first search only looks for wins, so it ends with
+                // the dive from the start, whose thread goes on to help prove the loss.
+                DropBestFirst();
+                if (fromRootDone) return Help();
+                continue;
+            }
             progress = bestFirstOn_ ? BestFirst(kSlice) : DepthFirst(fromOpen_, 4 * kSlice);
             if (progress == Progress::Exhausted && !fromRootDone) progress = Progress::Going;
         }
@@ -1262,7 +1288,7 @@ Result SearchTogether(const Position& position, int drawCount, const Limits& lim
 #else
     const int threads = std::clamp(limits.threads, 1, kMostThreads);
 #endif
-    Team team(threads, {~kWasteKeyMask, ~0ull, ~0ull}, asked);
+    Team team(threads, kHashedKeyBits, asked);
     Search search(position, drawCount, limits, shortcuts, team);
     std::vector<std::unique_ptr<Search>> helpers;
     std::vector<std::thread> workers;

@@ -21,16 +21,38 @@ Limits Threads(int threads) {
 
 // With one card per draw the positions a loss proof stores do not depend on the order they
 // are searched in, so threads that hand work to each other must store exactly the positions
-// one thread does: a task handed over and never searched would show as fewer.
+// one thread does: a task handed over and never searched would show as fewer. (Beside helpers
+// the best-first search stores positions of its own, so it is left out here.)
 TEST(Threads, ProveALossOverTheSamePositionsAsOneThread) {
+    Shortcuts depthFirstOnly;
+    depthFirstOnly.bestFirst = false;
     for (const std::uint64_t deal : {33u, 91u}) {
         const Position table = RandomDeal(0x5eed0000u + deal);
-        const Result alone = Solve(table, 1, Threads(1));
+        const Result alone = Solve(table, 1, Threads(1), depthFirstOnly);
         ASSERT_EQ(alone.outcome, Outcome::Lost) << "deal " << deal;
         for (const int threads : {2, 4, 8}) {
-            const Result together = Solve(table, 1, Threads(threads));
+            const Result together = Solve(table, 1, Threads(threads), depthFirstOnly);
             EXPECT_EQ(together.outcome, Outcome::Lost) << "deal " << deal << ", " << threads << " threads";
             EXPECT_EQ(together.states, alone.states) << "deal " << deal << ", " << threads << " threads";
+        }
+    }
+}
+
+// Three-card wins that only the best-first search finds: depth first they take millions of
+// positions. Beside helpers that store the positions around the start at once, it must still
+// find them as fast as alone; when it shared their table it often had nothing left to open.
+TEST(Threads, LeaveTheBestFirstSearchItsWins) {
+    Shortcuts depthFirstOnly;
+    depthFirstOnly.bestFirst = false;
+    Limits budget = Threads(4);
+    budget.maxStates = 1'000'000;
+    for (const std::uint64_t deal : {50u, 59u}) {
+        const Position table = RandomDeal(0x5eed0000u + deal);
+        ASSERT_EQ(Solve(table, 3, budget, depthFirstOnly).outcome, Outcome::Undecided) << "deal " << deal;
+        for (int run = 0; run < 3; ++run) {
+            const Result result = Solve(table, 3, budget);
+            ASSERT_EQ(result.outcome, Outcome::Won) << "deal " << deal << ", run " << run;
+            EXPECT_EQ(ReplayProblem(table, 3, result.steps), "") << "deal " << deal;
         }
     }
 }
