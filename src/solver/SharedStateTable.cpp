@@ -9,10 +9,9 @@ constexpr int kShardBits = 10;
 }  // namespace
 
 SharedStateTable::SharedStateTable(int threads, const Key& hashed) : locked_(threads > 1), hashed_(hashed) {
-    // Together the shards start as small as one table would.
+    // Together the shards' first slots are those of one table; each takes its own with its first key.
     const int shards = locked_ ? 1 << kShardBits : 1;
     for (int i = 0; i < shards; ++i) shards_.push_back(std::make_unique<Shard>(hashed, StateTable::kFirstSlots / shards));
-    bytes_ = shards * shards_.front()->table.Bytes();
 }
 
 // A mix of its own, not the table's slot hash, so that keys of one shard still spread over

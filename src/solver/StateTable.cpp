@@ -1,8 +1,8 @@
 #include "solver/StateTable.h"
 
 namespace solver {
-StateTable::StateTable(const Key& hashed, std::size_t firstSlots)
-    : hashed_(hashed), slots_(firstSlots), tags_(firstSlots, 0) {}
+
+StateTable::StateTable(const Key& hashed, std::size_t firstSlots) : hashed_(hashed), firstSlots_(firstSlots) {}
 
 std::uint64_t StateTable::Hash(const Key& key) const {
     std::uint64_t h = 0x9E3779B97F4A7C15ull;
@@ -26,8 +26,8 @@ void StateTable::Add(const Key& key) {
 }
 
 void StateTable::Grow() {
-    std::vector<Key> oldSlots(slots_.size() * 2);
-    std::vector<std::uint8_t> oldTags(tags_.size() * 2, 0);
+    std::vector<Key> oldSlots(SlotsToGrow());
+    std::vector<std::uint8_t> oldTags(oldSlots.size(), 0);
     oldSlots.swap(slots_);
     oldTags.swap(tags_);
     const std::size_t mask = slots_.size() - 1;

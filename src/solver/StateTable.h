@@ -17,7 +17,8 @@ public:
 
     // Only the bits set in `hashed` choose a key's slot: keys that differ elsewhere alone land
     // side by side, so looking for one after another is cheap.
-    // `firstSlots`, a power of two, is the size it starts at.
+    // `firstSlots`, a power of two, is the size of its first slots, taken with the first key
+    // (threads share 1,024 tables, and a short question fills few of them).
     explicit StateTable(const Key& hashed = {~0ull, ~0ull, ~0ull}, std::size_t firstSlots = kFirstSlots);
     static constexpr std::size_t kFirstSlots = std::size_t{1} << 14;
 
@@ -29,16 +30,18 @@ public:
     std::size_t Size() const { return size_; }
     std::size_t Bytes() const { return slots_.size() * (sizeof(Key) + 1); }
     // The memory the table holds while the next insertion grows it (old and new slots at once).
-    std::size_t BytesToGrow() const { return Full() ? 3 * Bytes() : Bytes(); }
+    std::size_t BytesToGrow() const { return Full() ? Bytes() + SlotsToGrow() * (sizeof(Key) + 1) : Bytes(); }
 
 private:
     // Three quarters full: probing runs over tags, so longer runs of used slots cost little.
     bool Full() const { return (size_ + 1) * 4 > slots_.size() * 3; }
+    std::size_t SlotsToGrow() const { return slots_.empty() ? firstSlots_ : 2 * slots_.size(); }
     void Grow();
     std::uint64_t Hash(const Key& key) const;
     static std::uint8_t TagOf(std::uint64_t hash) { return static_cast<std::uint8_t>(0x80 | hash >> 57); }
 
     Key hashed_;
+    std::size_t firstSlots_;
     std::vector<Key> slots_;
     std::vector<std::uint8_t> tags_;
     std::size_t size_ = 0;
@@ -48,6 +51,7 @@ private:
 // every one of them lies between that slot and the next free one.
 template <class Covers>
 bool StateTable::Holds(const Key& key, Covers covers) const {
+    if (slots_.empty()) return false;
     const std::uint64_t hash = Hash(key);
     const std::uint8_t tag = TagOf(hash);
     const std::size_t mask = slots_.size() - 1;
