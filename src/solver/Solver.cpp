@@ -516,7 +516,10 @@ void Search::AutoPlay(Node& n, StepLog* steps) {
         for (int j = 0; j < 7; ++j) {
             if (n.len[j] == 0) continue;
             const Id card = n.col[j][n.len[j] - 1];
-            if (n.found[SuitOf(card)] == RankOf(card) - 1 && SafeToFoundation(n, card)) {
+            // A card lying on a face-up card may go up whether safe or not: it can come
+            // straight back down onto that card, so the two positions are won alike.
+            const bool reversible = shortcuts_.reversibleUps && owed == kOwedNothing && n.len[j] - 1 > n.down[j];
+            if (n.found[SuitOf(card)] == RankOf(card) - 1 && (reversible || SafeToFoundation(n, card))) {
                 Play(n, {Kind::ColumnToFoundation, static_cast<std::uint8_t>(j), 0, 1}, steps);
                 // A freed card that goes up by itself has done what it was freed for.
                 if (OwedKind(owed) == kOwedFeedOrLift && OwedCard(owed) == card) owed = kOwedNothing;

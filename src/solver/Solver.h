@@ -55,7 +55,8 @@ struct Shortcuts {
     bool foldTalonChains = true;       // such a chain is one step
     bool dropsNeedAMovableCard = true; // a foundation card comes down for a card laid on it only if one may move
     bool dropsLetOnlyUnsafeCardsDown = true;  // ... or for the card under it only if that one is unsafe
-    bool oneCardProof = true;  // a three-card table lost with one card per draw is lost
+    bool oneCardProof = true;
+    bool reversibleUps = true;  // a card lying on a face-up card goes up at once  // a three-card table lost with one card per draw is lost
 };
 
 // Decides whether `position` can be won with `drawCount` (1 or 3) cards per draw and

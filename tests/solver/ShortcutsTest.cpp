@@ -119,6 +119,7 @@ TEST(Shortcuts, NeverChangeAVerdict) {
     none.dropsNeedAMovableCard = false;
     none.dropsLetOnlyUnsafeCardsDown = false;
     none.oneCardProof = false;
+    none.reversibleUps = false;
     const Limits limits = MaxStates(60'000);
     for (int drawCount : {1, 3}) {
         int won = 0;
@@ -145,8 +146,7 @@ TEST(Shortcuts, NeverChangeAVerdict) {
 
 // Deals whose wins the depth-first move order reaches late: the best-first search, which first
 // tries the lines that leave the move order least often, finds them, and its lines replay (by
-// its estimate alone it took 8.4 M positions for draw-one 72); without the estimate breaking
-// ties it misses the last two.
+// its estimate alone it took 8.4 M positions for draw-one 72).
 TEST(Shortcuts, BestFirstFindsWinsTheMoveOrderReachesLate) {
     Shortcuts depthFirstOnly;
     depthFirstOnly.bestFirst = false;
@@ -154,7 +154,7 @@ TEST(Shortcuts, BestFirstFindsWinsTheMoveOrderReachesLate) {
     const struct {
         int drawCount;
         std::uint64_t seed;
-    } deals[] = {{1, 72}, {1, 113}, {3, 26}, {3, 194}, {3, 15}, {3, 62}};
+    } deals[] = {{1, 72}, {1, 113}, {3, 26}, {3, 194}, {3, 50}, {3, 62}};
     for (const auto& [drawCount, seed] : deals) {
         const Position deal = testing::RandomDeal(0x5eed0000u + seed);
         EXPECT_EQ(Solve(deal, drawCount, limits, depthFirstOnly).outcome, Outcome::Undecided)
@@ -219,6 +219,10 @@ const SavingCase kSavingCases[] = {
     // A three-card loss proven by the smaller search with one card per draw (54 positions
     // against 31,000).
     {"OneCardProof", &Shortcuts::oneCardProof, 3, 83},
+    // A card that may come straight back down onto the card it lies on, left there or sent up:
+    // the two positions searched as one, in both modes.
+    {"ReversibleUps", &Shortcuts::reversibleUps, 1, 33},
+    {"ReversibleUpsDrawThree", &Shortcuts::reversibleUps, 3, 27},
 };
 
 class SavingShortcuts : public ::testing::TestWithParam<SavingCase> {};

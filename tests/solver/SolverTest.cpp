@@ -77,6 +77,20 @@ Position QueenNeedsKingFromFoundation() {
     return p;
 }
 
+// The four of spades covers the ace and both black sixes, and only the five of hearts, which
+// fits its foundation, can take it: sent up, it could never come back down onto a black six.
+// It lies alone in a column, or on a face-down king of hearts.
+Position FourOfSpadesNeedsTheFiveOfHearts(bool onFaceDownKing) {
+    Position p = Foundations(13, 4, 0, 5);
+    p.columns[0] = {onFaceDownKing ? Cards({{H, 13}}) : Cards({}), Cards({{H, 5}})};
+    p.columns[1] = {Cards({{S, 6}, {C, 6}, {S, 1}}), Cards({{S, 4}})};
+    p.stock = Cards({{S, 2}, {S, 3}, {S, 5}});
+    for (const auto& [suit, from] : {std::pair{S, 7}, {C, 7}, {H, 6}}) {
+        for (const Card card : SuitRun(suit, from, onFaceDownKing && suit == H ? 12 : 13)) p.stock.push_back(card);
+    }
+    return p;
+}
+
 // Only the waste's one card is left to play and the stock is empty.
 Position LoneWasteCard() {
     Position p = Foundations(13, 13, 12, 13);
@@ -110,6 +124,8 @@ const PositionCase kCases[] = {
     {"AceUnderTheWasteDrawOne", AceUnderTheWaste(), 1, Outcome::Won},
     {"AceUnderTheWasteDrawThree", AceUnderTheWaste(), 3, Outcome::Won},
     {"ThreeCardsTurned", ThreeCardsTurned(), 3, Outcome::Won},
+    {"ALoneCardStaysToTakeACard", FourOfSpadesNeedsTheFiveOfHearts(false), 1, Outcome::Won},
+    {"ACardOnAFaceDownCardStaysToTakeACard", FourOfSpadesNeedsTheFiveOfHearts(true), 1, Outcome::Won},
 };
 
 class HandMadePositions : public ::testing::TestWithParam<PositionCase> {};
