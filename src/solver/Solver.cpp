@@ -743,8 +743,19 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         // The card under it never comes down while the safe rule would send it straight back.
         const bool belowMayDrop =
             rank > 1 && (!shortcuts_.dropsLetOnlyUnsafeCardsDown || !SafeToFoundation(n, static_cast<Id>(card - 4)));
+        // The card under it comes down onto a card of this rank and the other colour: one
+        // already a column top, or one readied for it once this card is down, taken from a
+        // one-card talon or brought down from its own foundation (either, made first, would owe
+        // a card at once). A three-card talon card owes nothing and is laid first; a card freed
+        // from under a run needs no move either, since that run can only go onto the card's
+        // twin, a column top.
+        std::uint64_t readiable = draw_ == 1 ? n.talonCards : 0;
+        for (int s2 = 0; s2 < 4; ++s2) {
+            if (n.found[s2] > 0) readiable |= CardBit(n.found[s2] * 4 + s2);
+        }
+        const bool dropReadied = (readiable & std::uint64_t{3} << (rank * 4 + other)) != 0;
         targets(card, -1, [&](int t) {
-            bool below = false;
+            bool below = belowMayDrop && dropReadied;
             if (belowMayDrop) {
                 for (int s2 = other; s2 < other + 2; ++s2) {
                     const int j = columnOfTop[rank * 4 + s2];
@@ -765,6 +776,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
             const Id below = static_cast<Id>(card - 4);
             Id readied = 0;
             if (m.kind == Kind::TalonToColumn && draw_ == 1) readied = n.talon[m.a - 1];
+            if (m.kind == Kind::FoundationToColumn) readied = static_cast<Id>(n.found[m.a] * 4 + m.a);
             if (m.kind == Kind::ColumnToColumn && n.len[m.a] - m.count > n.down[m.a]) {
                 readied = n.col[m.a][n.len[m.a] - m.count - 1];
             }

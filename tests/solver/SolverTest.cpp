@@ -91,6 +91,20 @@ Position FourOfSpadesNeedsTheFiveOfHearts(bool onFaceDownKing) {
     return p;
 }
 
+// The three of clubs covers the last face-down cards and needs a red four: the four of
+// diamonds, under the five on its foundation. The five comes down onto the six of clubs, the
+// five of clubs from the talon onto the six of diamonds, and the four onto it.
+Position FourOfDiamondsNeedsATalonCard() {
+    Position p = Foundations(5, 7, 12, 1);
+    p.columns[1] = {{}, Cards({{H, 13}, {C, 12}, {H, 11}, {C, 10}, {H, 9}, {C, 8}, {D, 7}})};
+    p.columns[3] = {{}, Cards({{C, 13}, {D, 12}, {C, 11}, {D, 10}, {C, 9}, {H, 8}, {C, 7}, {D, 6}})};
+    p.columns[4] = {Cards({{D, 9}, {C, 2}, {D, 11}, {D, 8}}), Cards({{C, 3}})};
+    p.columns[5] = {{}, Cards({{C, 6}})};
+    p.columns[6] = {{}, Cards({{S, 13}, {H, 12}})};
+    p.waste = Cards({{C, 4}, {H, 10}, {C, 5}, {D, 13}});
+    return p;
+}
+
 // Only the waste's one card is left to play and the stock is empty.
 Position LoneWasteCard() {
     Position p = Foundations(13, 13, 12, 13);
@@ -124,6 +138,8 @@ const PositionCase kCases[] = {
     {"AceUnderTheWasteDrawOne", AceUnderTheWaste(), 1, Outcome::Won},
     {"AceUnderTheWasteDrawThree", AceUnderTheWaste(), 3, Outcome::Won},
     {"ThreeCardsTurned", ThreeCardsTurned(), 3, Outcome::Won},
+    {"ACardComesDownSoThatTheOneUnderItMeetsATalonCard", FourOfDiamondsNeedsATalonCard(), 1, Outcome::Won},
+    {"ACardComesDownSoThatTheOneUnderItMeetsATalonCardDrawThree", FourOfDiamondsNeedsATalonCard(), 3, Outcome::Won},
     {"ALoneCardStaysToTakeACard", FourOfSpadesNeedsTheFiveOfHearts(false), 1, Outcome::Won},
     {"ACardOnAFaceDownCardStaysToTakeACard", FourOfSpadesNeedsTheFiveOfHearts(true), 1, Outcome::Won},
 };
@@ -142,6 +158,18 @@ TEST_P(HandMadePositions, AreDecidedAndWinningLinesReplay) {
 
 INSTANTIATE_TEST_SUITE_P(Solver, HandMadePositions, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.name); });
+
+// Games in progress won only when a foundation card comes down so that the card under it can
+// follow onto a card readied for it after that: a talon card in 1058, a card brought down from
+// another foundation in 1104.
+TEST(Solver, LetsACardDownOntoACardReadiedForIt) {
+    for (const auto& [seed, drawCount] : {std::pair{1058, 1}, {1058, 3}, {1104, 1}}) {
+        const Position table = testing::GameInProgress(0x5eed0000u + static_cast<std::uint64_t>(seed));
+        const Result result = Solve(table, drawCount);
+        ASSERT_EQ(result.outcome, Outcome::Won) << "game " << seed << ", draw " << drawCount;
+        EXPECT_EQ(ReplayProblem(table, drawCount, result.steps), "") << "game " << seed << ", draw " << drawCount;
+    }
+}
 
 TEST(Solver, RecyclesOnlyAWasteOfTwoOrMore) {
     const auto lone = Solve(LoneWasteCard(), 1);
