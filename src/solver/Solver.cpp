@@ -471,7 +471,7 @@ void Search::Apply(Node& n, Move move) const {
             const Id card = takeFromTalon(move.a);
             push(move.b, card);
             recode(move.b);
-            if (draw_ == 1) n.owed = kOwedFeed | card;
+            if (draw_ == 1 && shortcuts_.preparedMovesUsedAtOnce) n.owed = kOwedFeed | card;
             break;
         }
         case Kind::ColumnToFoundation: {
@@ -484,7 +484,8 @@ void Search::Apply(Node& n, Move move) const {
         }
         case Kind::ColumnToColumn:
             for (int k = n.len[move.a] - move.count; k < n.len[move.a]; ++k) push(move.b, n.col[move.a][k]);
-            if (move.count == n.len[move.a] && n.down[move.a] == 0) {
+            if (!shortcuts_.preparedMovesUsedAtOnce) {
+            } else if (move.count == n.len[move.a] && n.down[move.a] == 0) {
                 n.owed = static_cast<std::uint8_t>(1 + move.a);
             } else if (n.len[move.a] - move.count > n.down[move.a]) {
                 n.owed = kOwedFeedOrLift | n.col[move.a][n.len[move.a] - move.count - 1];
@@ -498,7 +499,7 @@ void Search::Apply(Node& n, Move move) const {
             push(move.b, card);
             recode(move.b);
             --n.found[move.a];
-            n.owed = kOwedFeedOrDrop | card;
+            if (shortcuts_.preparedMovesUsedAtOnce) n.owed = kOwedFeedOrDrop | card;
             break;
         }
     }
@@ -518,7 +519,8 @@ void Search::AutoPlay(Node& n, StepLog* steps) {
             const Id card = n.col[j][n.len[j] - 1];
             // A card lying on a face-up card may go up whether safe or not: it can come
             // straight back down onto that card, so the two positions are won alike.
-            const bool reversible = shortcuts_.reversibleUps && owed == kOwedNothing && n.len[j] - 1 > n.down[j];
+            const bool reversible = shortcuts_.reversibleUps && shortcuts_.preparedMovesUsedAtOnce && owed == kOwedNothing &&
+                                    n.len[j] - 1 > n.down[j];
             if (n.found[SuitOf(card)] == RankOf(card) - 1 && (reversible || SafeToFoundation(n, card))) {
                 Play(n, {Kind::ColumnToFoundation, static_cast<std::uint8_t>(j), 0, 1}, steps);
                 // A freed card that goes up by itself has done what it was freed for.
@@ -661,7 +663,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
                 score = 100 + n.down[j];
             } else if (k == 0) {
                 // Emptying a column pays only for a king to fill it.
-                if (RankOf(card) == 13 || !kingFree) continue;
+                if (RankOf(card) == 13 || (!kingFree && shortcuts_.preparedMovesUsedAtOnce)) continue;
                 score = 50;
             } else {
                 // Moving part of a run onto the twin of the card below it only swaps which
@@ -718,7 +720,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         if (fitsFoundation(card) && isWanted(card)) add({Kind::TalonToFoundation, at, 0, 1}, 70);
         // With one card per draw the talon keeps every card within reach, so a card leaves it
         // for a column only to take a card that is free to follow at once.
-        if (draw_ == 1 && !chainEnds(card)) continue;
+        if (draw_ == 1 && shortcuts_.preparedMovesUsedAtOnce && !chainEnds(card)) continue;
         talonMayLay |= std::uint64_t{1} << card;
         if (!isWanted(card)) continue;
         targets(card, -1, [&](int t) {
@@ -762,7 +764,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
                     below = below || (j >= 0 && j != t);
                 }
             }
-            if (!layable && !below) return;
+            if (!layable && !below && shortcuts_.preparedMovesUsedAtOnce) return;
             add({Kind::FoundationToColumn, static_cast<std::uint8_t>(suit), static_cast<std::uint8_t>(t), 1}, 0);
         });
     }

@@ -46,6 +46,7 @@ struct Result {
 // are taken unless turned off; turning them off gives the plain search they are checked
 // against.
 struct Shortcuts {
+    bool preparedMovesUsedAtOnce = true;  // a move that only prepares another comes just before it
     bool foldPreparingMoves = true;  // a preparing move and its follow-up make one step
     bool strictMoves = true;         // no twin swaps, no move straight back
     bool stuckCards = true;          // a quick proof of loss before any search
@@ -55,8 +56,8 @@ struct Shortcuts {
     bool foldTalonChains = true;       // such a chain is one step
     bool dropsNeedAMovableCard = true; // a foundation card comes down for a card laid on it only if one may move
     bool dropsLetOnlyUnsafeCardsDown = true;  // ... or for the card under it only if that one is unsafe
-    bool oneCardProof = true;
-    bool reversibleUps = true;  // a card lying on a face-up card goes up at once  // a three-card table lost with one card per draw is lost
+    bool oneCardProof = true;  // a three-card table lost with one card per draw is lost
+    bool reversibleUps = true;  // a card lying on a face-up card goes up at once (needs preparedMovesUsedAtOnce)
 };
 
 // Decides whether `position` can be won with `drawCount` (1 or 3) cards per draw and

@@ -105,10 +105,9 @@ TEST(StuckCards, NeverCondemnAWinnableDeal) {
     EXPECT_GE(condemned, 4);  // about one deal in forty
 }
 
-// Every shortcut together against none, on fresh deals and games in progress: where both
-// reach a verdict within the budget it is the same, and every win replays.
-TEST(Shortcuts, NeverChangeAVerdict) {
+Shortcuts NoShortcuts() {
     Shortcuts none;
+    none.preparedMovesUsedAtOnce = false;
     none.foldPreparingMoves = false;
     none.strictMoves = false;
     none.stuckCards = false;
@@ -120,6 +119,13 @@ TEST(Shortcuts, NeverChangeAVerdict) {
     none.dropsLetOnlyUnsafeCardsDown = false;
     none.oneCardProof = false;
     none.reversibleUps = false;
+    return none;
+}
+
+// Every shortcut together against none, on fresh deals and games in progress: where both
+// reach a verdict within the budget it is the same, and every win replays.
+TEST(Shortcuts, NeverChangeAVerdict) {
+    const Shortcuts none = NoShortcuts();
     const Limits limits = MaxStates(60'000);
     for (int drawCount : {1, 3}) {
         int won = 0;
@@ -141,6 +147,28 @@ TEST(Shortcuts, NeverChangeAVerdict) {
         }
         EXPECT_GE(won, 40) << "draw " << drawCount;
         EXPECT_GE(lost, 2) << "draw " << drawCount;
+    }
+}
+
+// The same on many more games in progress, which are decided in a few hundred positions each:
+// a fault that shows in one game in a thousand (a card let down only onto a column top already
+// there, games 1058 and 1104) shows here.
+TEST(Shortcuts, NeverChangeTheVerdictOfAGameInProgress) {
+    const Shortcuts none = NoShortcuts();
+    // The plain search decides most of them within a few thousand positions; the other may
+    // take far longer to reach a wrong verdict (31,000 for game 1058).
+    const Limits plainLimits = MaxStates(10'000);
+    const Limits fastLimits = MaxStates(100'000);
+    for (int drawCount : {1, 3}) {
+        int compared = 0;
+        for (std::uint64_t i = 0; i < 1'200; ++i) {
+            const Position table = testing::GameInProgress(0x5eed0000u + i);
+            const Outcome plain = Solve(table, drawCount, plainLimits, none).outcome;
+            if (plain == Outcome::Undecided) continue;
+            EXPECT_EQ(Solve(table, drawCount, fastLimits).outcome, plain) << "draw " << drawCount << ", game " << i;
+            ++compared;
+        }
+        EXPECT_GE(compared, 1'050) << "draw " << drawCount;
     }
 }
 
