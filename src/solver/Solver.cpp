@@ -684,15 +684,27 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         }
     }
 
-    // An unsafe foundation card may come down when a card may be laid on it or the card under
-    // it may follow onto a column top (see below).
+    // Whether a card one rank below `rank`, not of colour `other`, may land once the cards above
+    // it are down (see the foundation rule below): on a card of `rank` and colour `other` that is
+    // a column top, in a one-card talon, or on its foundation, at the top or under cards that went
+    // down first (a foundation no higher than `highestFoundation`).
     auto topOfRank = [&](int rank, int other) {
         return rank <= 13 && (columnOfTop[rank * 4 + other] >= 0 || columnOfTop[rank * 4 + other + 1] >= 0);
     };
+    auto landingOfRank = [&](int rank, int other, int highestFoundation) {
+        if (topOfRank(rank, other)) return true;
+        if (draw_ == 1 && (n.talonCards & std::uint64_t{3} << (rank * 4 + other)) != 0) return true;
+        for (int s2 = other; s2 < other + 2; ++s2) {
+            if (n.found[s2] >= rank && n.found[s2] <= highestFoundation) return true;
+        }
+        return false;
+    };
+    // An unsafe foundation card may come down when a card may be laid on it or the card under
+    // it may land somewhere.
     for (int suit = 0; suit < 4; ++suit) {
         const auto card = static_cast<Id>(n.found[suit] * 4 + suit);
         if (n.found[suit] > 0 && !SafeToFoundation(n, card) &&
-            (takesFreeCard(card) || topOfRank(RankOf(card), RedId(card) ? 2 : 0))) {
+            (takesFreeCard(card) || landingOfRank(RankOf(card), RedId(card) ? 2 : 0, 13))) {
             mayLay |= std::uint64_t{1} << card;
         }
     }
@@ -739,32 +751,31 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
         if (!isWanted(card) || SafeToFoundation(n, card)) continue;
         const int rank = RankOf(card);
         const int other = RedId(card) ? 2 : 0;
-        const std::uint64_t fits = rank > 1 ? std::uint64_t{3} << ((rank - 1) * 4 + other) : 0;
-        const bool layable = shortcuts_.dropsNeedAMovableCard ? ((mayLay | talonMayLay) & fits) != 0
-                                                              : takesFreeCard(card);
-        // The card under it never comes down while the safe rule would send it straight back.
-        const bool belowMayDrop =
-            rank > 1 && (!shortcuts_.dropsLetOnlyUnsafeCardsDown || !SafeToFoundation(n, static_cast<Id>(card - 4)));
-        // The card under it comes down onto a card of this rank and the other colour: one
-        // already a column top, or one readied for it once this card is down, taken from a
-        // one-card talon or brought down from its own foundation (either, made first, would owe
-        // a card at once). A three-card talon card owes nothing and is laid first; a card freed
-        // from under a run needs no move either, since that run can only go onto the card's
-        // twin, a column top.
-        std::uint64_t readiable = draw_ == 1 ? n.talonCards : 0;
-        for (int s2 = 0; s2 < 4; ++s2) {
-            if (n.found[s2] > 0) readiable |= CardBit(n.found[s2] * 4 + s2);
+        // A card laid on x must be one that a move generated now may lay.
+        auto layableOn = [&](Id x) {
+            const int below = RankOf(x) - 1;
+            if (below < 1) return false;
+            if (!shortcuts_.dropsNeedAMovableCard) return takesFreeCard(x);
+            return ((mayLay | talonMayLay) & std::uint64_t{3} << (below * 4 + other)) != 0;
+        };
+        // Or the card under it comes down, and pays the same way in turn: going down the suit,
+        // each card comes down only when unsafe (the safe rule would send it straight back up)
+        // and onto a card of the rank above and the other colour, until one takes a card laid
+        // on it. That landing is a column top, or one readied once the card above is down:
+        // taken from a one-card talon, or brought down from a foundation of the other colour,
+        // possibly after the cards above it there went down for the cards above here (either,
+        // made first, would owe a card at once). A three-card talon card owes nothing and is
+        // laid first; a card freed from under a run needs no move either, since that run can
+        // only go onto the card's twin, a column top.
+        bool dropPays = layableOn(card);
+        for (int below = rank - 1; below >= 1 && !dropPays; --below) {
+            const auto x = static_cast<Id>(below * 4 + suit);
+            if (shortcuts_.dropsLetOnlyUnsafeCardsDown && SafeToFoundation(n, x)) break;
+            if (!landingOfRank(below + 1, other, rank)) break;
+            dropPays = !shortcuts_.dropChainsEndInACardLaid || layableOn(x);
         }
-        const bool dropReadied = (readiable & std::uint64_t{3} << (rank * 4 + other)) != 0;
+        if (!dropPays && shortcuts_.preparedMovesUsedAtOnce) continue;
         targets(card, -1, [&](int t) {
-            bool below = belowMayDrop && dropReadied;
-            if (belowMayDrop) {
-                for (int s2 = other; s2 < other + 2; ++s2) {
-                    const int j = columnOfTop[rank * 4 + s2];
-                    below = below || (j >= 0 && j != t);
-                }
-            }
-            if (!layable && !below && shortcuts_.preparedMovesUsedAtOnce) return;
             add({Kind::FoundationToColumn, static_cast<std::uint8_t>(suit), static_cast<std::uint8_t>(t), 1}, 0);
         });
     }

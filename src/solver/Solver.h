@@ -56,6 +56,7 @@ struct Shortcuts {
     bool foldTalonChains = true;       // such a chain is one step
     bool dropsNeedAMovableCard = true; // a foundation card comes down for a card laid on it only if one may move
     bool dropsLetOnlyUnsafeCardsDown = true;  // ... or for the card under it only if that one is unsafe
+    bool dropChainsEndInACardLaid = true;  // ... and only if, down the suit, one such card then takes a card
     bool oneCardProof = true;  // a three-card table lost with one card per draw is lost
     bool reversibleUps = true;  // a card lying on a face-up card goes up at once (needs preparedMovesUsedAtOnce)
 };

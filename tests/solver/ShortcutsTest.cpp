@@ -205,7 +205,7 @@ TEST(Shortcuts, BothSearchesTogetherSearchEachPositionOnce) {
         std::uint64_t deal;
         std::size_t minStates;
         std::size_t maxBytes;
-    } cases[] = {{kLostDeal, 5'000, 0}, {0x5eed0000u + 91, 100'000, std::size_t{16} << 20}};
+    } cases[] = {{kLostDeal, 5'000, 0}, {0x5eed0000u + 91, 90'000, std::size_t{16} << 20}};
     Shortcuts depthFirstOnly;
     depthFirstOnly.bestFirst = false;
     for (const auto& [seed, minStates, maxBytes] : cases) {
@@ -228,6 +228,7 @@ struct SavingCase {
     bool Shortcuts::*shortcut;
     int drawCount;
     std::uint64_t deal;
+    bool Shortcuts::*alsoOff = nullptr;  // on both sides, where it would leave the shortcut nothing to save
 
     friend void PrintTo(const SavingCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -242,8 +243,12 @@ const SavingCase kSavingCases[] = {
     // A foundation card brought down for cards that may not move onto it, in both modes.
     {"DropsNeedAMovableCard", &Shortcuts::dropsNeedAMovableCard, 1, 83},
     {"DropsNeedAMovableCardDrawThree", &Shortcuts::dropsNeedAMovableCard, 3, 83},
-    // A foundation card brought down so that a safe card under it could follow.
-    {"DropsLetOnlyUnsafeCardsDown", &Shortcuts::dropsLetOnlyUnsafeCardsDown, 1, 33},
+    // A foundation card brought down so that a safe card under it could follow; measured with
+    // chains of such cards unchecked, since no chain through a safe card pays on this deal.
+    {"DropsLetOnlyUnsafeCardsDown", &Shortcuts::dropsLetOnlyUnsafeCardsDown, 1, 33, &Shortcuts::dropChainsEndInACardLaid},
+    // A foundation card brought down so that the cards under it follow, none of which would take
+    // a card that may move.
+    {"DropChainsEndInACardLaid", &Shortcuts::dropChainsEndInACardLaid, 1, 146},
     // A three-card loss proven by the smaller search with one card per draw (54 positions
     // against 31,000).
     {"OneCardProof", &Shortcuts::oneCardProof, 3, 83},
@@ -261,6 +266,7 @@ TEST_P(SavingShortcuts, StoreFewerPositionsOfALoss) {
     // The one-card proof would settle the other three-card losses before the search they measure.
     Shortcuts with;
     with.oneCardProof = c.shortcut == &Shortcuts::oneCardProof;
+    if (c.alsoOff) with.*c.alsoOff = false;
     Shortcuts without = with;
     without.*c.shortcut = false;
     const Result plain = Solve(deal, c.drawCount, {}, without);

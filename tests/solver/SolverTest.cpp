@@ -105,6 +105,23 @@ Position FourOfDiamondsNeedsATalonCard() {
     return p;
 }
 
+// The two of spades covers the ace and needs a red three: the three of diamonds, under the four
+// and five on their foundation. The five comes down onto the six of spades, the five of clubs
+// onto the six of hearts for the four, the four of clubs onto the five of hearts for the
+// three, and the two onto the three.
+Position TwoOfSpadesNeedsAThreeTwoCardsDown() {
+    Position p = Foundations(5, 2, 0, 5);
+    p.columns[0] = {Cards({{S, 4}, {S, 3}, {H, 3}, {S, 1}}), Cards({{S, 2}})};
+    p.columns[1] = {{}, Cards({{S, 6}})};
+    p.columns[2] = {{}, Cards({{H, 5}})};
+    p.columns[3] = {Cards({{S, 5}}), Cards({{H, 6}})};
+    p.stock = Cards({{H, 4}, {D, 6}, {C, 6}});
+    for (int rank = 7; rank <= 13; ++rank) {
+        for (const Suit suit : {D, H, S, C}) p.stock.push_back({suit, rank});
+    }
+    return p;
+}
+
 // Only the waste's one card is left to play and the stock is empty.
 Position LoneWasteCard() {
     Position p = Foundations(13, 13, 12, 13);
@@ -140,6 +157,7 @@ const PositionCase kCases[] = {
     {"ThreeCardsTurned", ThreeCardsTurned(), 3, Outcome::Won},
     {"ACardComesDownSoThatTheOneUnderItMeetsATalonCard", FourOfDiamondsNeedsATalonCard(), 1, Outcome::Won},
     {"ACardComesDownSoThatTheOneUnderItMeetsATalonCardDrawThree", FourOfDiamondsNeedsATalonCard(), 3, Outcome::Won},
+    {"TwoCardsComeDownSoThatTheThirdTakesACard", TwoOfSpadesNeedsAThreeTwoCardsDown(), 1, Outcome::Won},
     {"ALoneCardStaysToTakeACard", FourOfSpadesNeedsTheFiveOfHearts(false), 1, Outcome::Won},
     {"ACardOnAFaceDownCardStaysToTakeACard", FourOfSpadesNeedsTheFiveOfHearts(true), 1, Outcome::Won},
 };
