@@ -13,7 +13,9 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command 
 fi
 
 # Xvfb picks a free display itself and names it, so scripts running at once never share one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# Without -noreset the server resets when its last client leaves, and a game started again
+# at that moment finds no display.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { kill "$xvfb_pid" 2>/dev/null; echo "FAIL: Xvfb named no display"; exit 1; }
