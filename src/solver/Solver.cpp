@@ -31,7 +31,8 @@ constexpr int kMaxColumn = 20;  // 7 face-down cards and a run of 13 at most
 constexpr int kMaxTalon = 52;
 constexpr int kMostThreads = 16;
 // The most positions a three-card question spends on its one-card proof of loss first: enough
-// for the one-card losses of fresh deals seen (up to 0.7 M), little beside a second's search.
+// for the one-card losses of fresh deals seen (up to 0.7 M) but two (5.7 M and 8.3 M, past a
+// second either way), little beside a second's search.
 constexpr std::size_t kOneCardProofStates = std::size_t{1} << 20;
 
 // The waste and stock together form the talon: waste bottom to top, then the stock in drawing
