@@ -2,13 +2,15 @@
 # Measures the real program under a private Xvfb: CPU while a dealt table sits idle with the
 # clock running, the time from launch to the first presented frame, and the resident size after
 # ten games. Usage: scripts/measure-program.sh [build] [idle|start|memory|all]
+# The server runs with -noreset: the program is started several times, and one starting as the
+# last left would meet the server resetting.
 set -euo pipefail
 build=${1:-build}
 what=${2:-all}
 program="$build/app/solitaire"
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
 work=$(mktemp -d /tmp/tolvaren-measure.XXXXXX)
-Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1400x1000x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs every benchmark program of the build; the drawing benchmarks need a display, so they run
-# under a private Xvfb when none is set.
+# under a private Xvfb when none is set (with -noreset, so that a benchmark starting as the one
+# before it leaves never meets the server resetting).
 set -euo pipefail
 build=${1:-build}
 xvfb_pid=""
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
-  Xvfb :93 -screen 0 1400x1400x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb :93 -noreset -screen 0 1400x1400x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   export DISPLAY=:93
   sleep 1
