@@ -31,9 +31,9 @@ constexpr int kMaxColumn = 20;  // 7 face-down cards and a run of 13 at most
 constexpr int kMaxTalon = 52;
 constexpr int kMostThreads = 16;
 // The most positions a three-card question spends on its one-card proof of loss first: enough
-// for the one-card losses of fresh deals seen (up to 0.7 M) but two (5.7 M and 8.3 M, past a
-// second either way), little beside a second's search.
-constexpr std::size_t kOneCardProofStates = std::size_t{1} << 20;
+// for the one-card losses of fresh deals seen but one (up to 2.0 M; the other takes 4.6 M, past
+// a second either way), about what a second's search stores.
+constexpr std::size_t kOneCardProofStates = std::size_t{3} << 20;
 
 // The waste and stock together form the talon: waste bottom to top, then the stock in drawing
 // order. Draws and recycles only move the boundary (`wasteLen`), so the talon order itself
@@ -567,6 +567,7 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
     if (n.owed != kOwedNothing && OwedKind(n.owed) == 0) firstEmpty = n.owed - 1;
     // Columns onto which `card` fits: the first empty one for a king (all empty columns are
     // alike), otherwise those topped by one of the two cards one higher of the other colour.
+    const int due = n.owed == kOwedNothing ? -1 : OwedKind(n.owed) == 0 ? n.owed - 1 : columnOfTop[OwedCard(n.owed)];
     auto targets = [&](Id card, int skip, auto&& each) {
         const int rank = RankOf(card);
         if (rank == 13) {
@@ -574,8 +575,15 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
             return;
         }
         const int other = RedId(card) ? 2 : 0;
-        for (int suit = other; suit < other + 2; ++suit) {
-            const int j = columnOfTop[(rank + 1) * 4 + suit];
+        const int first = columnOfTop[(rank + 1) * 4 + other];
+        const int second = columnOfTop[(rank + 1) * 4 + other + 1];
+        // With both twins free the card goes onto one: the other result is one move away, the
+        // card moved across, and back (see docs). A column that is owed a card takes it.
+        if (shortcuts_.twinTopsAsOne && first >= 0 && second >= 0 && first != skip && second != skip) {
+            each(second == due ? second : first);
+            return;
+        }
+        for (const int j : {first, second}) {
             if (j >= 0 && j != skip) each(j);
         }
     };
@@ -611,7 +619,6 @@ void Search::Generate(const Node& n, std::vector<Move>& out) const {
     // on it, and a freed card may also go up itself. Only moves of these cards can pass the
     // filter at the end, so no other card's moves are made (a filter keeping more must widen
     // this); what the others may lay is still gathered.
-    const int due = n.owed == kOwedNothing ? -1 : OwedKind(n.owed) == 0 ? n.owed - 1 : columnOfTop[OwedCard(n.owed)];
     std::uint64_t wanted = ~std::uint64_t{0};
     if (n.owed != kOwedNothing && OwedKind(n.owed) != kOwedFeedOrDrop) {
         wanted = 0;

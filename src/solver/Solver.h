@@ -49,6 +49,7 @@ struct Shortcuts {
     bool preparedMovesUsedAtOnce = true;  // a move that only prepares another comes just before it
     bool foldPreparingMoves = true;  // a preparing move and its follow-up make one step
     bool strictMoves = true;         // no twin swaps, no move straight back
+    bool twinTopsAsOne = true;       // a card that fits two free twin column tops goes onto one
     bool stuckCards = true;          // a quick proof of loss before any search
     bool bestFirst = true;           // a best-first search beside the depth-first one
     bool talonDominance = true;      // skip a position when one reaching more of a three-card talon is stored

@@ -110,6 +110,7 @@ Shortcuts NoShortcuts() {
     none.preparedMovesUsedAtOnce = false;
     none.foldPreparingMoves = false;
     none.strictMoves = false;
+    none.twinTopsAsOne = false;
     none.stuckCards = false;
     none.bestFirst = false;
     none.talonDominance = false;
@@ -182,7 +183,7 @@ TEST(Shortcuts, BestFirstFindsWinsTheMoveOrderReachesLate) {
     const struct {
         int drawCount;
         std::uint64_t seed;
-    } deals[] = {{1, 72}, {1, 113}, {3, 26}, {3, 194}, {3, 50}, {3, 62}};
+    } deals[] = {{1, 72}, {3, 15}, {3, 26}, {3, 50}, {3, 62}};
     for (const auto& [drawCount, seed] : deals) {
         const Position deal = testing::RandomDeal(0x5eed0000u + seed);
         EXPECT_EQ(Solve(deal, drawCount, limits, depthFirstOnly).outcome, Outcome::Undecided)
@@ -198,14 +199,14 @@ constexpr std::uint64_t kLostDeal = 0x5eed0000u + 33;
 
 // The two searches share one table, so a loss is proven after every position has been searched
 // once, by whichever search came to it first (the depth-first one taking over what the
-// best-first one left open): the same positions as the depth-first search alone. Deal 91 at
+// best-first one left open): the same positions as the depth-first search alone. Deal 73 at
 // 16 MiB stops the best-first search early, and a second dive goes on with its open list.
 TEST(Shortcuts, BothSearchesTogetherSearchEachPositionOnce) {
     const struct {
         std::uint64_t deal;
         std::size_t minStates;
         std::size_t maxBytes;
-    } cases[] = {{kLostDeal, 5'000, 0}, {0x5eed0000u + 91, 90'000, std::size_t{16} << 20}};
+    } cases[] = {{kLostDeal, 5'000, 0}, {0x5eed0000u + 73, 100'000, std::size_t{16} << 20}};
     Shortcuts depthFirstOnly;
     depthFirstOnly.bestFirst = false;
     for (const auto& [seed, minStates, maxBytes] : cases) {
@@ -252,6 +253,9 @@ const SavingCase kSavingCases[] = {
     // A three-card loss proven by the smaller search with one card per draw (54 positions
     // against 31,000).
     {"OneCardProof", &Shortcuts::oneCardProof, 3, 83},
+    // A card that fits two free twin column tops, laid on each of them, in both modes.
+    {"TwinTopsAsOne", &Shortcuts::twinTopsAsOne, 1, 33},
+    {"TwinTopsAsOneDrawThree", &Shortcuts::twinTopsAsOne, 3, 99},
     // A card that may come straight back down onto the card it lies on, left there or sent up:
     // the two positions searched as one, in both modes.
     {"ReversibleUps", &Shortcuts::reversibleUps, 1, 33},
