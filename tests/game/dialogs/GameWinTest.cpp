@@ -10,6 +10,7 @@
 
 #include "../../engine/data/TempFolder.h"
 #include "DialogFixture.h"
+#include "engine/core/Clock.h"
 #include "control/GameSaveData.h"
 #include "control/GameSetting.h"
 #include "control/UIBottom.h"
@@ -42,6 +43,10 @@ class GameWinTest : public DialogFixture {
  protected:
   void SetUp() override {
     DialogFixture::SetUp();
+    // The game clock counts whole seconds of the wall clock; held still at the present, a slow
+    // run cannot pass a second between the counters set and the win.
+    const int64_t now = engine::Clock::UnixMilliseconds();
+    engine::Clock::SetFixed(now, static_cast<int>((engine::Clock::LocalMilliseconds() - now) / 1000));
     win = control->uiGameWin;
     ASSERT_NE(win, nullptr);
     ASSERT_TRUE(control->showGameWin) << "the scene did not hand the win screen to the controller";
@@ -61,6 +66,7 @@ class GameWinTest : public DialogFixture {
     Messenger::RemoveListener(MessageDefine::ShowDailyWinMedalAniMessage, listeners[0]);
     Messenger::RemoveListener(MessageDefine::ShowDailyWinCrownAniMessage, listeners[1]);
     Messenger::RemoveListener(MessageDefine::Show7DayWinCrownAniMessage, listeners[2]);
+    engine::Clock::UseSystem();
     DialogFixture::TearDown();
   }
 

@@ -63,6 +63,9 @@ TEST_F(HudTest, TheTopBarShowsTheCountersAtEveryPhysicsStep) {
   const auto tops = control->uiTopGo->GetComponentsInChildren<UITop>(false);
   ASSERT_EQ(tops.size(), 1u) << "one top bar shows";
   UITop* top = tops[0];
+  // The game clock counts whole seconds of the wall clock; held still, a slow run cannot pass a
+  // second between the start and the look.
+  engine::FixedClock clock(1709596800);
   Stats& stats = *Stats::Instance();
   stats.score = 120;
   stats.moves = 7;
@@ -74,8 +77,10 @@ TEST_F(HudTest, TheTopBarShowsTheCountersAtEveryPhysicsStep) {
   EXPECT_EQ(top->uiMoves->text(), "7");
   stats.score = 95;
   stats.moves = 8;
+  clock.AdvanceSeconds(1);
   Step(2);
   EXPECT_EQ(top->uiScore->text(), "95");
+  EXPECT_EQ(top->uiTime->text(), "01:06");
   EXPECT_EQ(top->uiMoves->text(), "8");
 }
 
